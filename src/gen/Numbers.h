@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+// Numbers live as the texts of edit boxes. A computation reads the leading decimal number of a
+// text and writes its result back as plain decimal text; these helpers are the only place that
+// knows how.
+namespace numbers {
+
+// The leading decimal number of `text`: leading blanks skipped, an optional sign, digits with an
+// optional fraction and exponent. 0 when the text does not start with a number.
+double leading(QStringView text);
+
+// Plain decimal text without trailing zeros or exponent: 920 -> "920", 922.5 -> "922.5", -0 -> "0".
+QString text(double value);
+
+// Toward zero: 80.7 -> 80, -2.5 -> -2.
+double truncated(double value);
+
+// Halves away from zero: 84.5 -> 85, -0.5 -> -1.
+double whole(double value);
+
+} // namespace numbers

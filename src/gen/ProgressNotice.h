@@ -1,0 +1,16 @@
+#pragma once
+
+#include "ui/Form.h"
+
+#include <QWidget>
+
+// The small "正在生成..." window shown while code is generated. It has no behaviour.
+class ProgressNotice : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit ProgressNotice(QWidget *over = nullptr);
+
+private:
+    Form m_form{this};
+};

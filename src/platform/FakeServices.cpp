@@ -1,0 +1,48 @@
+#include "FakeServices.h"
+
+#include <QStringDecoder>
+
+int FakeServices::message(const Message &message, QWidget *)
+{
+    ShownMessage shown{message, Ok, false};
+    if (isQuestion(message.buttons)) {
+        if (answers.isEmpty()) {
+            shown.unanswered = true;
+            shown.answer = message.buttons == MessageButtons::YesNo ? No : Cancel;
+        } else {
+            shown.answer = answers.dequeue();
+        }
+    }
+    messages.append(shown);
+    return shown.answer;
+}
+
+void FakeServices::setClipboardText(const QString &text) { clipboard = text; }
+
+QString FakeServices::clipboardText() { return clipboard; }
+
+void FakeServices::openAddress(const QString &address)
+{
+    opened.append(address);
+    if (onOpen)
+        onOpen(address);
+}
+
+QString FakeServices::httpGetText(const QString &address)
+{
+    const QByteArray bytes = httpGetBytes(address);
+    const qsizetype zero = bytes.indexOf('\0');
+    return QStringDecoder("GB18030").decode(zero >= 0 ? bytes.left(zero) : bytes);
+}
+
+QByteArray FakeServices::httpGetBytes(const QString &address)
+{
+    requested.append(address);
+    if (http)
+        return http(address);
+    return httpBodies.value(address);
+}
+
+QSize FakeServices::screenSize() { return screen; }
+
+void FakeServices::wait(int ms) { waitedMs += ms; }

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "Services.h"
+
+#include <QHash>
+#include <QList>
+#include <QQueue>
+
+#include <functional>
+
+// Services for tests and headless scripts: records what the program did and answers from queues.
+class FakeServices : public Services
+{
+public:
+    struct ShownMessage
+    {
+        Message message;
+        int answer = Ok;
+        bool unanswered = false; // a question arrived with no answer queued
+    };
+
+    int message(const Message &message, QWidget *parent = nullptr) override;
+    void setClipboardText(const QString &text) override;
+    QString clipboardText() override;
+    void openAddress(const QString &address) override;
+    QString httpGetText(const QString &address) override;
+    QByteArray httpGetBytes(const QString &address) override;
+    QSize screenSize() override;
+    void wait(int ms) override;
+
+    // Answers for the next questions, in order (MessageResult values). A box with only OK needs none.
+    void queueAnswer(int answer) { answers.enqueue(answer); }
+
+    QList<ShownMessage> messages;
+    QQueue<int> answers;
+    QString clipboard;
+    QStringList opened;
+    QSize screen{1366, 768};
+    qint64 waitedMs = 0;
+    // Canned HTTP bodies by address; missing addresses fail (empty). `http`, when set, answers instead.
+    QHash<QString, QByteArray> httpBodies;
+    std::function<QByteArray(const QString &)> http;
+    QStringList requested;
+    // Runs whenever an address is opened (scripts use it to keep a preview file's bytes).
+    std::function<void(const QString &)> onOpen;
+};

@@ -1,0 +1,100 @@
+#include "QtServices.h"
+
+#include "preview/HttpClient.h"
+
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QThread>
+#include <QUrl>
+
+namespace {
+
+QMessageBox::StandardButtons standardButtons(MessageButtons buttons)
+{
+    switch (buttons) {
+    case MessageButtons::Ok: return QMessageBox::Ok;
+    case MessageButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+    case MessageButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case MessageButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case MessageButtons::RetryCancel: return QMessageBox::Retry | QMessageBox::Cancel;
+    case MessageButtons::AbortRetryIgnore: return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
+    }
+    return QMessageBox::Ok;
+}
+
+QMessageBox::Icon boxIcon(MessageIcon icon)
+{
+    switch (icon) {
+    case MessageIcon::None: return QMessageBox::NoIcon;
+    case MessageIcon::Information: return QMessageBox::Information;
+    case MessageIcon::Question: return QMessageBox::Question;
+    case MessageIcon::Warning: return QMessageBox::Warning;
+    case MessageIcon::Error: return QMessageBox::Critical;
+    }
+    return QMessageBox::NoIcon;
+}
+
+int resultOf(int button)
+{
+    switch (button) {
+    case QMessageBox::Ok: return Ok;
+    case QMessageBox::Cancel: return Cancel;
+    case QMessageBox::Abort: return Abort;
+    case QMessageBox::Retry: return Retry;
+    case QMessageBox::Ignore: return Ignore;
+    case QMessageBox::Yes: return Yes;
+    case QMessageBox::No: return No;
+    }
+    return Cancel; // closed with the window's close button
+}
+
+} // namespace
+
+QtServices::QtServices() : m_http(new HttpClient) {}
+
+QtServices::~QtServices() { delete m_http; }
+
+int QtServices::message(const Message &message, QWidget *parent)
+{
+    QMessageBox box(boxIcon(message.icon), message.title, message.text, standardButtons(message.buttons), parent);
+    return resultOf(box.exec());
+}
+
+void QtServices::setClipboardText(const QString &text) { QGuiApplication::clipboard()->setText(text); }
+
+QString QtServices::clipboardText() { return QGuiApplication::clipboard()->text(); }
+
+void QtServices::openAddress(const QString &address)
+{
+    const QFileInfo file(address);
+    const QUrl url = file.isAbsolute() && !address.contains(QLatin1String("://")) ? QUrl::fromLocalFile(address)
+                                                                                  : QUrl::fromUserInput(address);
+    QDesktopServices::openUrl(url);
+}
+
+QString QtServices::httpGetText(const QString &address) { return m_http->getText(address); }
+
+QByteArray QtServices::httpGetBytes(const QString &address) { return m_http->getBytes(address); }
+
+QSize QtServices::screenSize()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->size() : QSize(1366, 768);
+}
+
+void QtServices::wait(int ms)
+{
+    // The windows stay painted, but no user input reaches them while the caller waits.
+    QDeadlineTimer deadline(ms);
+    while (!deadline.hasExpired()) {
+        QEventLoop loop;
+        loop.processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents,
+                           int(qMax<qint64>(1, qMin<qint64>(deadline.remainingTime(), 50))));
+    }
+}

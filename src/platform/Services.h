@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QByteArray>
+#include <QSize>
+#include <QString>
+
+class QWidget;
+
+// Results of a message box, as every caller compares them.
+enum MessageResult : int { Ok = 0, Cancel = 1, Abort = 2, Retry = 3, Ignore = 4, Yes = 5, No = 6 };
+
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
+enum class MessageIcon { None, Information, Question, Warning, Error };
+
+inline const QString &defaultMessageTitle()
+{
+    static const QString title = QStringLiteral("信息：");
+    return title;
+}
+
+struct Message
+{
+    QString text;
+    QString title = defaultMessageTitle();
+    MessageButtons buttons = MessageButtons::Ok;
+    MessageIcon icon = MessageIcon::None;
+};
+
+// Every effect outside the process goes through one Services object handed to the windows: the
+// real one talks to Qt, the fake one records and answers from a queue, so tests and scripts run
+// headless and deterministic.
+class Services
+{
+public:
+    virtual ~Services() = default;
+
+    // Shows a modal message box over `parent` and returns the MessageResult of the button pressed.
+    virtual int message(const Message &message, QWidget *parent = nullptr) = 0;
+
+    virtual void setClipboardText(const QString &text) = 0;
+    virtual QString clipboardText() = 0;
+
+    // Hands an address or a local file path to the system's default handler.
+    virtual void openAddress(const QString &address) = 0;
+
+    // GET `address`; the body as text, or empty on any failure.
+    virtual QString httpGetText(const QString &address) = 0;
+    // GET `address`; the body bytes, or empty on any failure.
+    virtual QByteArray httpGetBytes(const QString &address) = 0;
+
+    virtual QSize screenSize() = 0;
+
+    // Blocks the caller for `ms` milliseconds while the windows stay painted.
+    virtual void wait(int ms) = 0;
+};
+
+// Text of a button set as scripts and logs name it: "OK", "Yes,No", …
+QString buttonsText(MessageButtons buttons);
+// The word for a result: "ok", "cancel", "yes", "no", …
+QString resultWord(int result);
+// True when the box offers more than one button, i.e. asks the user something.
+bool isQuestion(MessageButtons buttons);

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QPushButton>
+
+// A small button that shows its colour and lets the user pick another one; it reports colours as
+// colour values 0x00BBGGRR, the form every colour field pairing expects.
+class ColourPicker : public QPushButton
+{
+    Q_OBJECT
+public:
+    explicit ColourPicker(QWidget *parent = nullptr);
+
+    quint32 colourValue() const { return m_value; }
+    // Takes `value` as if the user had picked it: the button repaints and colourChanged fires.
+    void pick(quint32 value);
+
+Q_SIGNALS:
+    void colourChanged(quint32 value);
+
+private:
+    void choose();
+    void paintSwatch();
+
+    quint32 m_value = 0;
+};

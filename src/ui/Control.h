@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QList>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// One row of a window's control table: what the form builder creates, where, with which design
+// text. Places are relative to the parent (a group box, a tab page, a shape box or the window).
+struct Control
+{
+    enum class Kind {
+        Edit,         // QLineEdit
+        MultiEdit,    // QPlainTextEdit
+        Button,       // QPushButton
+        PictureButton,
+        Label,        // QLabel
+        ClickLabel,   // QLabel that reports clicks
+        Combo,        // QComboBox (drop-down list, not editable)
+        Radio,
+        Check,
+        Group,        // QGroupBox; `text` is its caption
+        Shape,        // QFrame
+        Tabs,         // QTabWidget
+        Page,         // a page of the Tabs named by `parent`; `text` is its caption
+        ListView,     // QTreeWidget in report mode; `items` are the column captions
+        Picture,      // PictureBox
+        ColourPicker, // ColourPicker
+        Browser,      // LazyBrowser
+    };
+    enum Flag { Hidden = 1, Disabled = 2, ReadOnly = 4, Checked = 8 };
+
+    Kind kind;
+    QString name; // objectName; may be empty for plain captions
+    QRect place;
+    QString text;
+    int flags = 0;
+    QString parent;
+    QStringList items; // combo items or list-view columns
+    int index = -1;    // selected combo item
+    QString tooltip;
+};
+
+using ControlTable = QList<Control>;
+
+// A numbered family of controls: `pattern` holds "%1" where the number goes, written with
+// `digits` digits ("01" … "06" for 2, "1" … "8" for 1). Row k (from 0) lies at first + k * step.
+struct Family
+{
+    Control::Kind kind;
+    QString pattern;
+    int count;
+    int digits;
+    QRect first;
+    QPoint step;
+    std::function<QString(int number)> text = {};
+    int flags = 0;
+    QString parent = {};
+    int firstNumber = 1;
+};
+
+ControlTable expand(const Family &family);
+// The names of a family without building it: "编辑框_链接%1", 6, 2 -> 编辑框_链接01 … 编辑框_链接06.
+QStringList familyNames(const QString &pattern, int count, int digits, int firstNumber = 1);
+QString numbered(const QString &pattern, int number, int digits);

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "Form.h"
+#include "gen/ColourText.h"
+#include "gen/Substitution.h"
+
+#include <QObject>
+#include <QPair>
+
+#include <functional>
+
+class CodeBox;
+class Services;
+
+// The inputs of one effect and the mechanics every effect shares: the hidden code box, generation
+// from a template, clear-data, current-image sync, copy to thumbnails and colour pairs. An effect
+// window has one; the flagship editor on the main window's first page has one too. The page keeps
+// no state of its own beyond its wiring: every input is whatever its control shows.
+class EffectPage : public QObject
+{
+    Q_OBJECT
+public:
+    // `form` holds the effect's controls; `window` is the window that message boxes belong to.
+    EffectPage(Form &form, Services &services, QWidget *window);
+
+    Form &form() const { return m_form; }
+    Services &services() const { return m_services; }
+    QWidget *window() const { return m_window; }
+
+    QString text(const QString &name) const;
+    void setText(const QString &name, const QString &text);
+    // Runs `action` when the named button, clickable label, radio button or check box is clicked.
+    void onClick(const QString &name, std::function<void()> action);
+    // Runs `action` whenever the named edit box's text changes (by typing or by the program).
+    void onTextChanged(const QString &name, std::function<void()> action);
+    // Runs `action` when the named control loses the keyboard focus.
+    void onFocusLost(const QString &name, std::function<void()> action);
+    void onFocusGained(const QString &name, std::function<void()> action);
+
+    // The hidden code box `编辑框_代码`, created under `parent` when the form has none.
+    CodeBox *codeBox() const;
+    void addCodeBox(QWidget *parent);
+
+    // Generation: progress notice, the template into the code box, every step in order, the
+    // clipboard, the success message.
+    void generate(const QString &templateText, const SubstitutionList &steps);
+    // A step whose value is the current text of control `name`.
+    SubstitutionStep fromControl(const QString &word, const QString &name) const;
+
+    // Clear data: ask with `question` and `title`; only Yes empties `fields`, in their order.
+    void clearData(const QString &question, const QString &title, const QStringList &fields);
+
+    // Current-image sync: focus on a field puts its text into the address holder and its hint
+    // into the hint holder (when there is one); a text change updates only the address holder.
+    struct ImageField
+    {
+        QString name;
+        QString hint;
+    };
+    void trackImages(const QString &addressHolder, const QString &hintHolder, const QList<ImageField> &fields);
+
+    // A click on `label` copies each source field into its target field, in order.
+    enum class CopyMode { SetDirectly, EmptyFirst };
+    void copyOnClick(const QString &label, const QList<QPair<QString, QString>> &pairs, CopyMode mode);
+
+    // The picker's colour goes into the edit box as colour text.
+    void pairColour(const QString &picker, const QString &edit, colour::Hash hash = colour::Hash::With);
+
+    // Shows rows up to `count` and hides the rest; each row is a list of control names.
+    void showRows(const QList<QStringList> &rows, int count);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    Form &m_form;
+    Services &m_services;
+    QWidget *m_window;
+    QMultiHash<QObject *, std::function<void()>> m_focusIn;
+    QMultiHash<QObject *, std::function<void()>> m_focusOut;
+};
+
+// The success message every generation ends with.
+QString generatedMessageText();

@@ -1,0 +1,191 @@
+#include "Form.h"
+
+#include "ClickLabel.h"
+#include "CodeBox.h"
+#include "ColourPicker.h"
+#include "LazyBrowser.h"
+#include "PictureBox.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+namespace {
+constexpr int kLongestText = 1 << 26;
+} // namespace
+
+QWidget *Form::widget(const QString &name) const
+{
+    QWidget *control = m_controls.value(name);
+    if (!control)
+        qFatal("Form: no control named \"%s\"", qUtf8Printable(name));
+    return control;
+}
+
+void Form::failWrongKind(const QString &name)
+{
+    qFatal("Form: control \"%s\" is not of the expected kind", qUtf8Printable(name));
+}
+
+void Form::add(const QString &name, QWidget *control)
+{
+    control->setObjectName(name);
+    m_controls.insert(name, control);
+}
+
+void Form::build(const ControlTable &table)
+{
+    for (const Control &row : table) {
+        QWidget *parent = row.parent.isEmpty() ? m_root : widget(row.parent);
+        QWidget *control = create(row, parent);
+        if (!row.name.isEmpty())
+            add(row.name, control);
+    }
+}
+
+QWidget *Form::create(const Control &row, QWidget *parent)
+{
+    using Kind = Control::Kind;
+    QWidget *control = nullptr;
+    switch (row.kind) {
+    case Kind::Edit: {
+        auto *edit = new QLineEdit(row.text, parent);
+        edit->setMaxLength(kLongestText); // pasted texts are never cut
+        edit->setCursorPosition(0);
+        edit->setReadOnly(row.flags & Control::ReadOnly);
+        control = edit;
+        break;
+    }
+    case Kind::MultiEdit: {
+        auto *edit = new QPlainTextEdit(row.text, parent);
+        edit->setReadOnly(row.flags & Control::ReadOnly);
+        control = edit;
+        break;
+    }
+    case Kind::Button:
+    case Kind::PictureButton: {
+        auto *button = new QPushButton(row.text, parent);
+        if (row.kind == Kind::PictureButton)
+            button->setProperty("pictureButton", true);
+        control = button;
+        break;
+    }
+    case Kind::Label: {
+        auto *label = new QLabel(row.text, parent);
+        label->setTextFormat(Qt::PlainText);
+        control = label;
+        break;
+    }
+    case Kind::ClickLabel: {
+        auto *label = new ClickLabel(row.text, parent);
+        label->setTextFormat(Qt::PlainText);
+        label->setCursor(Qt::PointingHandCursor);
+        control = label;
+        break;
+    }
+    case Kind::Combo: {
+        auto *combo = new QComboBox(parent);
+        combo->addItems(row.items);
+        combo->setCurrentIndex(row.index);
+        control = combo;
+        break;
+    }
+    case Kind::Radio: {
+        auto *radio = new QRadioButton(row.text, parent);
+        radio->setChecked(row.flags & Control::Checked);
+        control = radio;
+        break;
+    }
+    case Kind::Check: {
+        auto *check = new QCheckBox(row.text, parent);
+        check->setChecked(row.flags & Control::Checked);
+        control = check;
+        break;
+    }
+    case Kind::Group: control = new QGroupBox(row.text, parent); break;
+    case Kind::Shape: {
+        auto *frame = new QFrame(parent);
+        frame->setFrameShape(QFrame::NoFrame);
+        control = frame;
+        break;
+    }
+    case Kind::Tabs: control = new QTabWidget(parent); break;
+    case Kind::Page: {
+        auto *tabs = qobject_cast<QTabWidget *>(parent);
+        if (!tabs)
+            qFatal("Form: page \"%s\" needs a tab control as parent", qUtf8Printable(row.name));
+        control = new QWidget;
+        tabs->addTab(control, row.text);
+        break;
+    }
+    case Kind::ListView: {
+        auto *list = new QTreeWidget(parent);
+        list->setRootIsDecorated(false);
+        list->setHeaderLabels(row.items);
+        list->header()->setStretchLastSection(true);
+        control = list;
+        break;
+    }
+    case Kind::Picture: control = new PictureBox(parent); break;
+    case Kind::ColourPicker: control = new ColourPicker(parent); break;
+    case Kind::Browser: control = new LazyBrowser(parent); break;
+    }
+    if (row.kind != Kind::Page)
+        control->setGeometry(row.place);
+    if (row.flags & Control::Disabled)
+        control->setEnabled(false);
+    if (row.flags & Control::Hidden)
+        control->setVisible(false);
+    if (!row.tooltip.isEmpty())
+        control->setToolTip(row.tooltip);
+    return control;
+}
+
+QString controlText(const QWidget *control)
+{
+    if (auto *edit = qobject_cast<const QLineEdit *>(control))
+        return edit->text();
+    if (auto *edit = qobject_cast<const QPlainTextEdit *>(control))
+        return edit->toPlainText();
+    if (auto *box = qobject_cast<const CodeBox *>(control))
+        return box->text();
+    if (auto *label = qobject_cast<const QLabel *>(control))
+        return label->text();
+    if (auto *button = qobject_cast<const QAbstractButton *>(control))
+        return button->text();
+    if (auto *group = qobject_cast<const QGroupBox *>(control))
+        return group->title();
+    if (auto *combo = qobject_cast<const QComboBox *>(control))
+        return combo->currentText();
+    if (auto *browser = qobject_cast<const LazyBrowser *>(control))
+        return browser->address();
+    return {};
+}
+
+void setControlText(QWidget *control, const QString &text)
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(control)) {
+        edit->setText(text);
+        edit->setCursorPosition(0);
+    } else if (auto *edit = qobject_cast<QPlainTextEdit *>(control)) {
+        edit->setPlainText(text);
+    } else if (auto *box = qobject_cast<CodeBox *>(control)) {
+        box->setText(text);
+    } else if (auto *label = qobject_cast<QLabel *>(control)) {
+        label->setText(text);
+    } else if (auto *button = qobject_cast<QAbstractButton *>(control)) {
+        button->setText(text);
+    } else if (auto *group = qobject_cast<QGroupBox *>(control)) {
+        group->setTitle(text);
+    }
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+// What an effect window takes over from the main window when it is created: the branding suffix
+// of its title and the shop address for its link fields.
+class WindowHost
+{
+public:
+    virtual ~WindowHost() = default;
+    // The captions of the main window's software-name, contact and closing-bracket labels, joined.
+    virtual QString titleSuffix() const = 0;
+    // The current text of the main window's shop address.
+    virtual QString shopAddress() const = 0;
+};

@@ -1,0 +1,292 @@
+#include "platform/FakeServices.h"
+#include "ui/CodeBox.h"
+#include "ui/ColourPicker.h"
+#include "ui/EffectWindow.h"
+#include "ui/PictureBox.h"
+#include "ui/WindowHost.h"
+
+#include <QBuffer>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QtTest>
+
+namespace {
+
+using K = Control::Kind;
+
+struct Host : WindowHost
+{
+    QString titleSuffix() const override { return QStringLiteral("〖苍隼软件〗-绮绘工坊V9.89（客服旺旺：vu）"); }
+    QString shopAddress() const override { return QStringLiteral("http://agent.example/"); }
+};
+
+// A small effect window of the usual shape: two picture rows with thumbnails and links, a colour
+// field with its picker, a hint and an address holder, and the four buttons.
+class SampleWindow : public EffectWindow
+{
+public:
+    SampleWindow(Services &services, const WindowHost *host) : EffectWindow(services, host, design())
+    {
+        EffectPage &p = page();
+        p.trackImages(QStringLiteral("编辑框_图片浏览地址"), QStringLiteral("编辑框_提示文字"),
+                      {{QStringLiteral("编辑框_大图地址01"), QStringLiteral("当前图片：大图地址 编号001")},
+                       {QStringLiteral("编辑框_大图地址02"), QStringLiteral("当前图片：大图地址 编号002")},
+                       {QStringLiteral("编辑框_小图地址01"), QStringLiteral("当前图片：小图地址 编号001")},
+                       {QStringLiteral("编辑框_小图地址02"), QStringLiteral("当前图片：小图地址 编号002")}});
+        p.copyOnClick(QStringLiteral("透明标签31"),
+                      {{QStringLiteral("编辑框_大图地址01"), QStringLiteral("编辑框_小图地址01")},
+                       {QStringLiteral("编辑框_大图地址02"), QStringLiteral("编辑框_小图地址02")}},
+                      EffectPage::CopyMode::EmptyFirst);
+        p.pairColour(QStringLiteral("颜色选择器1"), QStringLiteral("编辑框边框色"));
+        p.onClick(QStringLiteral("按钮_生成代码"), [&p] {
+            p.generate(QStringLiteral("<a href=\"链接地址1\"><img src=\"大图地址1\" style=\"border:biankuangse\"></a>\r\n"),
+                       {p.fromControl("大图地址1", "编辑框_大图地址01"), p.fromControl("链接地址1", "编辑框_链接01"),
+                        p.fromControl("biankuangse", "编辑框边框色")});
+        });
+        p.onClick(QStringLiteral("按钮_清除数据"), [&p] {
+            p.clearData(QStringLiteral("清除数据？"), QString(),
+                        {"编辑框_大图地址01", "编辑框_大图地址02", "编辑框_链接01", "编辑框_链接02"});
+        });
+    }
+
+    static Design design()
+    {
+        ControlTable table{
+            {K::Group, "分组框1", {8, 30, 500, 120}, "图片"},
+            {K::ClickLabel, "透明标签31", {250, 10, 30, 16}, "＞＞＞", 0, "分组框1"},
+            {K::Edit, "编辑框_图片浏览地址", {8, 8, 500, 16}, {}, Control::ReadOnly},
+            {K::Edit, "编辑框_提示文字", {0, 0, 10, 10}, {}, Control::Hidden},
+            {K::Edit, "编辑框边框色", {8, 160, 80, 20}, "#33CCFF"},
+            {K::ColourPicker, "颜色选择器1", {92, 160, 20, 20}},
+            {K::Combo, "组合框1", {120, 160, 60, 20}, {}, 0, {}, {"2", "3", "4"}, 1},
+            {K::Radio, "单选框1", {190, 160, 60, 20}, "不显示"},
+            {K::Radio, "单选框2", {250, 160, 60, 20}, "自定义", Control::Checked},
+            {K::Button, "按钮_清除数据", {300, 190, 80, 29}, "清除数据"},
+            {K::Button, "按钮_生成代码", {390, 190, 80, 29}, "生成代码", Control::Disabled},
+            {K::Picture, "图片框1", {0, 230, 40, 40}},
+        };
+        auto sample = [](int n) { return QStringLiteral("http://img.example/%1.jpg").arg(n); };
+        table += expand({K::Edit, "编辑框_大图地址%1", 2, 2, {38, 27, 150, 20}, {0, 22}, sample, 0, "分组框1"});
+        table += expand({K::Edit, "编辑框_小图地址%1", 2, 2, {192, 27, 150, 20}, {0, 22}, {}, 0, "分组框1"});
+        table += expand({K::Edit, "编辑框_链接%1", 2, 2, {346, 27, 150, 20}, {0, 22},
+                         [](int) { return QStringLiteral("http://www.taobao.com/"); }, Control::Hidden, "分组框1"});
+        return {QStringLiteral("测试窗口"), QSize(520, 280), table, familyNames("编辑框_链接%1", 2, 2)};
+    }
+};
+
+QByteArray pngBytes()
+{
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+} // namespace
+
+class TestUi : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void builderCreatesTheTable();
+    void familiesNumberWithTheirDigits();
+    void creationComposesTitleAndFillsLinks();
+    void generateDeliversToClipboardAndReports();
+    void clearDataActsOnlyOnYes_data();
+    void clearDataActsOnlyOnYes();
+    void imageSyncFollowsFocusAndTyping();
+    void copyToThumbnailsIncludesEmptyRows();
+    void colourPickerWritesColourText();
+    void pictureBoxShowsOnlyPictures();
+    void fakeServicesRecordQuestions();
+};
+
+void TestUi::builderCreatesTheTable()
+{
+    FakeServices services;
+    SampleWindow window(services, nullptr);
+    QCOMPARE(window.windowTitle(), QStringLiteral("测试窗口"));
+    QCOMPARE(window.size(), QSize(520, 280));
+
+    auto *row2 = window.findChild<QLineEdit *>("编辑框_大图地址02");
+    QVERIFY(row2);
+    QCOMPARE(row2->parentWidget(), window.findChild<QGroupBox *>("分组框1"));
+    QCOMPARE(row2->geometry(), QRect(38, 49, 150, 20));
+    QCOMPARE(row2->text(), QStringLiteral("http://img.example/2.jpg"));
+    QVERIFY(window.findChild<QLineEdit *>("编辑框_图片浏览地址")->isReadOnly());
+    QVERIFY(window.findChild<QLineEdit *>("编辑框_链接01")->isHidden());
+    QVERIFY(!window.findChild<QPushButton *>("按钮_生成代码")->isEnabled());
+    QCOMPARE(window.findChild<QComboBox *>("组合框1")->currentText(), QStringLiteral("3"));
+    QVERIFY(window.findChild<QRadioButton *>("单选框2")->isChecked());
+    QVERIFY(!window.findChild<QRadioButton *>("单选框1")->isChecked());
+    auto *code = window.findChild<CodeBox *>("编辑框_代码");
+    QVERIFY(code && code->isHidden() && code->text().isEmpty());
+    // Long pastes are kept whole.
+    const QString longText(100000, u'长');
+    row2->setText(longText);
+    QCOMPARE(row2->text(), longText);
+}
+
+void TestUi::familiesNumberWithTheirDigits()
+{
+    QCOMPARE(familyNames("编辑框_链接%1", 6, 2), (QStringList{"编辑框_链接01", "编辑框_链接02", "编辑框_链接03",
+                                                             "编辑框_链接04", "编辑框_链接05", "编辑框_链接06"}));
+    QCOMPARE(familyNames("编辑框_图片地址%1", 3, 1), (QStringList{"编辑框_图片地址1", "编辑框_图片地址2", "编辑框_图片地址3"}));
+    const ControlTable rows = expand({K::Label, "透明标签%1", 2, 1, {12, 28, 24, 16}, {0, 22},
+                                      [](int n) { return QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0')); },
+                                      0, {}, 19});
+    QCOMPARE(rows[1].name, QStringLiteral("透明标签20"));
+    QCOMPARE(rows[1].text, QStringLiteral("020"));
+    QCOMPARE(rows[1].place, QRect(12, 50, 24, 16));
+}
+
+void TestUi::creationComposesTitleAndFillsLinks()
+{
+    FakeServices services;
+    Host host;
+    SampleWindow window(services, &host);
+    QCOMPARE(window.windowTitle(), QStringLiteral("测试窗口〖苍隼软件〗-绮绘工坊V9.89（客服旺旺：vu）"));
+    QCOMPARE(window.page().text("编辑框_链接01"), QStringLiteral("http://agent.example/"));
+    QCOMPARE(window.page().text("编辑框_链接02"), QStringLiteral("http://agent.example/"));
+}
+
+void TestUi::generateDeliversToClipboardAndReports()
+{
+    FakeServices services;
+    Host host;
+    SampleWindow window(services, &host);
+    auto *generateButton = window.findChild<QPushButton *>("按钮_生成代码");
+    generateButton->setEnabled(true);
+    window.page().setText("编辑框_大图地址01", "http://img/边框biankuangse.jpg");
+    QTest::mouseClick(generateButton, Qt::LeftButton);
+
+    const QString expected = QStringLiteral("<a href=\"http://agent.example/\"><img src=\"http://img/边框#33CCFF.jpg\" "
+                                            "style=\"border:#33CCFF\"></a>\r\n");
+    QCOMPARE(services.clipboard, expected);
+    QCOMPARE(window.page().codeBox()->text(), expected);
+    QCOMPARE(services.messages.size(), 1);
+    const Message &shown = services.messages[0].message;
+    QCOMPARE(shown.title, QStringLiteral("成功生成"));
+    QCOMPARE(shown.text, QStringLiteral("代码已生成，并复制至粘贴板，可直接粘贴到装修模块代码上使用。"));
+    QCOMPARE(shown.buttons, MessageButtons::Ok);
+    QCOMPARE(shown.icon, MessageIcon::None);
+    // The progress notice is gone once the message shows.
+    for (QWidget *top : QApplication::topLevelWidgets())
+        QVERIFY(top->windowTitle() != QStringLiteral("正在生成...") || !top->isVisible());
+}
+
+void TestUi::clearDataActsOnlyOnYes_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("cleared");
+    QTest::newRow("no") << int(No) << false;
+    QTest::newRow("yes") << int(Yes) << true;
+}
+
+void TestUi::clearDataActsOnlyOnYes()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, cleared);
+    FakeServices services;
+    SampleWindow window(services, nullptr);
+    window.page().setText("编辑框_小图地址01", "thumb");
+    services.queueAnswer(answer);
+    QTest::mouseClick(window.findChild<QPushButton *>("按钮_清除数据"), Qt::LeftButton);
+
+    QCOMPARE(services.messages.size(), 1);
+    QCOMPARE(services.messages[0].message.title, QStringLiteral("信息："));
+    QCOMPARE(services.messages[0].message.buttons, MessageButtons::YesNo);
+    QCOMPARE(window.page().text("编辑框_大图地址01").isEmpty(), cleared);
+    QCOMPARE(window.page().text("编辑框_链接02").isEmpty(), cleared);
+    QCOMPARE(window.page().text("编辑框_小图地址01"), QStringLiteral("thumb")); // not in the list
+    // The last emptied image field leaves its (empty) text in the address holder.
+    if (cleared)
+        QCOMPARE(window.page().text("编辑框_图片浏览地址"), QString());
+}
+
+void TestUi::imageSyncFollowsFocusAndTyping()
+{
+    FakeServices services;
+    SampleWindow window(services, nullptr);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window) || window.isVisible());
+    auto *thumb2 = window.findChild<QLineEdit *>("编辑框_小图地址02");
+    thumb2->setText("http://t/2.jpg");
+    thumb2->setFocus();
+    QApplication::processEvents();
+    QCOMPARE(window.page().text("编辑框_图片浏览地址"), QStringLiteral("http://t/2.jpg"));
+    QCOMPARE(window.page().text("编辑框_提示文字"), QStringLiteral("当前图片：小图地址 编号002"));
+
+    // Typing elsewhere moves the address but leaves the hint.
+    auto *image2 = window.findChild<QLineEdit *>("编辑框_大图地址02");
+    image2->clear();
+    QTest::keyClicks(image2, "abc");
+    QCOMPARE(window.page().text("编辑框_图片浏览地址"), QStringLiteral("abc"));
+    QCOMPARE(window.page().text("编辑框_提示文字"), QStringLiteral("当前图片：小图地址 编号002"));
+}
+
+void TestUi::copyToThumbnailsIncludesEmptyRows()
+{
+    FakeServices services;
+    SampleWindow window(services, nullptr);
+    window.page().setText("编辑框_大图地址02", QString());
+    window.page().setText("编辑框_小图地址02", "old");
+    QTest::mouseClick(window.findChild<QLabel *>("透明标签31"), Qt::LeftButton);
+    QCOMPARE(window.page().text("编辑框_小图地址01"), QStringLiteral("http://img.example/1.jpg"));
+    QCOMPARE(window.page().text("编辑框_小图地址02"), QString());
+    QCOMPARE(window.page().text("编辑框_图片浏览地址"), QString()); // the last row written
+}
+
+void TestUi::colourPickerWritesColourText()
+{
+    FakeServices services;
+    SampleWindow window(services, nullptr);
+    auto *picker = window.findChild<ColourPicker *>("颜色选择器1");
+    picker->pick(colour::value(0, 0, 255));
+    QCOMPARE(window.page().text("编辑框边框色"), QStringLiteral("#0000FF"));
+    picker->pick(colour::value(10, 0, 160));
+    QCOMPARE(window.page().text("编辑框边框色"), QStringLiteral("#0A00A0"));
+    QCOMPARE(picker->colourValue(), quint32(0xA0000A));
+}
+
+void TestUi::pictureBoxShowsOnlyPictures()
+{
+    FakeServices services;
+    SampleWindow window(services, nullptr);
+    auto *box = window.findChild<PictureBox *>("图片框1");
+    QVERIFY(box->showBytes(pngBytes()));
+    QVERIFY(box->hasPicture());
+    QVERIFY(!box->showBytes("<html>not found</html>"));
+    QVERIFY(!box->hasPicture());
+    QVERIFY(!box->showBytes({}));
+}
+
+void TestUi::fakeServicesRecordQuestions()
+{
+    FakeServices services;
+    QCOMPARE(services.message({"hi"}), int(Ok));
+    QCOMPARE(services.message({"sure?", "t", MessageButtons::YesNo}), int(No));
+    QVERIFY(services.messages.last().unanswered);
+    services.queueAnswer(Yes);
+    QCOMPARE(services.message({"sure?", "t", MessageButtons::YesNo}), int(Yes));
+    QVERIFY(!services.messages.last().unanswered);
+    QCOMPARE(services.messages.first().message.title, QStringLiteral("信息："));
+    services.openAddress("http://x/");
+    QCOMPARE(services.opened, QStringList{"http://x/"});
+    QCOMPARE(resultWord(Yes), QStringLiteral("yes"));
+    QCOMPARE(buttonsText(MessageButtons::YesNo), QStringLiteral("Yes,No"));
+}
+
+QTEST_MAIN(TestUi)
+#include "tst_ui.moc"
