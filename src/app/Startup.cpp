@@ -1,10 +1,12 @@
 #include "Startup.h"
 
+#include "Branding.h"
+#include "MainWindow.h"
+#include "platform/QtServices.h"
+
 #include <QApplication>
-#include <QGuiApplication>
 
 #include <cstdio>
-#include <cstdlib>
 
 namespace startup {
 
@@ -12,10 +14,9 @@ namespace {
 
 bool hasDisplay()
 {
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    if (!platform.isEmpty())
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         return true;
-    return !qgetenv("DISPLAY").isEmpty() || !qgetenv("WAYLAND_DISPLAY").isEmpty();
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
 } // namespace
@@ -24,11 +25,15 @@ int run(int argc, char *argv[])
 {
     if (!hasDisplay()) {
         std::fputs("qihui: no display found (DISPLAY and WAYLAND_DISPLAY are empty).\n"
-                   "Start it from a desktop session.\n",
+                   "Start it from a desktop session, or run it on the offscreen platform:\n"
+                   "  QT_QPA_PLATFORM=offscreen qihui\n",
                    stderr);
         return 1;
     }
     QApplication app(argc, argv);
+    QtServices services;
+    MainWindow window(services, Branding::makers());
+    window.show();
     return app.exec();
 }
 

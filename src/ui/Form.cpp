@@ -5,6 +5,7 @@
 #include "ColourPicker.h"
 #include "LazyBrowser.h"
 #include "PictureBox.h"
+#include "TabControl.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -17,7 +18,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTabWidget>
 #include <QTreeWidget>
 
 namespace {
@@ -119,13 +119,12 @@ QWidget *Form::create(const Control &row, QWidget *parent)
         control = frame;
         break;
     }
-    case Kind::Tabs: control = new QTabWidget(parent); break;
+    case Kind::Tabs: control = new TabControl(parent); break;
     case Kind::Page: {
-        auto *tabs = qobject_cast<QTabWidget *>(parent);
+        auto *tabs = qobject_cast<TabControl *>(parent);
         if (!tabs)
             qFatal("Form: page \"%s\" needs a tab control as parent", qUtf8Printable(row.name));
-        control = new QWidget;
-        tabs->addTab(control, row.text);
+        control = tabs->addPage(row.text);
         break;
     }
     case Kind::ListView: {
@@ -188,4 +187,19 @@ void setControlText(QWidget *control, const QString &text)
     } else if (auto *group = qobject_cast<QGroupBox *>(control)) {
         group->setTitle(text);
     }
+}
+
+void setControlBackground(QWidget *control, quint32 colourValue)
+{
+    const QColor colour(int(colourValue & 0xFF), int(colourValue >> 8 & 0xFF), int(colourValue >> 16 & 0xFF));
+    control->setProperty("background", colour);
+    control->setStyleSheet(QStringLiteral("background-color: %1;").arg(colour.name()));
+}
+
+QColor controlBackground(const QWidget *control)
+{
+    const QVariant painted = control->property("background");
+    if (painted.isValid())
+        return painted.value<QColor>();
+    return control->palette().color(control->backgroundRole());
 }

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QColor>
 #include <QWidget>
 
 // The controls of one window, addressed by their names. A missing name is a programming error
@@ -47,3 +48,9 @@ private:
 QString controlText(const QWidget *control);
 // Writes a control's text the way the program does (a text change, signals included).
 void setControlText(QWidget *control, const QString &text);
+
+// Paints a control's background (a colour value 0x00BBGGRR, as the program's colours are given)
+// and remembers it, so that it can be read back exactly.
+void setControlBackground(QWidget *control, quint32 colourValue);
+// The background a control shows: the last one painted, or its palette's.
+QColor controlBackground(const QWidget *control);

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+// Addresses and names the program carries. Service addresses that an agent may change live in
+// the branding file; these are the built-in texts.
+namespace constants {
+
+inline const QString kStaticHost = QStringLiteral("http://a.tbcdn.cn/");
+// The marketplace's one-pixel transparent picture, the src of lazy pictures and hidden arrows.
+inline const QString kSpaceball = QStringLiteral("http://a.tbcdn.cn/kissy/1.0.0/build/imglazyload/spaceball.gif");
+inline const QString kMarketHome = QStringLiteral("http://www.taobao.com/");
+
+inline const QString kMakerContact = QStringLiteral("栎禾软件");
+inline const QString kMakerShop = QStringLiteral("http://lihesoft.taobao.com/");
+inline const QString kPartnerContact = QStringLiteral("岚栖旗舰店");
+
+inline const QString kSampleImage1 = QStringLiteral("http://img.alicdn.com/imgextra/i1/2850201314/sample-banner-01.jpg");
+inline const QString kSampleImage2 = QStringLiteral("http://img.alicdn.com/imgextra/i2/2850201314/sample-banner-02.jpg");
+inline const QString kSampleArrowLeft = QStringLiteral("http://img.alicdn.com/imgextra/i3/2850201314/sample-arrow-left.png");
+inline const QString kSampleArrowRight = QStringLiteral("http://img.alicdn.com/imgextra/i4/2850201314/sample-arrow-right.png");
+
+// The arrow-material archive on a public cloud-drive share, and its extraction password.
+inline const QString kArrowArchive = QStringLiteral("https://pan.baidu.com/s/1lihesoft-arrows");
+inline const QString kArrowArchivePassword = QStringLiteral("8k3d");
+
+// The external page that checks whether a shop has been demoted in search.
+inline const QString kDemotionCheck = QStringLiteral("http://www.taobao.com/go/act/jiangquan.php");
+
+} // namespace constants

@@ -1,0 +1,235 @@
+#include "MainWindow.h"
+
+#include "Artwork.h"
+#include "Catalogue.h"
+#include "Constants.h"
+#include "EffectWindows.h"
+#include "Skin.h"
+#include "gen/FullscreenCarousel.h"
+#include "platform/Services.h"
+#include "ui/EffectPage.h"
+#include "ui/PictureBox.h"
+#include "ui/TabControl.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+using K = Control::Kind;
+const QString kTabs = QStringLiteral("高级选择夹1");
+const QString kShopAddress = QStringLiteral("编辑框_网店地址");
+const QString kPages[] = {QStringLiteral("高级选择夹1.页0"), QStringLiteral("高级选择夹1.页1"), QStringLiteral("高级选择夹1.页2")};
+
+ControlTable frameControls()
+{
+    return {
+        {K::Shape, "外形框1", {0, 0, 829, 20}},
+        {K::ClickLabel, "超级按钮_主页", {732, 2, 35, 16}, "主页", 0, "外形框1"},
+        {K::Label, "透明标签6", {768, 4, 8, 12}, "│", 0, "外形框1"},
+        {K::ClickLabel, "超级按钮_客服", {781, 2, 35, 16}, "客服", 0, "外形框1"},
+        {K::Label, "透明标签_软件名", {48, 1, 339, 24}, "-绮绘工坊V9.89（客服旺旺：", Control::Hidden, "外形框1"},
+        {K::Label, "透明标签_联系旺旺", {475, 17, 66, 24}, "旺旺：客服", Control::Hidden, "外形框1"},
+        {K::Label, "透明标签_联系旺旺尾括", {445, 0, 22, 24}, "）", Control::Hidden, "外形框1"},
+        {K::Shape, "外形框2", {-3, 20, 831, 60}},
+        {K::Picture, "图片框2", {21, 1, 315, 55}, {}, 0, "外形框2"},
+        {K::Picture, "图片框1", {21, 1, 315, 55}, {}, 0, "外形框2"},
+        {K::Label, "标签_代理软件名字", {9, 37, 86, 22}, "苍隼软件", 0, "外形框2"},
+        {K::PictureButton, "超级按钮_降权查询", {630, 5, 56, 50}, "降权查询", 0, "外形框2"},
+        {K::PictureButton, "超级按钮_快递查询", {695, 5, 56, 50}, "快递查询", Control::Disabled, "外形框2"},
+        {K::PictureButton, "超级按钮_赠品下载", {760, 5, 56, 50}, "赠品下载", Control::Disabled, "外形框2"},
+        {K::Tabs, kTabs, {19, 88, 791, 490}},
+        {K::Page, kPages[0], {}, "→全屏轮播（带缩略图/箭头）←", 0, kTabs},
+        {K::Page, kPages[1], {}, "  专业版  ", 0, kTabs},
+        {K::Page, kPages[2], {}, "  基础版  ", 0, kTabs},
+        {K::Label, "透明标签1", {602, 88, 200, 16}, "安装代码 建议切换为谷歌或IE浏览器"},
+        {K::Label, "透明标签_终身用户", {22, 586, 154, 16}, "绮绘工坊·旺铺装修代码生成器"},
+        {K::Label, "透明标签2", {307, 586, 160, 16}, "一键生成，复制即用，装修更轻松"},
+        {K::Label, "透明标签4", {563, 586, 56, 16}, "淘宝地址："},
+        {K::Edit, kShopAddress, {623, 586, 186, 16}, "网店地址"},
+        {K::Label, "透明标签_客服链接", {381, 0, 536, 16}, {}, Control::Hidden, kPages[1]},
+    };
+}
+
+ControlTable catalogueControls()
+{
+    ControlTable table;
+    for (const CatalogueEntry &entry : catalogue())
+        table.append({K::Button, entry.button, {entry.place, QSize(185, 32)}, entry.caption, 0, kPages[entry.page]});
+    return table;
+}
+
+} // namespace
+
+const QString MainWindow::kDesignTitle = QStringLiteral("绮绘工坊-【全屏轮播】（客服旺旺：");
+
+MainWindow::MainWindow(Services &services, const Branding &branding) : QWidget(nullptr), m_services(services)
+{
+    setWindowTitle(kDesignTitle);
+    setGeometry(50, 50, 833, 638);
+    buildControls();
+
+    // Created: skin, branding, the default image count, the copy tooltip, the shop address into
+    // the flagship's link fields.
+    skin::apply();
+    applyBranding(branding);
+    m_form.get<QComboBox>(QStringLiteral("组合框1"))->setCurrentIndex(2);
+    m_form.widget(QStringLiteral("透明标签31"))->setToolTip(QStringLiteral("把大图地址复制到小图地址"));
+    for (const QString &link : familyNames(QStringLiteral("编辑框_链接%1"), 6, 2))
+        m_flagship->setText(link, shopAddress());
+
+    wireLinks();
+    wireCatalogue();
+    registerEffectWindows(m_registry, m_services, this);
+    for (const CatalogueEntry &entry : catalogue())
+        m_form.widget(entry.button)->setEnabled(m_registry.has(entry.window));
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::buildControls()
+{
+    m_form.build(frameControls());
+    m_form.build(FullscreenCarouselEditor::flagshipControls(kPages[0]));
+    m_form.build(catalogueControls());
+    m_form.widget(QStringLiteral("透明标签1"))->raise();
+    m_form.get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(artwork::banner(QSize(315, 55), false));
+    m_form.get<PictureBox>(QStringLiteral("图片框2"))->setPixmap(artwork::banner(QSize(315, 55), true));
+    m_form.get<PictureBox>(QStringLiteral("图片框2图"))->setPixmap(artwork::carouselIllustration(QSize(791, 180)));
+
+    m_flagship = new EffectPage(m_form, m_services, this);
+    m_flagship->addCodeBox(m_form.widget(kPages[0]));
+    m_editor = new FullscreenCarouselEditor(*m_flagship, FullscreenCarouselEditor::Variant::Flagship);
+
+    auto *tabs = m_form.get<TabControl>(kTabs);
+    connect(tabs, &TabControl::currentChanged, this, [this](int page) {
+        m_form.widget(kShopAddress)->setFocus();
+        applyPageLayout(page);
+    });
+}
+
+void MainWindow::applyBranding(const Branding &branding)
+{
+    auto set = [this](const char *name, const QString &text) { setControlText(m_form.widget(QString::fromUtf8(name)), text); };
+    set("标签_代理软件名字", branding.softwareName);
+    set("透明标签_联系旺旺", branding.contact);
+    set(kShopAddress.toUtf8().constData(), branding.shopAddress);
+    set("透明标签_客服链接", branding.serviceLink);
+
+    setWindowTitle(QStringLiteral("〖") + branding.softwareName + QStringLiteral("〗") + kDesignTitle + branding.contact
+                   + QStringLiteral("）"));
+    auto *suffix = m_form.get<QLabel>(QStringLiteral("透明标签_软件名"));
+    suffix->setText(QStringLiteral("〖") + branding.softwareName + QStringLiteral("〗") + suffix->text());
+
+    if (branding.contact == constants::kMakerContact) {
+        m_form.widget(QStringLiteral("标签_代理软件名字"))->hide();
+        suffix->setText(QStringLiteral("-栎禾绮绘工坊（官方客服→旺旺："));
+        m_form.widget(QStringLiteral("按钮52"))->show();
+    }
+    if (branding.contact == constants::kPartnerContact) {
+        suffix->setText(QStringLiteral("-岚栖绮绘工坊（客服→旺旺："));
+        m_form.widget(QStringLiteral("图片框1"))->hide();
+        m_form.widget(QStringLiteral("按钮52"))->hide();
+        m_form.widget(QStringLiteral("标签_代理软件名字"))->hide();
+    }
+}
+
+QString MainWindow::titleSuffix() const
+{
+    return controlText(m_form.widget(QStringLiteral("透明标签_软件名")))
+           + controlText(m_form.widget(QStringLiteral("透明标签_联系旺旺")))
+           + controlText(m_form.widget(QStringLiteral("透明标签_联系旺旺尾括")));
+}
+
+QString MainWindow::shopAddress() const { return controlText(m_form.widget(kShopAddress)); }
+
+void MainWindow::applyPageLayout(int page)
+{
+    const bool narrow = page == 2;
+    auto moveX = [this](const char *name, int x) {
+        QWidget *w = m_form.widget(QString::fromUtf8(name));
+        w->move(x, w->y());
+    };
+    moveX("外形框1", narrow ? -188 : 0);
+    moveX("超级按钮_降权查询", narrow ? 443 : 630);
+    moveX("超级按钮_快递查询", narrow ? 508 : 695);
+    moveX("超级按钮_赠品下载", narrow ? 573 : 760);
+    moveX("透明标签1", narrow ? 405 : 600);
+    QWidget *tabs = m_form.widget(kTabs);
+    tabs->resize(narrow ? 599 : 791, tabs->height());
+    resize(narrow ? 636 : 829, height());
+    moveX("透明标签4", narrow ? 402 : 563);
+    moveX("编辑框_网店地址", narrow ? 460 : 632);
+    m_form.widget(QStringLiteral("透明标签2"))->setVisible(!narrow);
+}
+
+void MainWindow::wireLinks()
+{
+    m_flagship->onClick(QStringLiteral("超级按钮_主页"), [this] { m_services.openAddress(shopAddress()); });
+    m_flagship->onClick(QStringLiteral("超级按钮_客服"),
+                        [this] { m_services.openAddress(controlText(m_form.widget(QStringLiteral("透明标签_客服链接")))); });
+    m_flagship->onClick(QStringLiteral("超级按钮_降权查询"), [this] { m_services.openAddress(constants::kDemotionCheck); });
+}
+
+void MainWindow::wireCatalogue()
+{
+    auto setIn = [](QWidget *window, const char *name, const QString &text) {
+        if (QWidget *control = window->findChild<QWidget *>(QString::fromUtf8(name)))
+            setControlText(control, text);
+    };
+    m_afterOpen.insert(QStringLiteral("超级按钮2"), [](QWidget *window) {
+        if (auto *preset = window->findChild<QComboBox *>(QStringLiteral("组合框_模板居中调节")))
+            preset->setCurrentIndex(1);
+    });
+    m_afterOpen.insert(QStringLiteral("按钮64"), [setIn](QWidget *window) {
+        setIn(window, "编辑框_居中调节", QStringLiteral("37"));
+        if (QWidget *label = window->findChild<QWidget *>(QStringLiteral("透明标签3")))
+            label->show();
+    });
+    m_afterOpen.insert(QStringLiteral("按钮59"), [setIn](QWidget *window) {
+        setIn(window, "编辑框_居中调节", QStringLiteral("37"));
+        setIn(window, "分组框1", QStringLiteral("旺铺基础版"));
+    });
+    auto centreServiceWindow = [this](QWidget *window) {
+        if (QWidget *browser = window->findChild<QWidget *>(QStringLiteral("超文本浏览框1")))
+            browser->setGeometry(-9, -122, 1000, 1000);
+        const QSize screen = m_services.screenSize();
+        window->setFixedSize(870, 673);
+        window->move(screen.width() / 2 - 435, screen.height() / 2 - 336);
+        window->setWindowFlag(Qt::WindowStaysOnTopHint, false);
+        window->show();
+    };
+    m_afterOpen.insert(QStringLiteral("按钮22"), centreServiceWindow);
+    m_afterOpen.insert(QStringLiteral("按钮57"), centreServiceWindow);
+
+    for (const CatalogueEntry &entry : catalogue()) {
+        const QString button = entry.button;
+        connect(m_form.get<QPushButton>(button), &QPushButton::clicked, this, [this, button] { openFromCatalogue(button); });
+    }
+}
+
+QWidget *MainWindow::openFromCatalogue(const QString &button)
+{
+    for (const CatalogueEntry &entry : catalogue()) {
+        if (entry.button != button)
+            continue;
+        QWidget *window = m_registry.open(entry.window);
+        if (window && m_afterOpen.contains(button))
+            m_afterOpen.value(button)(window);
+        return window;
+    }
+    return nullptr;
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    // The main window is the last one alive: every other window closes with it.
+    m_registry.closeAll();
+    event->accept();
+    QApplication::quit();
+}

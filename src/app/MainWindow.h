@@ -1,0 +1,55 @@
+#pragma once
+
+#include "Branding.h"
+#include "WindowRegistry.h"
+#include "ui/Form.h"
+#include "ui/WindowHost.h"
+
+#include <QHash>
+#include <QWidget>
+
+#include <functional>
+
+class EffectPage;
+class FullscreenCarouselEditor;
+class Services;
+
+// The one main window: the flagship editor on its first page, the effect catalogue on the other
+// two, the branding texts around them and the shop address that every effect window takes over.
+// Closing it ends the program.
+class MainWindow : public QWidget, public WindowHost
+{
+    Q_OBJECT
+public:
+    static const QString kDesignTitle;
+
+    MainWindow(Services &services, const Branding &branding);
+    ~MainWindow() override;
+
+    Form &form() { return m_form; }
+    EffectPage &flagship() { return *m_flagship; }
+    WindowRegistry &registry() { return m_registry; }
+
+    QString titleSuffix() const override;
+    QString shopAddress() const override;
+
+    // Clicks a catalogue button's action: opens its window and runs the button's after-open steps.
+    QWidget *openFromCatalogue(const QString &button);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildControls();
+    void applyBranding(const Branding &branding);
+    void applyPageLayout(int page);
+    void wireCatalogue();
+    void wireLinks();
+
+    Services &m_services;
+    Form m_form{this};
+    EffectPage *m_flagship = nullptr;
+    FullscreenCarouselEditor *m_editor = nullptr;
+    WindowRegistry m_registry;
+    QHash<QString, std::function<void(QWidget *)>> m_afterOpen;
+};

@@ -1,0 +1,51 @@
+#include "WindowRegistry.h"
+
+#include <QGuiApplication>
+
+void WindowRegistry::add(const QString &window, Factory factory) { m_factories.insert(window, std::move(factory)); }
+
+QWidget *WindowRegistry::existing(const QString &window) const
+{
+    for (const auto &[identity, widget] : m_open)
+        if (identity == window && widget)
+            return widget;
+    return nullptr;
+}
+
+QWidget *WindowRegistry::open(const QString &window)
+{
+    QWidget *widget = existing(window);
+    if (!widget) {
+        const Factory factory = m_factories.value(window);
+        if (!factory)
+            return nullptr;
+        widget = factory();
+        widget->setAttribute(Qt::WA_DeleteOnClose);
+        m_open.removeIf([](const auto &entry) { return entry.second.isNull(); });
+        m_open.append({window, widget});
+    }
+    widget->show();
+    widget->setWindowState(widget->windowState() & ~Qt::WindowMinimized);
+    // The offscreen platform used by tests and scripts has no stacking order.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        widget->raise();
+        widget->activateWindow();
+    }
+    return widget;
+}
+
+QList<QWidget *> WindowRegistry::openWindows() const
+{
+    QList<QWidget *> windows;
+    for (const auto &[identity, widget] : m_open)
+        if (widget)
+            windows.append(widget);
+    return windows;
+}
+
+void WindowRegistry::closeAll()
+{
+    for (const auto &[identity, widget] : m_open)
+        if (widget)
+            widget->close();
+}

@@ -1,0 +1,316 @@
+#include "FullscreenCarousel.h"
+
+#include "Numbers.h"
+#include "Templates.h"
+#include "app/Constants.h"
+#include "platform/Services.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace {
+
+using K = Control::Kind;
+using Editor = FullscreenCarouselEditor;
+
+const QString kImages = QStringLiteral("编辑框_大图地址%1");
+const QString kThumbs = QStringLiteral("编辑框_小图地址%1");
+const QString kLinks = QStringLiteral("编辑框_链接%1");
+const QString kCount = QStringLiteral("组合框1");
+const QString kCentringPreset = QStringLiteral("组合框_模板居中调节");
+const QString kCentringValue = QStringLiteral("编辑框_居中数值");
+const QString kTooltip = QStringLiteral("把大图地址复制到小图地址");
+constexpr int kRows = 6;
+
+QString sampleImage(int row) { return row % 2 ? constants::kSampleImage1 : constants::kSampleImage2; }
+QString threeDigits(int n) { return QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0')); }
+
+// The three fields of each image row, rows 5 and 6 hidden for the design count of 4.
+ControlTable imageRows(const QString &group, int x0, int y0, int rowStep, QList<int> xs, QList<int> widths,
+                       int height, const QString &linkText)
+{
+    ControlTable table;
+    const QList<QString> patterns{kImages, kThumbs, kLinks};
+    for (int row = 1; row <= kRows; ++row) {
+        const int y = y0 + (row - 1) * rowStep;
+        table.append({K::Label, numbered("透明标签%1", 18 + row, 1), {x0, y + 1, 24, 16}, threeDigits(row), 0, group});
+        for (int column = 0; column < 3; ++column) {
+            const QString text = column == 0 ? sampleImage(row) : column == 2 ? linkText : QString();
+            table.append({K::Edit, numbered(patterns[column], row, 2), {xs[column], y, widths[column], height}, text,
+                          row > 4 ? Control::Hidden : 0, group});
+        }
+    }
+    return table;
+}
+
+// The arrow row: hide or customise the arrows, their pictures and spacing, and the material link.
+ControlTable arrowRow(const QString &group, int y)
+{
+    return {
+        {K::Label, {}, {10, y + 1, 60, 16}, "方向箭头：", 0, group},
+        {K::Radio, "单选框1", {72, y, 60, 18}, "不显示", 0, group},
+        {K::Radio, "单选框2", {134, y, 60, 18}, "自定义", Control::Checked, group},
+        {K::Edit, "编辑框_箭头1", {199, y, 130, 18}, constants::kSampleArrowLeft, 0, group},
+        {K::Label, {}, {334, y + 1, 66, 16}, "< 左  右 >", 0, group},
+        {K::Edit, "编辑框_箭头2", {403, y, 130, 18}, constants::kSampleArrowRight, 0, group},
+        {K::Label, {}, {540, y + 1, 50, 16}, "箭头间隔", 0, group},
+        {K::Edit, "编辑框箭头间隔", {592, y, 36, 18}, "960", 0, group},
+        {K::Label, {}, {630, y + 1, 18, 16}, "PX", 0, group},
+        {K::PictureButton, "超级按钮_箭头素材下载", {650, y - 2, 56, 18}, "箭头素材", 0, group},
+    };
+}
+
+} // namespace
+
+ControlTable Editor::flagshipControls(const QString &page)
+{
+    const QString rows = QStringLiteral("分组框2");
+    const QString settings = QStringLiteral("分组框4");
+    ControlTable table{
+        {K::Picture, "图片框2图", {-1, 23, 791, 180}, {}, 0, page},
+        {K::Edit, "编辑框_图片浏览地址", {8, 203, 774, 16}, {}, Control::ReadOnly, page},
+        // The settings group is drawn beneath the rows group, whose arrow row overlaps its top.
+        {K::Group, settings, {8, 370, 775, 81}, {}, 0, page},
+        {K::Group, rows, {8, 213, 775, 186}, {}, 0, page},
+        {K::Label, {}, {10, 9, 30, 16}, "编号", 0, rows},
+        {K::Label, {}, {121, 9, 60, 16}, "大图地址", 0, rows},
+        {K::ClickLabel, "透明标签31", {264, 9, 30, 16}, "＞＞＞", 0, rows, {}, -1, kTooltip},
+        {K::Label, {}, {378, 9, 60, 16}, "小图地址", 0, rows},
+        {K::Label, {}, {586, 9, 120, 16}, "点图片打开链接地址", 0, rows},
+    };
+    table += imageRows(rows, 12, 27, 22, {38, 282, 525}, {240, 240, 240}, 20, constants::kMakerShop);
+    table += arrowRow(rows, 161);
+    const int a = 36, b = 58; // the two settings rows, below the overlap
+    table += ControlTable{
+        {K::Label, {}, {10, a + 2, 52, 16}, "图片张数", 0, settings},
+        {K::Combo, "组合框1", {64, a, 44, 20}, {}, 0, settings, {"2", "3", "4", "5", "6"}, 2},
+        {K::Label, {}, {122, a + 2, 52, 16}, "大图尺寸", 0, settings},
+        {K::Edit, "编辑框大图尺寸1", {176, a, 40, 20}, "1920", Control::Disabled, settings},
+        {K::Label, {}, {219, a + 2, 10, 16}, "X", 0, settings},
+        {K::Edit, "编辑框大图尺寸2", {230, a, 36, 20}, "500", 0, settings},
+        {K::Label, {}, {268, a + 2, 18, 16}, "PX", 0, settings},
+        {K::Label, {}, {298, a + 2, 52, 16}, "模板占位", 0, settings},
+        {K::Edit, "编辑框模板占位", {352, a, 36, 20}, "490", 0, settings},
+        {K::Label, {}, {390, a + 2, 18, 16}, "PX", 0, settings},
+        {K::Label, {}, {418, a + 2, 28, 16}, "距顶", 0, settings},
+        {K::Edit, "编辑框距顶", {448, a, 36, 20}, "444", 0, settings},
+        {K::Label, {}, {486, a + 2, 18, 16}, "PX", 0, settings},
+        {K::Label, {}, {10, b + 2, 90, 16}, "小图（缩略图）", 0, settings},
+        {K::Label, {}, {100, b + 2, 52, 16}, "小图尺寸", 0, settings},
+        {K::Edit, "编辑框小图尺寸1", {154, b, 36, 18}, "186", 0, settings},
+        {K::Label, {}, {193, b + 2, 10, 16}, "X", 0, settings},
+        {K::Edit, "编辑框小图尺寸2", {204, b, 36, 18}, "48", 0, settings},
+        {K::Label, {}, {242, b + 2, 18, 16}, "PX", 0, settings},
+        {K::Label, {}, {298, b + 2, 28, 16}, "边框", 0, settings},
+        {K::Edit, "编辑框边框", {328, b, 30, 18}, "2", 0, settings},
+        {K::Label, {}, {372, b + 2, 40, 16}, "边框色", 0, settings},
+        {K::Edit, "编辑框边框色", {414, b, 62, 18}, "#33CCFF", 0, settings},
+        {K::ColourPicker, "颜色选择器1", {480, b, 22, 18}, {}, 0, settings},
+        {K::Label, {}, {530, a + 2, 80, 16}, "模板居中调节", 0, settings},
+        {K::Combo, kCentringPreset, {530, b - 2, 84, 20}, {}, 0, settings, {"默认居中", "基础版居中"}, 0},
+        {K::ClickLabel, "透明标签_箭头减去一", {621, b, 14, 18}, "←", 0, settings},
+        {K::Edit, kCentringValue, {636, b, 20, 18}, "50", 0, settings},
+        {K::ClickLabel, "透明标签_箭头家一", {658, b, 14, 18}, "→", 0, settings},
+        {K::Label, "透明标签40", {11, 455, 430, 16}, "备注：所有“小图参数”设置空白，为隐藏小图。隐藏小图请把边框设置为“0”", 0, page},
+        {K::Label, "透明标签5", {47, 472, 390, 16}, "参数“模板占位”调节与下一模块之间间隔。", 0, page},
+        {K::Button, "按钮_预览效果", {451, 454, 80, 29}, "预览效果", Control::Disabled, page},
+        {K::Button, "按钮_检查图片", {535, 454, 80, 29}, "预览图片", Control::Disabled, page},
+        {K::Button, "按钮_清除数据", {619, 454, 80, 29}, "清除数据", 0, page},
+        {K::Button, "按钮_生成代码", {703, 454, 80, 29}, "生成代码", 0, page},
+        {K::Edit, "编辑框_提示文字", {0, 0, 10, 10}, {}, Control::Hidden, page},
+    };
+    return table;
+}
+
+ControlTable Editor::twinControls()
+{
+    const QString rows = QStringLiteral("分组框1");
+    const QString settings = QStringLiteral("分组框2");
+    ControlTable table{
+        {K::Picture, "图片框2图", {0, 0, 745, 196}},
+        {K::Edit, "编辑框_图片浏览地址", {10, 201, 718, 12}, {}, Control::ReadOnly},
+        {K::Group, settings, {9, 444, 720, 94}},
+        {K::Group, rows, {9, 215, 720, 250}},
+        {K::Label, {}, {10, 14, 30, 16}, "编号", 0, rows},
+        {K::Label, {}, {120, 14, 60, 16}, "大图地址", 0, rows},
+        {K::ClickLabel, "透明标签31", {238, 14, 30, 16}, "＞＞＞", 0, rows, {}, -1, kTooltip},
+        {K::Label, {}, {340, 14, 60, 16}, "小图地址", 0, rows},
+        {K::Label, {}, {520, 14, 120, 16}, "点图片打开链接地址", 0, rows},
+    };
+    ControlTable imageTable = imageRows(rows, 10, 35, 29, {38, 268, 468}, {224, 194, 194}, 24, constants::kMarketHome);
+    // Row 6 lies one pixel lower than the even step.
+    for (Control &c : imageTable)
+        if (c.name.endsWith(QLatin1String("06")) || c.name == QLatin1String("透明标签24"))
+            c.place.translate(0, 1);
+    table += imageTable;
+    table += arrowRow(rows, 216);
+    const int a = 30, b = 60;
+    table += ControlTable{
+        {K::Label, {}, {10, a + 2, 52, 16}, "图片张数", 0, settings},
+        {K::Combo, "组合框1", {64, a, 44, 20}, {}, 0, settings, {"2", "3", "4", "5", "6"}, 2},
+        {K::Label, {}, {122, a + 2, 52, 16}, "大图尺寸", 0, settings},
+        {K::Edit, "编辑框大图尺寸1", {176, a, 40, 20}, "1920", 0, settings},
+        {K::Label, {}, {219, a + 2, 10, 16}, "X", 0, settings},
+        {K::Edit, "编辑框大图尺寸2", {230, a, 36, 20}, "500", 0, settings},
+        {K::Label, {}, {268, a + 2, 18, 16}, "PX", 0, settings},
+        {K::Label, {}, {298, a + 2, 52, 16}, "模板占位", 0, settings},
+        {K::Edit, "编辑框模板占位", {352, a, 36, 20}, "490", 0, settings},
+        {K::Label, {}, {390, a + 2, 18, 16}, "PX", 0, settings},
+        {K::Label, {}, {418, a + 2, 28, 16}, "距顶", 0, settings},
+        {K::Edit, "编辑框距顶", {448, a, 36, 20}, "444", 0, settings},
+        {K::Label, {}, {486, a + 2, 18, 16}, "PX", 0, settings},
+        {K::Label, {}, {10, b + 2, 90, 16}, "小图（缩略图）", 0, settings},
+        {K::Label, {}, {100, b + 2, 52, 16}, "小图尺寸", 0, settings},
+        {K::Edit, "编辑框小图尺寸1", {154, b, 36, 20}, "186", 0, settings},
+        {K::Label, {}, {193, b + 2, 10, 16}, "X", 0, settings},
+        {K::Edit, "编辑框小图尺寸2", {204, b, 36, 20}, "48", 0, settings},
+        {K::Label, {}, {242, b + 2, 18, 16}, "PX", 0, settings},
+        {K::Label, {}, {292, b + 2, 52, 16}, "小图边框", 0, settings},
+        {K::Edit, "编辑框边框", {346, b, 30, 20}, "2", 0, settings},
+        {K::Label, {}, {388, b + 2, 40, 16}, "边框色", 0, settings},
+        {K::Edit, "编辑框边框色", {430, b, 62, 20}, "#33CCFF", 0, settings},
+        {K::ColourPicker, "颜色选择器1", {496, b, 22, 20}, {}, 0, settings},
+        {K::Label, {}, {560, a + 2, 80, 16}, "模板居中调节", 0, settings},
+        {K::Combo, kCentringPreset, {560, b, 100, 20}, {}, 0, settings, {"默认居中", "基础版居中"}, 0},
+        {K::Label, "透明标签30", {12, 545, 420, 60},
+         "备注：所有“小图参数”设置空白，为隐藏小图。隐藏小图请把边框设置为“0”\n\n      参数“模板占位”调节与下一模块之间间隔。"},
+        {K::Button, "按钮_预览效果", {438, 547, 70, 40}, "预览效果", Control::Disabled},
+        {K::Button, "按钮_检查图片", {511, 547, 70, 40}, "预览图片", Control::Disabled},
+        {K::Button, "按钮_清除数据", {585, 547, 70, 40}, "清除数据"},
+        {K::Button, "按钮_生成代码", {659, 547, 70, 40}, "生成代码"},
+        {K::Edit, "编辑框_提示文字", {0, 0, 10, 10}, {}, Control::Hidden},
+    };
+    return table;
+}
+
+Editor::FullscreenCarouselEditor(EffectPage &page, Variant variant) : QObject(&page), m_page(page), m_variant(variant)
+{
+    wire();
+}
+
+QStringList Editor::clearedFields()
+{
+    return familyNames(kImages, kRows, 2) + familyNames(kThumbs, kRows, 2) + familyNames(kLinks, kRows, 2);
+}
+
+QString Editor::clearQuestion() { return QStringLiteral("清除数据：清除〖大图地址〗〖小图地址〗〖链接地址〗中所有内容。"); }
+
+int Editor::imageCount() const { return m_page.form().get<QComboBox>(kCount)->currentIndex() + 2; }
+
+QString Editor::templateText() const
+{
+    const QString folder = m_variant == Variant::Flagship ? QStringLiteral("flagship") : QStringLiteral("twin");
+    return templates::load(QStringLiteral("fullscreen-carousel/%1/%2.html").arg(folder).arg(imageCount()));
+}
+
+QString Editor::centring() const
+{
+    if (m_variant == Variant::Twin)
+        return m_page.form().get<QComboBox>(kCentringPreset)->currentIndex() == 1 ? QStringLiteral("-55")
+                                                                                   : QStringLiteral("-50");
+    return u'-' + m_page.text(kCentringValue);
+}
+
+SubstitutionList Editor::substitutions() const
+{
+    const EffectPage &p = m_page;
+    SubstitutionList steps{{"模板居中调节", [this] { return centring(); }}};
+    for (int row = 1; row <= kRows; ++row)
+        steps.append(p.fromControl(QStringLiteral("大图地址%1").arg(row), numbered(kImages, row, 2)));
+    for (int row = 1; row <= kRows; ++row)
+        steps.append(p.fromControl(QStringLiteral("小图地址%1").arg(row), numbered(kThumbs, row, 2)));
+    for (int row = 1; row <= kRows; ++row)
+        steps.append(p.fromControl(QStringLiteral("链接地址%1").arg(row), numbered(kLinks, row, 2)));
+    if (p.form().get<QRadioButton>("单选框1")->isChecked()) {
+        auto transparent = [] { return constants::kSpaceball; };
+        steps.append({"箭头1", transparent});
+        steps.append({"箭头2", transparent});
+    }
+    steps += SubstitutionList{
+        p.fromControl("箭头1", "编辑框_箭头1"),         p.fromControl("箭头2", "编辑框_箭头2"),
+        p.fromControl("箭头间隔", "编辑框箭头间隔"),    p.fromControl("大图尺寸1", "编辑框大图尺寸1"),
+        p.fromControl("大图尺寸2", "编辑框大图尺寸2"),  p.fromControl("模板占位", "编辑框模板占位"),
+        p.fromControl("小图宽", "编辑框小图尺寸1"),     p.fromControl("小图高", "编辑框小图尺寸2"),
+        p.fromControl("距顶", "编辑框距顶"),            p.fromControl("边框", "编辑框边框"),
+        p.fromControl("biankuangse", "编辑框边框色"),
+    };
+    return steps;
+}
+
+void Editor::wire()
+{
+    EffectPage &p = m_page;
+    Form &form = p.form();
+
+    QList<QStringList> rows;
+    for (int row = 1; row <= kRows; ++row)
+        rows.append({numbered(kImages, row, 2), numbered(kThumbs, row, 2), numbered(kLinks, row, 2)});
+    connect(form.get<QComboBox>(kCount), &QComboBox::currentIndexChanged, this,
+            [&p, rows](int index) { p.showRows(rows, index + 2); });
+
+    if (m_variant == Variant::Flagship) {
+        connect(form.get<QComboBox>(kCentringPreset), &QComboBox::currentIndexChanged, this,
+                [&p](int index) { p.setText(kCentringValue, index == 1 ? QStringLiteral("55") : QStringLiteral("50")); });
+        p.onClick("透明标签_箭头家一", [this] { stepCentring(-1); });
+        p.onClick("透明标签_箭头减去一", [this] { stepCentring(+1); });
+    }
+
+    p.onTextChanged("编辑框小图尺寸2", [this] { onThumbnailHeightChanged(); });
+    p.onTextChanged("编辑框大图尺寸2", [this] { onImageHeightChanged(); });
+
+    auto arrowsEnabled = [&form](bool enabled) {
+        for (const char *name : {"编辑框_箭头1", "编辑框_箭头2", "编辑框箭头间隔"})
+            form.widget(QString::fromUtf8(name))->setEnabled(enabled);
+    };
+    p.onClick("单选框1", [arrowsEnabled] { arrowsEnabled(false); });
+    p.onClick("单选框2", [arrowsEnabled] { arrowsEnabled(true); });
+
+    p.onClick("超级按钮_箭头素材下载", [&p] { offerArrowMaterial(p); });
+
+    QList<QPair<QString, QString>> copies;
+    QList<EffectPage::ImageField> images, thumbs;
+    for (int row = 1; row <= kRows; ++row) {
+        copies.append({numbered(kImages, row, 2), numbered(kThumbs, row, 2)});
+        images.append({numbered(kImages, row, 2), QStringLiteral("当前图片：大图地址 编号") + threeDigits(row)});
+        thumbs.append({numbered(kThumbs, row, 2), QStringLiteral("当前图片：小图地址 编号") + threeDigits(row)});
+    }
+    p.copyOnClick("透明标签31", copies, EffectPage::CopyMode::EmptyFirst);
+    p.trackImages("编辑框_图片浏览地址", "编辑框_提示文字", images + thumbs);
+    p.pairColour("颜色选择器1", "编辑框边框色");
+
+    p.onClick("按钮_清除数据", [&p] { p.clearData(clearQuestion(), QString(), clearedFields()); });
+    p.onClick("按钮_生成代码", [this] { m_page.generate(templateText(), substitutions()); });
+}
+
+void Editor::offerArrowMaterial(EffectPage &page)
+{
+    const int answer = page.services().message({QStringLiteral("箭头素材压缩包 解压密码：") + constants::kArrowArchivePassword,
+                                                QStringLiteral("下载箭头素材"), MessageButtons::OkCancel,
+                                                MessageIcon::None},
+                                               page.window());
+    if (answer == Ok)
+        page.services().openAddress(constants::kArrowArchive);
+}
+
+void Editor::stepCentring(int delta)
+{
+    const double value = numbers::truncated(numbers::leading(m_page.text(kCentringValue)));
+    m_page.setText(kCentringValue, numbers::text(value + delta));
+}
+
+void Editor::onThumbnailHeightChanged()
+{
+    const double thumbnail = numbers::leading(m_page.text("编辑框小图尺寸2"));
+    m_page.setText("编辑框距顶", numbers::text(492 - thumbnail));
+}
+
+void Editor::onImageHeightChanged()
+{
+    const QString heightText = m_page.text("编辑框大图尺寸2");
+    m_page.setText("编辑框小图尺寸2", heightText.left(heightText.size() - 1));
+    const double height = numbers::leading(heightText);
+    const double thumbnail = numbers::leading(m_page.text("编辑框小图尺寸2"));
+    m_page.setText("编辑框距顶", numbers::text(height - thumbnail - 8));
+    m_page.setText("编辑框模板占位", numbers::text(height - 10));
+}

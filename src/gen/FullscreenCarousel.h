@@ -1,0 +1,46 @@
+#pragma once
+
+#include "ui/Control.h"
+#include "ui/EffectPage.h"
+
+#include <QObject>
+
+// The flagship full-screen carousel with thumbnails and arrows. Its editor lives on the main
+// window's first page and, nearly unchanged, in the twin window; both share the names of their
+// controls and this behaviour.
+class FullscreenCarouselEditor : public QObject
+{
+    Q_OBJECT
+public:
+    enum class Variant {
+        Flagship, // centring from a numeric field with step arrows; templates with empty src
+        Twin,     // centring from the preset combo only; templates with the transparent src
+    };
+
+    FullscreenCarouselEditor(EffectPage &page, Variant variant);
+
+    // Controls of the flagship page, placed on the tab page named `page`.
+    static ControlTable flagshipControls(const QString &page);
+    static ControlTable twinControls();
+
+    // The code for the current inputs, as generation puts it on the clipboard.
+    SubstitutionList substitutions() const;
+    QString templateText() const;
+    int imageCount() const;
+
+    // "箭头素材": the archive's password, and on OK its address in the browser.
+    static void offerArrowMaterial(EffectPage &page);
+
+    static QStringList clearedFields();
+    static QString clearQuestion();
+
+private:
+    void wire();
+    void onImageHeightChanged();
+    void onThumbnailHeightChanged();
+    void stepCentring(int delta);
+    QString centring() const;
+
+    EffectPage &m_page;
+    Variant m_variant;
+};

@@ -1,0 +1,160 @@
+#include "PosterCarouselWindow.h"
+
+#include "FullscreenCarousel.h"
+#include "Numbers.h"
+#include "Templates.h"
+#include "app/Constants.h"
+
+#include <QComboBox>
+#include <QRadioButton>
+
+namespace {
+
+using K = Control::Kind;
+const QString kImages = QStringLiteral("编辑框_图片地址%1");
+const QString kLinks = QStringLiteral("编辑框_图片链接%1");
+constexpr int kRows = 6;
+constexpr quint32 kGreyedArrow = 0xECECEC; // 15527148
+constexpr quint32 kWhite = 0xFFFFFF;
+
+} // namespace
+
+ControlTable PosterCarouselWindow::controls()
+{
+    const QString rows = QStringLiteral("分组框1");
+    const QString arrows = QStringLiteral("分组框2");
+    const QString settings = QStringLiteral("分组框3");
+    ControlTable table{
+        {K::Picture, "图片框1", {0, 0, 740, 193}},
+        {K::Label, "标签1", {11, 196, 720, 16},
+         "基础版+专业版 2-6图全屏轮播。宽1000px以上不限制，高100px以上不限制，使用系统第一套模板自动居中。"},
+        {K::Group, rows, {10, 226, 720, 217}},
+        {K::Label, "透明标签_图片框地址", {11, 212, 709, 14}},
+        {K::Label, {}, {12, 14, 30, 16}, "编号", 0, rows},
+        {K::Label, {}, {160, 14, 60, 16}, "图片地址", 0, rows},
+        {K::Label, {}, {510, 14, 60, 16}, "图片链接", 0, rows},
+    };
+    for (int row = 1; row <= kRows; ++row) {
+        const int y = 35 + (row - 1) * 29;
+        const int flags = row > 4 ? Control::Hidden : 0;
+        table += ControlTable{
+            {K::Label, {}, {12, y + 4, 28, 16}, QStringLiteral("%1").arg(row, 3, 10, QLatin1Char('0')), 0, rows},
+            {K::Edit, numbered(kImages, row, 1), {45, y, 325, 24},
+             row % 2 ? constants::kSampleImage1 : constants::kSampleImage2, flags, rows},
+            {K::Edit, numbered(kLinks, row, 1), {378, y, 325, 24}, constants::kMarketHome, flags, rows},
+        };
+    }
+    table += ControlTable{
+        {K::Group, arrows, {10, 445, 720, 42}},
+        {K::Label, {}, {10, 16, 60, 16}, "方向箭头：", 0, arrows},
+        {K::Radio, "单选框1", {72, 15, 60, 18}, "不显示", 0, arrows},
+        {K::Radio, "单选框2", {134, 15, 60, 18}, "自定义", Control::Checked, arrows},
+        {K::Edit, "编辑框_箭头1", {199, 14, 190, 20}, constants::kSampleArrowLeft, 0, arrows},
+        {K::Label, {}, {394, 16, 66, 16}, "< 左  右 >", 0, arrows},
+        {K::Edit, "编辑框_箭头2", {462, 14, 190, 20}, constants::kSampleArrowRight, 0, arrows},
+        {K::PictureButton, "超级按钮_箭头素材下载", {658, 14, 56, 20}, "箭头素材", 0, arrows},
+        {K::Group, settings, {10, 489, 720, 46}},
+        {K::Label, {}, {10, 18, 52, 16}, "图片张数", 0, settings},
+        {K::Combo, "组合框1", {64, 16, 44, 20}, {}, 0, settings, {"2", "3", "4", "5", "6"}, 2},
+        {K::Label, {}, {126, 18, 52, 16}, "大图尺寸", 0, settings},
+        {K::Edit, "编辑框大图尺寸1", {180, 16, 40, 20}, "1920", 0, settings},
+        {K::Label, {}, {223, 18, 10, 16}, "X", 0, settings},
+        {K::Edit, "编辑框大图尺寸2", {234, 16, 36, 20}, "500", 0, settings},
+        {K::Label, {}, {272, 18, 18, 16}, "PX", 0, settings},
+        {K::Label, {}, {310, 18, 52, 16}, "模板占位", 0, settings},
+        {K::Edit, "编辑框模板占位", {364, 16, 36, 20}, "460", 0, settings},
+        {K::Label, {}, {402, 18, 18, 16}, "PX", 0, settings},
+        {K::Label, {}, {440, 18, 52, 16}, "居中调节", 0, settings},
+        {K::Edit, "编辑框居中调节", {494, 16, 36, 20}, "485", 0, settings},
+        {K::Label, {}, {532, 18, 18, 16}, "PX", 0, settings},
+        {K::Radio, "单选框3", {570, 17, 50, 18}, "fade", Control::Hidden | Control::Checked, settings},
+        {K::Radio, "单选框4", {622, 17, 60, 18}, "scrollx", Control::Hidden, settings},
+        {K::Edit, "编辑框_轮换", {0, 0, 10, 10}, "fade", Control::Hidden},
+        {K::Label, "透明标签5", {7, 538, 476, 52},
+         "【模板占位】：可以调节与下一模板的间隔，如果浏览出现数字1，适合调整小数值。\n\n"
+         "【居中调节】：调节轮播居中位置，软件自动计算为专业版第一套系统模版参数，非第一套系统模版，必须手动调节，"
+         "请浏览后自行调节（减小或加大参数）\n\n"},
+        {K::Label, "透明标签8", {8, 588, 476, 32}, "以上参数说明，如有不懂，可以自行设置以上参数，多测试几次。浏览后看真实的效果。"},
+        {K::Button, "按钮_预览效果", {491, 544, 75, 32}, "预览效果", Control::Disabled},
+        {K::Button, "按钮_检查图片", {573, 544, 75, 32}, "预览图片", Control::Disabled},
+        {K::Button, "按钮3", {654, 544, 75, 32}, "清除内容"},
+        {K::Button, "按钮4", {491, 584, 239, 32}, "生成代码"},
+    };
+    return table;
+}
+
+PosterCarouselWindow::PosterCarouselWindow(Services &services, const WindowHost *host)
+    : EffectWindow(services, host,
+                   {QStringLiteral("全屏轮播（带缩略图/箭头）"), QSize(745, 655), controls(), familyNames(kLinks, kRows, 1)})
+{
+    wire();
+    form().get<QComboBox>(QStringLiteral("组合框1"))->setCurrentIndex(2);
+}
+
+int PosterCarouselWindow::imageCount() const
+{
+    return const_cast<PosterCarouselWindow *>(this)->form().get<QComboBox>(QStringLiteral("组合框1"))->currentIndex() + 2;
+}
+
+QString PosterCarouselWindow::templateText() const
+{
+    return templates::load(QStringLiteral("fullscreen-carousel/poster/%1.html").arg(imageCount()));
+}
+
+SubstitutionList PosterCarouselWindow::substitutions()
+{
+    EffectPage &p = page();
+    SubstitutionList steps;
+    for (int row = 1; row <= kRows; ++row)
+        steps.append(p.fromControl(QStringLiteral("图片地址%1").arg(row), numbered(kImages, row, 1)));
+    for (int row = 1; row <= kRows; ++row)
+        steps.append(p.fromControl(QStringLiteral("链接地址%1").arg(row), numbered(kLinks, row, 1)));
+    if (form().get<QRadioButton>(QStringLiteral("单选框1"))->isChecked()) {
+        auto transparent = [] { return constants::kSpaceball; };
+        steps += SubstitutionList{{"箭头1", transparent}, {"箭头2", transparent}};
+    }
+    steps += SubstitutionList{
+        p.fromControl("箭头1", "编辑框_箭头1"),        p.fromControl("箭头2", "编辑框_箭头2"),
+        p.fromControl("轮换效果", "编辑框_轮换"),      p.fromControl("大图尺寸1", "编辑框大图尺寸1"),
+        p.fromControl("大图尺寸2", "编辑框大图尺寸2"), p.fromControl("模板占位", "编辑框模板占位"),
+        p.fromControl("居中调节", "编辑框居中调节"),
+    };
+    return steps;
+}
+
+void PosterCarouselWindow::wire()
+{
+    EffectPage &p = page();
+    QList<QStringList> rows;
+    QList<EffectPage::ImageField> images;
+    for (int row = 1; row <= kRows; ++row) {
+        rows.append({numbered(kImages, row, 1), numbered(kLinks, row, 1)});
+        images.append({numbered(kImages, row, 1), {}});
+    }
+    connect(form().get<QComboBox>(QStringLiteral("组合框1")), &QComboBox::currentIndexChanged, this,
+            [&p, rows](int index) { p.showRows(rows, index + 2); });
+
+    auto paintArrows = [this](quint32 colour) {
+        for (const char *name : {"编辑框_箭头1", "编辑框_箭头2"})
+            setControlBackground(form().widget(QString::fromUtf8(name)), colour);
+    };
+    p.onClick("单选框1", [paintArrows] { paintArrows(kGreyedArrow); });
+    p.onClick("单选框2", [paintArrows] { paintArrows(kWhite); });
+
+    p.onTextChanged("编辑框大图尺寸1", [&p] {
+        const double width = numbers::leading(p.text("编辑框大图尺寸1"));
+        p.setText("编辑框居中调节", numbers::text(numbers::whole((width - 950) / 2)));
+    });
+    p.onTextChanged("编辑框大图尺寸2", [&p] {
+        p.setText("编辑框模板占位", numbers::text(numbers::leading(p.text("编辑框大图尺寸2")) - 40));
+    });
+
+    p.onClick("超级按钮_箭头素材下载", [&p] { FullscreenCarouselEditor::offerArrowMaterial(p); });
+
+    p.trackImages(QStringLiteral("透明标签_图片框地址"), QString(), images);
+    p.onClick("按钮3", [&p] {
+        p.clearData(QStringLiteral("清除数据：清除〖图片地址〗〖链接地址〗中所有内容。"), QString(),
+                    familyNames(kImages, kRows, 1) + familyNames(kLinks, kRows, 1));
+    });
+    p.onClick("按钮4", [this] { page().generate(templateText(), substitutions()); });
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "gen/Substitution.h"
+#include "ui/EffectWindow.h"
+
+// "全屏轮播（带缩略图/箭头）" without thumbnails: a full-screen poster carousel with two arrows,
+// for 2 to 6 pictures, centred by a pixel offset computed from the picture width.
+class PosterCarouselWindow : public EffectWindow
+{
+    Q_OBJECT
+public:
+    PosterCarouselWindow(Services &services, const WindowHost *host);
+
+    int imageCount() const;
+    QString templateText() const;
+    SubstitutionList substitutions();
+
+private:
+    static ControlTable controls();
+    void wire();
+};

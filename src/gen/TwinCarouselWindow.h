@@ -1,0 +1,19 @@
+#pragma once
+
+#include "ui/EffectWindow.h"
+
+class FullscreenCarouselEditor;
+
+// "全屏轮播（带缩略图/箭头）" with thumbnail fields: the flagship editor in a window of its own,
+// centred by a preset instead of a number.
+class TwinCarouselWindow : public EffectWindow
+{
+    Q_OBJECT
+public:
+    TwinCarouselWindow(Services &services, const WindowHost *host);
+
+    FullscreenCarouselEditor &editor() { return *m_editor; }
+
+private:
+    FullscreenCarouselEditor *m_editor;
+};

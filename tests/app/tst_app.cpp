@@ -1,0 +1,383 @@
+#include "app/Catalogue.h"
+#include "app/Constants.h"
+#include "app/MainWindow.h"
+#include "gen/FullscreenCarousel.h"
+#include "gen/PosterCarouselWindow.h"
+#include "gen/Templates.h"
+#include "gen/TwinCarouselWindow.h"
+#include "platform/FakeServices.h"
+#include "ui/CodeBox.h"
+#include "ui/EffectPage.h"
+#include "ui/TabControl.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QtTest>
+
+namespace {
+
+// Every placeholder word of the full-screen carousel templates.
+QStringList carouselWords()
+{
+    QStringList words{"模板居中调节", "箭头1", "箭头2", "箭头间隔", "大图尺寸1", "大图尺寸2", "模板占位",
+                      "小图宽", "小图高", "距顶", "边框", "biankuangse"};
+    for (int n = 1; n <= 6; ++n)
+        words << QStringLiteral("大图地址%1").arg(n) << QStringLiteral("小图地址%1").arg(n)
+              << QStringLiteral("链接地址%1").arg(n);
+    return words;
+}
+
+void click(QWidget *window, const QString &name)
+{
+    QWidget *control = window->findChild<QWidget *>(name);
+    QVERIFY2(control, qPrintable(name));
+    QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(4, 4));
+}
+
+void type(QWidget *window, const QString &name, const QString &text)
+{
+    auto *edit = window->findChild<QLineEdit *>(name);
+    QVERIFY2(edit, qPrintable(name));
+    edit->selectAll();
+    edit->insert(text);
+}
+
+QString text(QWidget *window, const QString &name) { return controlText(window->findChild<QWidget *>(name)); }
+
+} // namespace
+
+class TestApp : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void startSequence();
+    void pageLayouts();
+    void catalogueOpensEachWindowOnce();
+    void linksOpenThroughTheShell();
+    void templatesHaveTheirCounts_data();
+    void templatesHaveTheirCounts();
+    void flagshipGeneratesEveryCount_data();
+    void flagshipGeneratesEveryCount();
+    void hiddenArrowsUseTheTransparentPicture();
+    void sizeCoupling_data();
+    void sizeCoupling();
+    void centringSteps();
+    void arrowMaterialAsksFirst();
+    void flagshipClearData();
+    void twinCentresFromItsPreset();
+    void posterCouplesAndGenerates();
+    void closingMainWindowClosesEveryWindow();
+};
+
+void TestApp::startSequence()
+{
+    FakeServices services;
+    MainWindow main(services, Branding::makers());
+    QCOMPARE(main.geometry(), QRect(50, 50, 833, 638));
+    QVERIFY(main.windowTitle().contains(MainWindow::kDesignTitle));
+    QCOMPARE(text(&main, "组合框1"), QStringLiteral("4"));
+    QCOMPARE(main.findChild<QWidget *>("透明标签31")->toolTip(), QStringLiteral("把大图地址复制到小图地址"));
+    for (const QString &link : familyNames("编辑框_链接%1", 6, 2))
+        QCOMPARE(text(&main, link), main.shopAddress());
+    QVERIFY(main.findChild<QWidget *>("编辑框_大图地址05")->isHidden());
+    QVERIFY(!main.findChild<QWidget *>("透明标签23")->isHidden());
+    auto *tabs = main.findChild<TabControl *>("高级选择夹1");
+    QCOMPARE(tabs->currentIndex(), 0);
+    QCOMPARE(tabs->caption(1), QStringLiteral("  专业版  "));
+    QCOMPARE(tabs->caption(2), QStringLiteral("  基础版  "));
+    QCOMPARE(main.findChild<QWidget *>("按钮_生成代码")->geometry(), QRect(703, 454, 80, 29));
+    QCOMPARE(main.findChild<QWidget *>("按钮30")->geometry(), QRect(594, 37, 185, 32));
+    QCOMPARE(main.findChild<QWidget *>("按钮59")->geometry(), QRect(401, 244, 185, 32));
+}
+
+void TestApp::pageLayouts()
+{
+    FakeServices services;
+    MainWindow main(services, Branding::makers());
+    main.show();
+    auto *tabs = main.findChild<TabControl *>("高级选择夹1");
+    tabs->setCurrentIndex(2);
+    QCOMPARE(main.width(), 636);
+    QCOMPARE(tabs->width(), 599);
+    QCOMPARE(main.findChild<QWidget *>("外形框1")->x(), -188);
+    QCOMPARE(main.findChild<QWidget *>("编辑框_网店地址")->x(), 460);
+    QVERIFY(main.findChild<QWidget *>("透明标签2")->isHidden());
+    QCOMPARE(main.focusWidget(), main.findChild<QWidget *>("编辑框_网店地址"));
+    tabs->setCurrentIndex(1);
+    QCOMPARE(main.width(), 829);
+    QCOMPARE(tabs->width(), 791);
+    QCOMPARE(main.findChild<QWidget *>("超级按钮_降权查询")->x(), 630);
+    QVERIFY(!main.findChild<QWidget *>("透明标签2")->isHidden());
+}
+
+void TestApp::catalogueOpensEachWindowOnce()
+{
+    FakeServices services;
+    MainWindow main(services, Branding::makers());
+    QCOMPARE(catalogue().size(), 64);
+    for (const CatalogueEntry &entry : catalogue())
+        QCOMPARE(main.findChild<QWidget *>(entry.button)->isEnabled(), main.registry().has(entry.window));
+
+    QWidget *twin = main.openFromCatalogue("超级按钮1");
+    QVERIFY(twin);
+    QVERIFY(!twin->parentWidget());
+    QCOMPARE(twin->windowTitle(), QStringLiteral("全屏轮播（带缩略图/箭头）") + main.titleSuffix());
+    QCOMPARE(text(twin, "组合框_模板居中调节"), QStringLiteral("默认居中"));
+    // The basic-layout button brings the same window back and selects the basic preset again.
+    QCOMPARE(main.openFromCatalogue("超级按钮2"), twin);
+    QCOMPARE(text(twin, "组合框_模板居中调节"), QStringLiteral("基础版居中"));
+    twin->findChild<QComboBox *>("组合框_模板居中调节")->setCurrentIndex(0);
+    QCOMPARE(main.openFromCatalogue("超级按钮2"), twin);
+    QCOMPARE(text(twin, "组合框_模板居中调节"), QStringLiteral("基础版居中"));
+
+    QWidget *poster = main.openFromCatalogue("按钮2");
+    QVERIFY(poster && poster != twin);
+    QCOMPARE(main.openFromCatalogue("按钮31"), poster);
+    QCOMPARE(main.registry().openWindows(), (QList<QWidget *>{twin, poster}));
+
+    // A closed window comes back with its design texts.
+    type(poster, "编辑框_图片地址1", "changed");
+    poster->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QWidget *again = main.openFromCatalogue("按钮2");
+    QCOMPARE(text(again, "编辑框_图片地址1"), constants::kSampleImage1);
+}
+
+void TestApp::linksOpenThroughTheShell()
+{
+    FakeServices services;
+    MainWindow main(services, Branding::makers());
+    type(&main, "编辑框_网店地址", "http://new.example/");
+    click(&main, "超级按钮_主页");
+    click(&main, "超级按钮_客服");
+    click(&main, "超级按钮_降权查询");
+    QCOMPARE(services.opened, (QStringList{"http://new.example/", Branding::makers().serviceLink, constants::kDemotionCheck}));
+    QCOMPARE(text(&main, "编辑框_链接01"), constants::kMakerShop); // filled before the change
+}
+
+void TestApp::templatesHaveTheirCounts_data()
+{
+    QTest::addColumn<QString>("variant");
+    QTest::addColumn<int>("n");
+    for (const char *variant : {"flagship", "twin"})
+        for (int n = 2; n <= 6; ++n)
+            QTest::addRow("%s-%d", variant, n) << QString::fromLatin1(variant) << n;
+}
+
+void TestApp::templatesHaveTheirCounts()
+{
+    QFETCH(QString, variant);
+    QFETCH(int, n);
+    const QString code = templates::load(QStringLiteral("fullscreen-carousel/%1/%2.html").arg(variant).arg(n));
+    QCOMPARE(code.count(QStringLiteral("大图尺寸1")), 12 + 2 * n);
+    QCOMPARE(code.count(QStringLiteral("大图尺寸2")), 5 + 2 * n);
+    QCOMPARE(code.count(QStringLiteral("<li")), 2 * n);
+    QCOMPARE(code.count(QStringLiteral("\r\n")), code.count(u'\n'));
+    QCOMPARE(code.count(QStringLiteral("大图地址%1").arg(n)), 1);
+    QCOMPARE(code.count(QStringLiteral("大图地址%1").arg(n + 1)), 0);
+    const int transparent = code.count(constants::kSpaceball);
+    QCOMPARE(transparent, variant == QLatin1String("twin") ? 2 + 2 * n : 0);
+}
+
+void TestApp::flagshipGeneratesEveryCount_data()
+{
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < 5; ++i)
+        QTest::addRow("N=%d", i + 2) << i;
+}
+
+void TestApp::flagshipGeneratesEveryCount()
+{
+    QFETCH(int, index);
+    FakeServices services;
+    MainWindow main(services, Branding::makers());
+    main.findChild<QComboBox *>("组合框1")->setCurrentIndex(index);
+    const int n = index + 2;
+    for (int row = 1; row <= 6; ++row) {
+        QCOMPARE(main.findChild<QWidget *>(numbered("编辑框_大图地址%1", row, 2))->isHidden(), row > n);
+        type(&main, numbered("编辑框_大图地址%1", row, 2), QStringLiteral("http://img/big%1.jpg").arg(row));
+        type(&main, numbered("编辑框_小图地址%1", row, 2), QStringLiteral("http://img/small%1.jpg").arg(row));
+    }
+    click(&main, "按钮_生成代码");
+    const QString code = services.clipboard;
+    for (const QString &word : carouselWords())
+        QVERIFY2(!code.contains(word), qPrintable(word));
+    QCOMPARE(code.count(QStringLiteral("http://img/big")), n);
+    QCOMPARE(code.count(QStringLiteral("http://img/small")), n);
+    QVERIFY(!code.contains(QStringLiteral("big%1.jpg").arg(n + 1)));
+    QVERIFY(code.contains(QStringLiteral("class=\"ux1920\"")));
+    QVERIFY(code.contains(QStringLiteral("left: -50%")));
+    QVERIFY(code.contains(QStringLiteral("left: -960px")));
+    QVERIFY(code.contains(QStringLiteral("#33CCFF 2px solid")));
+    QCOMPARE(code, main.flagship().codeBox()->text());
+    QCOMPARE(services.messages.size(), 1);
+    QCOMPARE(services.messages[0].message.title, QStringLiteral("成功生成"));
+}
+
+void TestApp::hiddenArrowsUseTheTransparentPicture()
+{
+    FakeServices services;
+    MainWindow main(services, Branding::makers());
+    click(&main, "单选框1");
+    QVERIFY(!main.findChild<QWidget *>("编辑框_箭头1")->isEnabled());
+    QVERIFY(!main.findChild<QWidget *>("编辑框箭头间隔")->isEnabled());
+    click(&main, "按钮_生成代码");
+    QCOMPARE(services.clipboard.count(QStringLiteral("data-ks-lazyload=\"") + constants::kSpaceball), 2);
+    QVERIFY(!services.clipboard.contains(constants::kSampleArrowLeft));
+    QVERIFY(services.clipboard.contains(QStringLiteral("left: -960px")));
+    click(&main, "单选框2");
+    QVERIFY(main.findChild<QWidget *>("编辑框_箭头1")->isEnabled());
+    QCOMPARE(text(&main, "编辑框_箭头1"), constants::kSampleArrowLeft);
+}
+
+void TestApp::sizeCoupling_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("thumbHeight");
+    QTest::addColumn<QString>("top");
+    QTest::addColumn<QString>("module");
+    QTest::newRow("image 600") << "编辑框大图尺寸2" << "600" << "60" << "532" << "590";
+    QTest::newRow("image 500") << "编辑框大图尺寸2" << "500" << "50" << "442" << "490";
+    QTest::newRow("image abc") << "编辑框大图尺寸2" << "abc" << "ab" << "-8" << "-10";
+    QTest::newRow("thumb 48") << "编辑框小图尺寸2" << "48" << "48" << "444" << "490";
+    QTest::newRow("thumb 60px") << "编辑框小图尺寸2" << "60px" << "60px" << "432" << "490";
+}
+
+void TestApp::sizeCoupling()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, thumbHeight);
+    QFETCH(QString, top);
+    QFETCH(QString, module);
+    FakeServices services;
+    MainWindow main(services, Branding::makers());
+    type(&main, field, typed);
+    QCOMPARE(text(&main, "编辑框小图尺寸2"), thumbHeight);
+    QCOMPARE(text(&main, "编辑框距顶"), top);
+    QCOMPARE(text(&main, "编辑框模板占位"), module);
+}
+
+void TestApp::centringSteps()
+{
+    FakeServices services;
+    MainWindow main(services, Branding::makers());
+    for (int i = 0; i < 3; ++i)
+        click(&main, "透明标签_箭头家一");
+    QCOMPARE(text(&main, "编辑框_居中数值"), QStringLiteral("47"));
+    click(&main, "按钮_生成代码");
+    QVERIFY(services.clipboard.contains(QStringLiteral("left: -47%")));
+    click(&main, "透明标签_箭头减去一");
+    QCOMPARE(text(&main, "编辑框_居中数值"), QStringLiteral("48"));
+    main.findChild<QComboBox *>("组合框_模板居中调节")->setCurrentIndex(1);
+    QCOMPARE(text(&main, "编辑框_居中数值"), QStringLiteral("55"));
+    main.findChild<QComboBox *>("组合框_模板居中调节")->setCurrentIndex(0);
+    QCOMPARE(text(&main, "编辑框_居中数值"), QStringLiteral("50"));
+    type(&main, "编辑框_居中数值", "x");
+    click(&main, "透明标签_箭头家一");
+    QCOMPARE(text(&main, "编辑框_居中数值"), QStringLiteral("-1"));
+}
+
+void TestApp::arrowMaterialAsksFirst()
+{
+    FakeServices services;
+    MainWindow main(services, Branding::makers());
+    services.queueAnswer(Cancel);
+    click(&main, "超级按钮_箭头素材下载");
+    QVERIFY(services.opened.isEmpty());
+    services.queueAnswer(Ok);
+    click(&main, "超级按钮_箭头素材下载");
+    QCOMPARE(services.opened, QStringList{constants::kArrowArchive});
+    QCOMPARE(services.messages[0].message.title, QStringLiteral("下载箭头素材"));
+    QCOMPARE(services.messages[0].message.buttons, MessageButtons::OkCancel);
+    QVERIFY(services.messages[0].message.text.startsWith(QStringLiteral("箭头素材压缩包 解压密码：")));
+}
+
+void TestApp::flagshipClearData()
+{
+    FakeServices services;
+    MainWindow main(services, Branding::makers());
+    type(&main, "编辑框_小图地址06", "hidden row");
+    services.queueAnswer(No);
+    click(&main, "按钮_清除数据");
+    QCOMPARE(text(&main, "编辑框_小图地址06"), QStringLiteral("hidden row"));
+    services.queueAnswer(Yes);
+    click(&main, "按钮_清除数据");
+    for (const QString &field : FullscreenCarouselEditor::clearedFields())
+        QVERIFY2(text(&main, field).isEmpty(), qPrintable(field));
+    QCOMPARE(text(&main, "编辑框边框色"), QStringLiteral("#33CCFF"));
+    QCOMPARE(services.messages[0].message.text, QStringLiteral("清除数据：清除〖大图地址〗〖小图地址〗〖链接地址〗中所有内容。"));
+    QCOMPARE(services.messages[0].message.title, QStringLiteral("信息："));
+}
+
+void TestApp::twinCentresFromItsPreset()
+{
+    FakeServices services;
+    MainWindow main(services, Branding::makers());
+    QWidget *twin = main.openFromCatalogue("超级按钮2");
+    QCOMPARE(twin->size(), QSize(745, 626));
+    QVERIFY(twin->findChild<QWidget *>("编辑框大图尺寸1")->isEnabled());
+    QVERIFY(!twin->findChild<QWidget *>("编辑框_居中数值"));
+    type(twin, "编辑框大图尺寸1", "1440");
+    click(twin, "按钮_生成代码");
+    QVERIFY(services.clipboard.contains(QStringLiteral("left: -55%")));
+    QVERIFY(services.clipboard.contains(QStringLiteral("class=\"ux1440\"")));
+    QCOMPARE(services.clipboard.count(QStringLiteral("src=\"") + constants::kSpaceball), 2 + 2 * 4);
+    QCOMPARE(text(twin, "编辑框_链接01"), main.shopAddress());
+}
+
+void TestApp::posterCouplesAndGenerates()
+{
+    FakeServices services;
+    MainWindow main(services, Branding::makers());
+    QWidget *poster = main.openFromCatalogue("按钮2");
+    QCOMPARE(poster->size(), QSize(745, 655));
+    QCOMPARE(text(poster, "编辑框_图片链接6"), main.shopAddress());
+    type(poster, "编辑框大图尺寸1", "1441");
+    QCOMPARE(text(poster, "编辑框居中调节"), QStringLiteral("246")); // 245.5 rounds away from zero
+    type(poster, "编辑框大图尺寸2", "600");
+    QCOMPARE(text(poster, "编辑框模板占位"), QStringLiteral("560"));
+    click(poster, "单选框1");
+    QCOMPARE(controlBackground(poster->findChild<QWidget *>("编辑框_箭头1")), QColor(0xEC, 0xEC, 0xEC));
+    QVERIFY(poster->findChild<QWidget *>("编辑框_箭头1")->isEnabled());
+
+    poster->findChild<QComboBox *>("组合框1")->setCurrentIndex(4);
+    QVERIFY(!poster->findChild<QWidget *>("编辑框_图片链接6")->isHidden());
+    type(poster, "编辑框_图片地址6", "http://img/six.jpg");
+    QCOMPARE(text(poster, "透明标签_图片框地址"), QStringLiteral("http://img/six.jpg"));
+    click(poster, "按钮4");
+    const QString code = services.clipboard;
+    QVERIFY(code.contains(QStringLiteral("http://img/six.jpg")));
+    QVERIFY(code.contains(QStringLiteral("-246px")));
+    QVERIFY(code.contains(QStringLiteral("'fade'")));
+    QVERIFY(!code.contains(constants::kSampleArrowLeft));
+    for (const char *word : {"图片地址", "链接地址", "箭头1", "箭头2", "轮换效果", "大图尺寸", "模板占位", "居中调节"})
+        QVERIFY2(!code.contains(word), qPrintable(word));
+
+    services.queueAnswer(Yes);
+    click(poster, "按钮3");
+    QVERIFY(text(poster, "编辑框_图片地址1").isEmpty());
+    QVERIFY(text(poster, "编辑框_图片链接6").isEmpty());
+    QCOMPARE(services.messages.last().message.text, QStringLiteral("清除数据：清除〖图片地址〗〖链接地址〗中所有内容。"));
+}
+
+void TestApp::closingMainWindowClosesEveryWindow()
+{
+    FakeServices services;
+    MainWindow main(services, Branding::makers());
+    main.show();
+    QPointer<QWidget> twin = main.openFromCatalogue("超级按钮1");
+    QPointer<QWidget> poster = main.openFromCatalogue("按钮2");
+    main.close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(twin.isNull());
+    QVERIFY(poster.isNull());
+}
+
+QTEST_MAIN(TestApp)
+#include "tst_app.moc"
