@@ -1,5 +1,7 @@
 // Generation speed: a 25 KB template through a 32-step substitution list, against the floor of
-// copying the same bytes 32 times, measured in the same run. Prints both and their ratio.
+// copying the same bytes 32 times, measured in the same run. Prints both and their ratio, and the
+// plain step-by-step rule for comparison (whose result generation must equal).
+#include "gen/ReplaceAll.h"
 #include "gen/Substitution.h"
 #include "gen/Templates.h"
 
@@ -41,6 +43,13 @@ SubstitutionList flagshipLikeSteps()
     return steps; // 1 + 18 + 13 = 32 steps
 }
 
+QString stepByStep(QString text, const SubstitutionList &steps)
+{
+    for (const SubstitutionStep &step : steps)
+        text = replaceAll(text, step.word, step.value());
+    return text;
+}
+
 template<class F>
 double bestNanoseconds(F &&work, int rounds)
 {
@@ -65,6 +74,15 @@ int main(int argc, char *argv[])
     std::vector<char> target(size_t(bytes.size()));
     volatile qsizetype sink = 0;
 
+    QElapsedTimer firstCall;
+    firstCall.start();
+    const QString generated = applySubstitutions(text, steps);
+    const double first = double(firstCall.nsecsElapsed());
+    if (generated != stepByStep(text, steps)) {
+        std::printf("generated text differs from the step-by-step result\n");
+        return 1;
+    }
+    const double plain = bestNanoseconds([&] { sink = sink + stepByStep(text, steps).size(); }, 30);
     const double generate = bestNanoseconds([&] { sink = sink + applySubstitutions(text, steps).size(); }, 300);
     const double floor = bestNanoseconds(
         [&] {
@@ -75,6 +93,8 @@ int main(int argc, char *argv[])
         },
         300);
     std::printf("template: %lld bytes, %lld steps\n", qlonglong(bytes.size()), qlonglong(steps.size()));
+    std::printf("first call (prepares the template): %.1f us\nstep by step: %.1f us (ratio %.2f)\n", first / 1000,
+                plain / 1000, plain / floor);
     std::printf("generate: %.1f us\nfloor (32 copies): %.1f us\nratio: %.2f\n", generate / 1000, floor / 1000,
                 generate / floor);
     return 0;

@@ -1,6 +1,7 @@
 #include "Templates.h"
 
 #include <QFile>
+#include <QHash>
 
 namespace templates {
 
@@ -12,6 +13,17 @@ QByteArray bytes(const QString &path)
     return file.readAll();
 }
 
-QString load(const QString &path) { return QString::fromUtf8(bytes(path)); }
+QString load(const QString &path)
+{
+    // Only templates that exist are kept, so the set is bounded by the resources.
+    thread_local QHash<QString, QString> loaded;
+    const auto found = loaded.constFind(path);
+    if (found != loaded.constEnd())
+        return *found;
+    const QString text = QString::fromUtf8(bytes(path));
+    if (!text.isEmpty())
+        loaded.insert(path, text);
+    return text;
+}
 
 } // namespace templates

@@ -1,11 +1,42 @@
 #include "gen/ColourText.h"
+#include "gen/CompiledTemplate.h"
 #include "gen/Numbers.h"
 #include "gen/ReplaceAll.h"
 #include "gen/Substitution.h"
 #include "gen/Templates.h"
 
 #include <QFile>
+#include <QRandomGenerator>
 #include <QtTest>
+
+namespace {
+
+// The rule itself, for comparison: each word replaced everywhere, one step after the other.
+QString stepByStep(QString text, const QStringList &words, const QStringList &values)
+{
+    for (qsizetype k = 0; k < words.size(); ++k)
+        text = replaceAll(text, words.at(k), values.at(k));
+    return text;
+}
+
+SubstitutionList constantSteps(const QStringList &words, const QStringList &values)
+{
+    SubstitutionList steps;
+    for (qsizetype k = 0; k < words.size(); ++k)
+        steps.append({words.at(k), [value = values.at(k)] { return value; }});
+    return steps;
+}
+
+QString shown(const QString &text)
+{
+    QString out;
+    for (QChar c : text)
+        out += c.unicode() < 0x80 && c.isPrint() ? QString(c)
+                                                 : QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QChar(u'0'));
+    return u'"' + out + u'"';
+}
+
+} // namespace
 
 class TestGen : public QObject
 {
@@ -22,6 +53,11 @@ private Q_SLOTS:
     void replaceAll_data();
     void replaceAll();
     void laterStepSeesInsertedText();
+    void valuesAreReadOnceInOrder();
+    void preparedTemplateMatchesStepByStep();
+    void valuesThatMeetLaterWords_data();
+    void valuesThatMeetLaterWords();
+    void textNotOwnedIsComparedByContent();
     void templateLoadsByteForByte();
 };
 
@@ -178,6 +214,166 @@ void TestGen::laterStepSeesInsertedText()
     QCOMPARE(applySubstitutions("w", late), QStringLiteral("late"));
 }
 
+void TestGen::valuesAreReadOnceInOrder()
+{
+    QStringList read;
+    auto logged = [&read](QString name, QString value) {
+        return [&read, name, value] {
+            read.append(name);
+            return value;
+        };
+    };
+    // The first list assembles from the prepared template; in the second, the first value holds
+    // the second word, so the steps run one by one.
+    const SubstitutionList assembled{{"a", logged("a", "1")}, {"b", logged("b", "2")}};
+    const SubstitutionList stepwise{{"a", logged("a", "b")}, {"b", logged("b", "2")}};
+    for (int round = 0; round < 2; ++round) {
+        read.clear();
+        QCOMPARE(applySubstitutions("a-b", assembled), QStringLiteral("1-2"));
+        QCOMPARE(read, QStringList({"a", "b"}));
+        read.clear();
+        QCOMPARE(applySubstitutions("a-b", stepwise), QStringLiteral("2-2"));
+        QCOMPARE(read, QStringList({"a", "b"}));
+    }
+}
+
+void TestGen::preparedTemplateMatchesStepByStep()
+{
+    // A small alphabet makes words meet each other and the values often.
+    const QStringList units{"a", "b", "c", "图", "片", "\r\n", QString::fromUtf8("𠀀"), QString(QChar(0xD840)),
+                            QString(QChar(0xDC00))};
+    QRandomGenerator random(20240607);
+    auto unit = [&] {
+        // Lone halves of a surrogate pair are rare.
+        const int pick = int(random.bounded(100));
+        return units.at(pick < 96 ? pick % 7 : 7 + pick % 2);
+    };
+    auto randomText = [&](int maxUnits) {
+        QString text;
+        for (int n = int(random.bounded(maxUnits + 1)); n > 0; --n)
+            text += unit();
+        return text;
+    };
+
+    int assembled = 0, declined = 0;
+    const int cases = 3000;
+    for (int c = 0; c < cases; ++c) {
+        const int stepCount = 1 + int(random.bounded(7));
+        QStringList words;
+        for (int k = 0; k < stepCount; ++k) {
+            const int kind = int(random.bounded(10));
+            if (kind == 0 && k > 0)
+                words << words.at(int(random.bounded(k))); // the same word again
+            else if (kind == 1)
+                words << QString();
+            else
+                words << unit() + (random.bounded(2) ? unit() : QString()) + (random.bounded(4) ? QString() : unit());
+        }
+        QStringList values;
+        for (int k = 0; k < stepCount; ++k) {
+            const QString other = words.at(int(random.bounded(stepCount)));
+            switch (random.bounded(6)) {
+            case 0: values << QString(); break;
+            case 1: values << randomText(2) + other + randomText(2); break;          // holds a word
+            case 2: values << randomText(2) + other.left(1 + int(random.bounded(2))); break; // a word's start
+            case 3: values << other.mid(1) + randomText(2); break;                     // a word's end
+            default: values << randomText(4); break;
+            }
+        }
+        QString text;
+        for (int n = int(random.bounded(24)); n > 0; --n)
+            text += random.bounded(3) ? unit() : words.at(int(random.bounded(stepCount)));
+
+        const QString expected = stepByStep(text, words, values);
+        const auto plan = CompiledTemplate::compile(text, words);
+        const std::optional<QString> fast = plan ? plan->apply(values) : std::nullopt;
+        const QString context = QStringLiteral("text %1, words %2, values %3")
+                                    .arg(shown(text), shown(words.join(u'|')), shown(values.join(u'|')));
+        if (fast) {
+            ++assembled;
+            QVERIFY2(*fast == expected, qPrintable(context + QStringLiteral(": assembled ") + shown(*fast)
+                                                   + QStringLiteral(", expected ") + shown(expected)));
+        } else {
+            ++declined;
+        }
+        QVERIFY2(applySubstitutions(text, constantSteps(words, values)) == expected, qPrintable(context));
+    }
+    // Both ways of producing the result were exercised.
+    QVERIFY2(assembled > cases / 4, qPrintable(QString::number(assembled)));
+    QVERIFY2(declined > cases / 10, qPrintable(QString::number(declined)));
+}
+
+void TestGen::valuesThatMeetLaterWords_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("words");
+    QTest::addColumn<QStringList>("values");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<bool>("assembled"); // the prepared template gives the result in one pass
+    const QString pair = QString::fromUtf8("𠀀");
+    const QChar high(0xD840), low(0xDC00);
+    QTest::newRow("value holds a later word") << "A-B" << QStringList{"A", "B"} << QStringList{"xB", "y"} << "xy-y"
+                                              << false;
+    QTest::newRow("value ends as a later word begins") << "Ac" << QStringList{"A", "bc"} << QStringList{"ab", "Z"}
+                                                       << "aZ" << false;
+    QTest::newRow("value begins as a later word ends") << "cA" << QStringList{"A", "cd"} << QStringList{"de", "Z"}
+                                                       << "Ze" << false;
+    QTest::newRow("value inside a later word") << "aAc" << QStringList{"A", "abc"} << QStringList{"b", "Z"} << "Z"
+                                               << false;
+    QTest::newRow("same word again later") << "A" << QStringList{"A", "A"} << QStringList{"AA", "z"} << "zz" << false;
+    QTest::newRow("empty value joins a later word") << "aAb" << QStringList{"A", "ab"} << QStringList{"", "Z"} << "Z"
+                                                    << false;
+    QTest::newRow("empty values of neighbouring words") << "aABb" << QStringList{"A", "B", "ab"}
+                                                        << QStringList{"", "", "Z"} << "Z" << false;
+    QTest::newRow("empty value joins nothing") << "xAy" << QStringList{"A", "ab"} << QStringList{"", "Z"} << "xy"
+                                               << true;
+    QTest::newRow("value holds an earlier word") << "AB" << QStringList{"A", "B"} << QStringList{"x", "A"} << "xA"
+                                                 << true;
+    QTest::newRow("value shares characters with a later word")
+        << "<img src=\"大图地址1\">边框" << QStringList{"大图地址1", "边框"} << QStringList{"http://x/边/框.jpg", "2"}
+        << "<img src=\"http://x/边/框.jpg\">2" << true;
+    QTest::newRow("value completes a later word") << "大图地址1框" << QStringList{"大图地址1", "边框"}
+                                                  << QStringList{"http://x/边", "2"} << "http://x/2" << false;
+    QTest::newRow("value completes a surrogate pair") << QString(high) + "A" << QStringList{"A", pair}
+                                                      << QStringList{QString(low), "y"} << "y" << false;
+    QTest::newRow("marker character in the text") << QString(QChar(CompiledTemplate::kFirstMarker)) + "A"
+                                                  << QStringList{"A"} << QStringList{"b"}
+                                                  << QString(QChar(CompiledTemplate::kFirstMarker)) + "b" << false;
+    QTest::newRow("word beginning inside a pair") << pair + "x" + pair << QStringList{QString(low) + "x", pair}
+                                                  << QStringList{"y", "z"} << "zxz" << false;
+}
+
+void TestGen::valuesThatMeetLaterWords()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, words);
+    QFETCH(QStringList, values);
+    QFETCH(QString, result);
+    QFETCH(bool, assembled);
+    QCOMPARE(stepByStep(text, words, values), result);
+    const auto plan = CompiledTemplate::compile(text, words);
+    const std::optional<QString> fast = plan ? plan->apply(values) : std::nullopt;
+    QCOMPARE(fast.has_value(), assembled);
+    if (fast)
+        QCOMPARE(*fast, result);
+    // Twice: the second call finds the prepared template.
+    QCOMPARE(applySubstitutions(text, constantSteps(words, values)), result);
+    QCOMPARE(applySubstitutions(text, constantSteps(words, values)), result);
+}
+
+void TestGen::textNotOwnedIsComparedByContent()
+{
+    // A string over someone else's buffer may see that buffer change between calls.
+    QChar buffer[] = {u'a', u'X', u'b'};
+    const QString text = QString::fromRawData(buffer, 3);
+    const SubstitutionList steps{{"X", [] { return QStringLiteral("1"); }}};
+    QCOMPARE(applySubstitutions(text, steps), QStringLiteral("a1b"));
+    buffer[0] = u'c';
+    QCOMPARE(applySubstitutions(text, steps), QStringLiteral("c1b"));
+    buffer[1] = u'y';
+    QCOMPARE(applySubstitutions(text, steps), QStringLiteral("cyb"));
+}
+
 void TestGen::templateLoadsByteForByte()
 {
     const QString path = QStringLiteral("fullscreen-carousel/flagship/4.html");
@@ -190,6 +386,8 @@ void TestGen::templateLoadsByteForByte()
     QVERIFY(text.contains(QStringLiteral("\r\n")));
     QCOMPARE(text.count(QStringLiteral("\r\n")), text.count(u'\n'));
     QVERIFY(templates::load(QStringLiteral("no/such/template.html")).isEmpty());
+    // Every load of a template shares one string.
+    QCOMPARE(templates::load(path).constData(), text.constData());
 }
 
 QTEST_GUILESS_MAIN(TestGen)
