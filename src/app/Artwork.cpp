@@ -9,9 +9,12 @@ namespace artwork {
 QPixmap banner(QSize size, bool neutral)
 {
     QPixmap pixmap(size);
-    pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient ground(0, 0, 0, size.height());
+    ground.setColorAt(0, QColor(0xea, 0xf2, 0xfb));
+    ground.setColorAt(1, QColor(0xd6, 0xe4, 0xf4));
+    p.fillRect(pixmap.rect(), ground);
     QFont font = p.font();
     font.setPixelSize(size.height() / 2);
     font.setBold(true);
@@ -28,7 +31,7 @@ QPixmap banner(QSize size, bool neutral)
     return pixmap;
 }
 
-QPixmap carouselIllustration(QSize size)
+QPixmap carouselIllustration(QSize size, bool thumbnails)
 {
     QPixmap pixmap(size);
     QPainter p(&pixmap);
@@ -40,7 +43,7 @@ QPixmap carouselIllustration(QSize size)
 
     // The 950 px shop column inside the full-width picture.
     const int columnWidth = size.width() / 2;
-    const QRect column((size.width() - columnWidth) / 2, 10, columnWidth, size.height() - 58);
+    const QRect column((size.width() - columnWidth) / 2, 10, columnWidth, size.height() - (thumbnails ? 58 : 20));
     p.setPen(QPen(QColor(255, 255, 255, 170), 1, Qt::DashLine));
     p.drawRect(column);
     QFont font = p.font();
@@ -63,6 +66,8 @@ QPixmap carouselIllustration(QSize size)
         p.drawPath(arrow);
     }
 
+    if (!thumbnails)
+        return pixmap;
     // The thumbnail strip.
     const int thumbs = 4, thumbWidth = 72, gap = 10;
     int x = (size.width() - thumbs * thumbWidth - (thumbs - 1) * gap) / 2;

@@ -75,7 +75,7 @@ ControlTable Editor::flagshipControls(const QString &page)
         {K::Group, rows, {8, 213, 775, 186}, {}, 0, page},
         {K::Label, {}, {10, 9, 30, 16}, "编号", 0, rows},
         {K::Label, {}, {121, 9, 60, 16}, "大图地址", 0, rows},
-        {K::ClickLabel, "透明标签31", {264, 9, 30, 16}, "＞＞＞", 0, rows, {}, -1, kTooltip},
+        {K::ClickLabel, "透明标签31", {258, 9, 40, 16}, "＞＞＞", 0, rows, {}, -1, kTooltip},
         {K::Label, {}, {378, 9, 60, 16}, "小图地址", 0, rows},
         {K::Label, {}, {586, 9, 120, 16}, "点图片打开链接地址", 0, rows},
     };
@@ -134,7 +134,7 @@ ControlTable Editor::twinControls()
         {K::Group, rows, {9, 215, 720, 250}},
         {K::Label, {}, {10, 14, 30, 16}, "编号", 0, rows},
         {K::Label, {}, {120, 14, 60, 16}, "大图地址", 0, rows},
-        {K::ClickLabel, "透明标签31", {238, 14, 30, 16}, "＞＞＞", 0, rows, {}, -1, kTooltip},
+        {K::ClickLabel, "透明标签31", {232, 14, 40, 16}, "＞＞＞", 0, rows, {}, -1, kTooltip},
         {K::Label, {}, {340, 14, 60, 16}, "小图地址", 0, rows},
         {K::Label, {}, {520, 14, 120, 16}, "点图片打开链接地址", 0, rows},
     };

@@ -5,6 +5,9 @@
 #include "Templates.h"
 #include "app/Constants.h"
 
+#include "app/Artwork.h"
+#include "ui/PictureBox.h"
+
 #include <QComboBox>
 #include <QRadioButton>
 
@@ -70,7 +73,7 @@ ControlTable PosterCarouselWindow::controls()
         {K::Radio, "单选框3", {570, 17, 50, 18}, "fade", Control::Hidden | Control::Checked, settings},
         {K::Radio, "单选框4", {622, 17, 60, 18}, "scrollx", Control::Hidden, settings},
         {K::Edit, "编辑框_轮换", {0, 0, 10, 10}, "fade", Control::Hidden},
-        {K::Label, "透明标签5", {7, 538, 476, 52},
+        {K::Label, "透明标签5", {7, 538, 476, 50},
          "【模板占位】：可以调节与下一模板的间隔，如果浏览出现数字1，适合调整小数值。\n\n"
          "【居中调节】：调节轮播居中位置，软件自动计算为专业版第一套系统模版参数，非第一套系统模版，必须手动调节，"
          "请浏览后自行调节（减小或加大参数）\n\n"},
@@ -87,6 +90,7 @@ PosterCarouselWindow::PosterCarouselWindow(Services &services, const WindowHost 
     : EffectWindow(services, host,
                    {QStringLiteral("全屏轮播（带缩略图/箭头）"), QSize(745, 655), controls(), familyNames(kLinks, kRows, 1)})
 {
+    form().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(artwork::carouselIllustration(QSize(740, 193), false));
     wire();
     form().get<QComboBox>(QStringLiteral("组合框1"))->setCurrentIndex(2);
 }

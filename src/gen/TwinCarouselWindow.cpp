@@ -2,6 +2,9 @@
 
 #include "FullscreenCarousel.h"
 
+#include "app/Artwork.h"
+#include "ui/PictureBox.h"
+
 #include <QComboBox>
 
 TwinCarouselWindow::TwinCarouselWindow(Services &services, const WindowHost *host)
@@ -10,5 +13,6 @@ TwinCarouselWindow::TwinCarouselWindow(Services &services, const WindowHost *hos
                     familyNames(QStringLiteral("编辑框_链接%1"), 6, 2)}),
       m_editor(new FullscreenCarouselEditor(page(), FullscreenCarouselEditor::Variant::Twin))
 {
+    form().get<PictureBox>(QStringLiteral("图片框2图"))->setPixmap(artwork::carouselIllustration(QSize(745, 196)));
     form().get<QComboBox>(QStringLiteral("组合框1"))->setCurrentIndex(2);
 }

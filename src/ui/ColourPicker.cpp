@@ -20,6 +20,12 @@ void ColourPicker::pick(quint32 value)
     Q_EMIT colourChanged(m_value);
 }
 
+void ColourPicker::display(quint32 value)
+{
+    m_value = value & 0xFFFFFF;
+    paintSwatch();
+}
+
 void ColourPicker::choose()
 {
     const QColor colour = QColorDialog::getColor(toColor(m_value), window());

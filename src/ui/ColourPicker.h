@@ -13,6 +13,8 @@ public:
     quint32 colourValue() const { return m_value; }
     // Takes `value` as if the user had picked it: the button repaints and colourChanged fires.
     void pick(quint32 value);
+    // Shows `value` without reporting it.
+    void display(quint32 value);
 
 Q_SIGNALS:
     void colourChanged(quint32 value);

@@ -7,6 +7,7 @@
 #include "platform/Services.h"
 
 #include <QAbstractButton>
+#include <QColor>
 #include <QEvent>
 #include <QLineEdit>
 
@@ -137,6 +138,10 @@ void EffectPage::copyOnClick(const QString &label, const QList<QPair<QString, QS
 
 void EffectPage::pairColour(const QString &picker, const QString &edit, colour::Hash hash)
 {
+    // The swatch starts with the field's design colour; only a pick writes the field.
+    const QColor initial(hash == colour::Hash::With ? text(edit) : u'#' + text(edit));
+    if (initial.isValid())
+        m_form.get<ColourPicker>(picker)->display(colour::value(initial.red(), initial.green(), initial.blue()));
     connect(m_form.get<ColourPicker>(picker), &ColourPicker::colourChanged, this,
             [this, edit, hash](quint32 value) { setText(edit, colour::text(value, hash)); });
 }

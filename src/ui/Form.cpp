@@ -83,6 +83,10 @@ QWidget *Form::create(const Control &row, QWidget *parent)
     case Kind::Label: {
         auto *label = new QLabel(row.text, parent);
         label->setTextFormat(Qt::PlainText);
+        if (row.place.height() > 24) { // notes of several lines
+            label->setWordWrap(true);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        }
         control = label;
         break;
     }
