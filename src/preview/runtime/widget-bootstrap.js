@@ -369,6 +369,11 @@
             var cfgText = el.getAttribute('data-widget-config') || '';
             var cfg;
 
+            // Shop markup also puts the class on plain boxes (layout wrappers, styling hooks)
+            // without a widget type; the marketplace leaves those alone, and so do we.
+            if (!el.hasAttribute('data-widget-type')) {
+                continue;
+            }
             if (!SWITCHABLE_TYPES.hasOwnProperty(type) && type !== 'Popup') {
                 runtime.errors.push(describe(el, i) + ': unknown widget type "' + type + '"');
                 continue;
