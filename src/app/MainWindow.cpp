@@ -68,7 +68,8 @@ ControlTable catalogueControls()
 
 const QString MainWindow::kDesignTitle = QStringLiteral("绮绘工坊-【全屏轮播】（客服旺旺：");
 
-MainWindow::MainWindow(Services &services, const Branding &branding) : QWidget(nullptr), m_services(services)
+MainWindow::MainWindow(Services &services, const Branding &branding, const ServiceAddresses &serviceAddresses)
+    : QWidget(nullptr), m_services(services), m_serviceAddresses(serviceAddresses)
 {
     setWindowTitle(kDesignTitle);
     setGeometry(50, 50, 833, 638);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Branding.h"
+#include "ServiceAddresses.h"
 #include "WindowRegistry.h"
 #include "ui/Form.h"
 #include "ui/WindowHost.h"
@@ -23,12 +24,15 @@ class MainWindow : public QWidget, public WindowHost
 public:
     static const QString kDesignTitle;
 
-    MainWindow(Services &services, const Branding &branding);
+    MainWindow(Services &services, const Branding &branding,
+               const ServiceAddresses &serviceAddresses = ServiceAddresses::builtIn());
     ~MainWindow() override;
 
     Form &form() { return m_form; }
     EffectPage &flagship() { return *m_flagship; }
     WindowRegistry &registry() { return m_registry; }
+    // Where the demonstration server, the tracking service and the status-code page are.
+    const ServiceAddresses &serviceAddresses() const { return m_serviceAddresses; }
 
     QString titleSuffix() const override;
     QString shopAddress() const override;
@@ -47,6 +51,7 @@ private:
     void wireLinks();
 
     Services &m_services;
+    const ServiceAddresses m_serviceAddresses;
     Form m_form{this};
     EffectPage *m_flagship = nullptr;
     FullscreenCarouselEditor *m_editor = nullptr;

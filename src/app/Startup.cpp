@@ -1,6 +1,6 @@
 #include "Startup.h"
 
-#include "Branding.h"
+#include "BrandingFile.h"
 #include "MainWindow.h"
 #include "platform/QtServices.h"
 
@@ -32,7 +32,8 @@ int run(int argc, char *argv[])
     }
     QApplication app(argc, argv);
     QtServices services;
-    MainWindow window(services, Branding::makers());
+    const Branding branding = loadBranding(brandingFileBesideProgram(), brandingWorkingCopy());
+    MainWindow window(services, branding, loadServiceAddresses(brandingWorkingCopy()));
     window.show();
     return app.exec();
 }
