@@ -2,6 +2,8 @@
 
 #include "Catalogue.h"
 #include "WindowRegistry.h"
+#include "effects/carousels/ArrowCarouselWindow.h"
+#include "effects/carousels/DotCarouselWindow.h"
 #include "gen/PosterCarouselWindow.h"
 #include "gen/TwinCarouselWindow.h"
 
@@ -19,4 +21,11 @@ void registerEffectWindows(WindowRegistry &registry, Services &services, const W
 {
     add<TwinCarouselWindow>(registry, windows::kTwin, services, host);
     add<PosterCarouselWindow>(registry, windows::kPoster, services, host);
+    registry.add(DotCarouselWindow::title(DotCarouselWindow::Dots::Square), [&services, host] {
+        return new DotCarouselWindow(services, host, DotCarouselWindow::Dots::Square);
+    });
+    registry.add(DotCarouselWindow::title(DotCarouselWindow::Dots::Round), [&services, host] {
+        return new DotCarouselWindow(services, host, DotCarouselWindow::Dots::Round);
+    });
+    add<ArrowCarouselWindow>(registry, QStringLiteral("图片轮播（方向箭头）"), services, host);
 }

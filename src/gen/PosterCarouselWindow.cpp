@@ -4,6 +4,7 @@
 #include "Numbers.h"
 #include "Templates.h"
 #include "app/Constants.h"
+#include "preview/ImageViewer.h"
 
 #include "app/Artwork.h"
 #include "ui/PictureBox.h"
@@ -79,7 +80,7 @@ ControlTable PosterCarouselWindow::controls()
          "请浏览后自行调节（减小或加大参数）\n\n"},
         {K::Label, "透明标签8", {8, 588, 476, 32}, "以上参数说明，如有不懂，可以自行设置以上参数，多测试几次。浏览后看真实的效果。"},
         {K::Button, "按钮_预览效果", {491, 544, 75, 32}, "预览效果", Control::Disabled},
-        {K::Button, "按钮_检查图片", {573, 544, 75, 32}, "预览图片", Control::Disabled},
+        {K::Button, "按钮_检查图片", {573, 544, 75, 32}, "预览图片"},
         {K::Button, "按钮3", {654, 544, 75, 32}, "清除内容"},
         {K::Button, "按钮4", {491, 584, 239, 32}, "生成代码"},
     };
@@ -97,7 +98,7 @@ PosterCarouselWindow::PosterCarouselWindow(Services &services, const WindowHost 
 
 int PosterCarouselWindow::imageCount() const
 {
-    return const_cast<PosterCarouselWindow *>(this)->form().get<QComboBox>(QStringLiteral("组合框1"))->currentIndex() + 2;
+    return form().get<QComboBox>(QStringLiteral("组合框1"))->currentIndex() + 2;
 }
 
 QString PosterCarouselWindow::templateText() const
@@ -124,6 +125,23 @@ SubstitutionList PosterCarouselWindow::substitutions()
         p.fromControl("居中调节", "编辑框居中调节"),
     };
     return steps;
+}
+
+ImageCheck PosterCarouselWindow::imageCheck()
+{
+    ImageCheck check;
+    check.button = QStringLiteral("按钮_检查图片");
+    check.width = ImageCheck::Length::screenWidth();
+    check.height = ImageCheck::Length::pixels(500);
+    check.left = ImageCheck::Left::Zero;
+    check.labelTop = 400;
+    check.addressHolder = QStringLiteral("透明标签_图片框地址");
+    check.fields = familyNames(kImages, kRows, 1);
+    check.caption = ImageCheck::Caption::PerMatch;
+    // This window has no hint holder: the caption names the matching row itself.
+    for (int row = 1; row <= kRows; ++row)
+        check.hints.append(numbered(QStringLiteral("当前图片：图片地址 编号%1"), row, 2));
+    return check;
 }
 
 void PosterCarouselWindow::wire()
@@ -156,6 +174,7 @@ void PosterCarouselWindow::wire()
     p.onClick("超级按钮_箭头素材下载", [&p] { FullscreenCarouselEditor::offerArrowMaterial(p); });
 
     p.trackImages(QStringLiteral("透明标签_图片框地址"), QString(), images);
+    ImageViewer::attach(p, imageCheck());
     p.onClick("按钮3", [&p] {
         p.clearData(QStringLiteral("清除数据：清除〖图片地址〗〖链接地址〗中所有内容。"), QString(),
                     familyNames(kImages, kRows, 1) + familyNames(kLinks, kRows, 1));

@@ -28,7 +28,9 @@ public:
 
     QString designTitle() const { return m_designTitle; }
     Form &form() { return m_form; }
+    const Form &form() const { return m_form; }
     EffectPage &page() { return *m_page; }
+    const EffectPage &page() const { return *m_page; }
 
     // Composes the window title from the design title and the host's branding suffix.
     static QString composeTitle(const QString &designTitle, const WindowHost *host);

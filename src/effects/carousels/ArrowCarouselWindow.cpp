@@ -1,0 +1,96 @@
+#include "ArrowCarouselWindow.h"
+
+#include "app/Constants.h"
+#include "gen/Templates.h"
+
+#include <QComboBox>
+
+namespace {
+
+using K = Control::Kind;
+const QString kPictures = QStringLiteral("编辑框_图片地址%1");
+const QString kLinks = QStringLiteral("编辑框_链接地址%1");
+const QString kCount = QStringLiteral("组合框1");
+constexpr int kRows = 8;
+
+QString twoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+
+ControlTable controls()
+{
+    const QString rows = QStringLiteral("分组框1"), arrows = QStringLiteral("分组框2");
+    ControlTable table{
+        {K::Label, {}, {12, 14, 52, 16}, "图片张数"},
+        {K::Combo, kCount, {66, 11, 50, 22}, {}, 0, {}, {"2", "3", "4", "5", "6", "7", "8"}, 6},
+        {K::Group, rows, {10, 40, 700, 262}},
+        {K::Label, {}, {10, 8, 30, 16}, "编号", 0, rows},
+        {K::Label, {}, {140, 8, 160, 16}, "图片地址（850*460px）", 0, rows},
+        {K::Label, {}, {500, 8, 60, 16}, "链接地址", 0, rows},
+    };
+    table += expand({K::Label, "编号%1", kRows, 2, {14, 34, 26, 16}, {0, 28}, twoDigits, 0, rows});
+    table += expand({K::Edit, kPictures, kRows, 1, {46, 30, 320, 24}, {0, 28},
+                     [](int n) { return n % 2 ? constants::kSampleImage1 : constants::kSampleImage2; }, 0, rows});
+    table += expand({K::Edit, kLinks, kRows, 1, {374, 30, 316, 24}, {0, 28},
+                     [](int) { return constants::kMarketHome; }, 0, rows});
+    table += ControlTable{
+        {K::Group, arrows, {10, 308, 700, 72}},
+        {K::Label, {}, {10, 14, 66, 16}, "箭头图片：", 0, arrows},
+        {K::Edit, "编辑框箭头1", {78, 10, 250, 24}, constants::kSampleArrowLeft, 0, arrows},
+        {K::Label, {}, {334, 14, 56, 16}, "< 左 右 >", 0, arrows},
+        {K::Edit, "编辑框箭头2", {394, 10, 250, 24}, constants::kSampleArrowRight, 0, arrows},
+        {K::Label, {}, {10, 44, 28, 16}, "距顶", 0, arrows},
+        {K::Edit, "编辑框箭头间隔", {40, 40, 44, 24}, "130", 0, arrows},
+        {K::Label, {}, {86, 44, 18, 16}, "PX", 0, arrows},
+        {K::Label, {}, {130, 44, 40, 16}, "边框色", 0, arrows},
+        {K::Edit, "编辑框_边框色", {172, 40, 70, 24}, "#FFFFFF", 0, arrows},
+        {K::ColourPicker, "颜色选择器_边框色", {246, 40, 24, 24}, {}, 0, arrows},
+        {K::Label, "透明标签_同步地址", {0, 0, 10, 10}, {}, Control::Hidden},
+        {K::Edit, "编辑框_当前图片提示", {0, 0, 10, 10}, {}, Control::Hidden},
+        {K::Button, "按钮_预览效果", {368, 390, 80, 32}, "预览效果", Control::Disabled},
+        {K::Button, "按钮_检查图片", {454, 390, 80, 32}, "预览图片", Control::Disabled},
+        {K::Button, "按钮_清除数据", {540, 390, 80, 32}, "清除数据"},
+        {K::Button, "按钮_生成代码", {626, 390, 80, 32}, "生成代码"},
+    };
+    return table;
+}
+
+} // namespace
+
+ArrowCarouselWindow::ArrowCarouselWindow(Services &services, const WindowHost *host)
+    : EffectWindow(services, host, {QStringLiteral("图片轮播（方向箭头）"), QSize(720, 434), controls(), familyNames(kLinks, kRows, 1)})
+{
+    EffectPage &p = page();
+    // Rows 1 and 2 always show; rows 3 … 8 follow the count, keeping their texts.
+    QList<QStringList> rows;
+    QList<EffectPage::ImageField> pictures;
+    for (int n = 1; n <= kRows; ++n) {
+        rows.append(n <= 2 ? QStringList() : QStringList{numbered(kPictures, n, 1), numbered(kLinks, n, 1)});
+        pictures.append({numbered(kPictures, n, 1), QStringLiteral("当前图片：图片地址 编号") + twoDigits(n)});
+    }
+    connect(form().get<QComboBox>(kCount), &QComboBox::currentIndexChanged, this,
+            [&p, rows](int index) { p.showRows(rows, index + 2); });
+    p.trackImages("透明标签_同步地址", "编辑框_当前图片提示", pictures);
+    p.pairColour("颜色选择器_边框色", "编辑框_边框色");
+    p.onClick("按钮_清除数据", [&p] {
+        p.clearData(QStringLiteral("清除数据：清除〖图片地址〗〖链接地址〗中所有内容。"), QString(),
+                    familyNames(kPictures, kRows, 1) + familyNames(kLinks, kRows, 1));
+    });
+    p.onClick("按钮_生成代码", [this] {
+        page().generate(templates::load(QStringLiteral("picture-carousel/arrows/%1.html").arg(imageCount())),
+                        substitutions());
+    });
+}
+
+int ArrowCarouselWindow::imageCount() const { return form().get<QComboBox>(kCount)->currentIndex() + 2; }
+
+SubstitutionList ArrowCarouselWindow::substitutions() const
+{
+    const EffectPage &p = page();
+    SubstitutionList steps{p.fromControl("据顶", "编辑框箭头间隔"), p.fromControl("箭头1", "编辑框箭头1"),
+                           p.fromControl("箭头2", "编辑框箭头2")};
+    // Only items 1 … N exist in the N-picture template, so rows above N change nothing.
+    for (int n = 1; n <= kRows; ++n)
+        steps.append(p.fromControl(QStringLiteral("图片地址%1").arg(n), numbered(kPictures, n, 1)));
+    for (int n = 1; n <= kRows; ++n)
+        steps.append(p.fromControl(QStringLiteral("链接地址%1").arg(n), numbered(kLinks, n, 1)));
+    return steps;
+}

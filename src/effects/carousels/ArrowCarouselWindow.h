@@ -1,0 +1,14 @@
+#pragma once
+
+#include "ui/EffectWindow.h"
+
+// "图片轮播（方向箭头）": 2 to 8 pictures of 850 × 460 px scrolling between a left and a right arrow.
+class ArrowCarouselWindow : public EffectWindow
+{
+    Q_OBJECT
+public:
+    ArrowCarouselWindow(Services &services, const WindowHost *host);
+
+    int imageCount() const;
+    SubstitutionList substitutions() const;
+};

@@ -1,0 +1,83 @@
+#include "DotCarouselWindow.h"
+
+#include "app/Constants.h"
+#include "gen/Templates.h"
+
+namespace {
+
+using K = Control::Kind;
+const QString kPictures = QStringLiteral("编辑框_图片地址%1");
+const QString kLinks = QStringLiteral("编辑框_链接地址%1");
+constexpr int kSlides = 3;
+
+ControlTable controls()
+{
+    const QString rows = QStringLiteral("分组框1"), sizes = QStringLiteral("分组框2");
+    ControlTable table{
+        {K::Group, rows, {10, 10, 580, 128}},
+        {K::Label, {}, {10, 10, 30, 16}, "序号", 0, rows},
+        {K::Label, {}, {150, 10, 60, 16}, "图片地址", 0, rows},
+        {K::Label, {}, {400, 10, 90, 16}, "商品链接地址", 0, rows},
+    };
+    table += expand({K::Label, "序号%1", kSlides, 2, {14, 36, 26, 16}, {0, 30},
+                     [](int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }, 0, rows});
+    table += expand({K::Edit, kPictures, kSlides, 1, {46, 32, 260, 24}, {0, 30},
+                     [](int n) { return n % 2 ? constants::kSampleImage1 : constants::kSampleImage2; }, 0, rows});
+    table += expand({K::Edit, kLinks, kSlides, 1, {314, 32, 256, 24}, {0, 30},
+                     [](int) { return constants::kMarketHome; }, 0, rows});
+    table += ControlTable{
+        {K::Group, sizes, {10, 146, 580, 74}, "图片尺寸"},
+        {K::Edit, "编辑框大图尺寸宽", {12, 22, 40, 22}, "950", 0, sizes},
+        {K::Label, {}, {55, 25, 10, 16}, "X", 0, sizes},
+        {K::Edit, "编辑框大图尺寸高", {66, 22, 40, 22}, "450", 0, sizes},
+        {K::Label, {}, {108, 25, 18, 16}, "PX", 0, sizes},
+        {K::Label, {}, {150, 25, 90, 16}, "导航圆点距左距", 0, sizes},
+        {K::Edit, "编辑框_圆点左", {242, 22, 40, 22}, "435", 0, sizes},
+        {K::Label, {}, {284, 25, 18, 16}, "PX", 0, sizes},
+        {K::Label, {}, {320, 25, 28, 16}, "距顶", 0, sizes},
+        {K::Edit, "编辑框_圆点顶", {350, 22, 40, 22}, "420", 0, sizes},
+        {K::Label, {}, {392, 25, 18, 16}, "PX", 0, sizes},
+        {K::Label, {}, {12, 50, 400, 16}, "宽可以制作190-950px，高50px以上不限。", 0, sizes},
+        {K::Button, "按钮_预览效果", {330, 230, 80, 32}, "预览效果", Control::Disabled},
+        {K::Button, "按钮_清除数据", {418, 230, 80, 32}, "清除数据"},
+        {K::Button, "按钮_生成代码", {506, 230, 80, 32}, "生成代码"},
+    };
+    return table;
+}
+
+} // namespace
+
+QString DotCarouselWindow::title(Dots dots)
+{
+    return dots == Dots::Square ? QStringLiteral("图片轮播（方点导航）") : QStringLiteral("图片轮播（圆点导航）");
+}
+
+DotCarouselWindow::DotCarouselWindow(Services &services, const WindowHost *host, Dots dots)
+    : EffectWindow(services, host, {title(dots), QSize(600, 274), controls(), familyNames(kLinks, kSlides, 1)}), m_dots(dots)
+{
+    EffectPage &p = page();
+    const QString variant = dots == Dots::Square ? QStringLiteral("square-dots") : QStringLiteral("round-dots");
+    p.onClick("按钮_生成代码", [this, variant] {
+        page().generate(templates::load(QStringLiteral("picture-carousel/%1.html").arg(variant)), substitutions());
+    });
+    p.onClick("按钮_清除数据", [&p] {
+        p.clearData(QStringLiteral("清除数据：清除〖图片地址〗〖链接地址〗〖标题〗〖价格〗中所有内容。"), QStringLiteral("提示"),
+                    familyNames(kPictures, kSlides, 1) + familyNames(kLinks, kSlides, 1));
+    });
+}
+
+SubstitutionList DotCarouselWindow::substitutions() const
+{
+    const EffectPage &p = page();
+    // "尺寸宽" goes before "宽", whose word is its last character.
+    SubstitutionList steps{
+        p.fromControl("尺寸宽", "编辑框大图尺寸宽"), p.fromControl("尺寸高", "编辑框大图尺寸高"),
+        p.fromControl("宽", "编辑框大图尺寸宽"),     p.fromControl("圆点左", "编辑框_圆点左"),
+        p.fromControl("圆点顶", "编辑框_圆点顶"),
+    };
+    for (int n = 1; n <= kSlides; ++n)
+        steps.append(p.fromControl(QStringLiteral("图片地址%1").arg(n), numbered(kPictures, n, 1)));
+    for (int n = 1; n <= kSlides; ++n)
+        steps.append(p.fromControl(QStringLiteral("链接地址%1").arg(n), numbered(kLinks, n, 1)));
+    return steps;
+}

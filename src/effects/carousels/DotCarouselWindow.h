@@ -1,0 +1,20 @@
+#pragma once
+
+#include "ui/EffectWindow.h"
+
+// "图片轮播（方点导航）" and "图片轮播（圆点导航）": three pictures sliding under a row of square or
+// round dots placed over them. The two windows have the same inputs and differ in their template.
+class DotCarouselWindow : public EffectWindow
+{
+    Q_OBJECT
+public:
+    enum class Dots { Square, Round };
+
+    DotCarouselWindow(Services &services, const WindowHost *host, Dots dots);
+
+    static QString title(Dots dots);
+    SubstitutionList substitutions() const;
+
+private:
+    Dots m_dots;
+};

@@ -1,0 +1,164 @@
+#include "app/MainWindow.h"
+#include "platform/FakeServices.h"
+#include "ui/ColourPicker.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QtTest>
+
+namespace {
+
+void click(QWidget *window, const QString &name)
+{
+    QWidget *control = window->findChild<QWidget *>(name);
+    QVERIFY2(control, qPrintable(name));
+    QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(4, 4));
+}
+
+void type(QWidget *window, const QString &name, const QString &text)
+{
+    auto *edit = window->findChild<QLineEdit *>(name);
+    QVERIFY2(edit, qPrintable(name));
+    edit->selectAll();
+    edit->insert(text);
+}
+
+QString text(QWidget *window, const QString &name) { return controlText(window->findChild<QWidget *>(name)); }
+
+struct Fixture
+{
+    FakeServices services;
+    MainWindow main{services, Branding::makers()};
+};
+
+} // namespace
+
+class TestCarousels : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void dotWindowsGenerate_data();
+    void dotWindowsGenerate();
+    void dotWindowsClearWithTheirTitle();
+    void arrowCountShowsRowsAndKeepsTexts();
+    void arrowCodeHasOnlyTheChosenItems();
+    void arrowHintStaysWhileTyping();
+    void arrowColourAndClear();
+};
+
+void TestCarousels::dotWindowsGenerate_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("square") << "按钮14" << "图片轮播（方点导航）";
+    QTest::newRow("round") << "按钮15" << "图片轮播（圆点导航）";
+}
+
+void TestCarousels::dotWindowsGenerate()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, title);
+    Fixture f;
+    QWidget *window = f.main.openFromCatalogue(button);
+    QVERIFY(window);
+    QCOMPARE(window->windowTitle(), title + f.main.titleSuffix());
+    QCOMPARE(text(window, "编辑框_链接地址3"), f.main.shopAddress());
+    for (int n = 1; n <= 3; ++n)
+        type(window, QStringLiteral("编辑框_图片地址%1").arg(n), QStringLiteral("http://img/%1.jpg").arg(n));
+    click(window, "按钮_生成代码");
+    const QString code = f.services.clipboard;
+    QVERIFY(code.contains(QStringLiteral("data-width=\"b950\"")));
+    QVERIFY(!code.contains(QStringLiteral("尺寸")));
+    QVERIFY(!code.contains(QStringLiteral("宽")));
+    QVERIFY(code.contains(QStringLiteral("left: 435px")));
+    QVERIFY(code.contains(QStringLiteral("top: 420px")));
+    // The widget, the viewport and each of the three slides.
+    QCOMPARE(code.count(QStringLiteral("width: 950px")), 5);
+    for (int n = 1; n <= 3; ++n)
+        QVERIFY(code.contains(QStringLiteral("data-ks-lazyload=\"http://img/%1.jpg\"").arg(n)));
+    QCOMPARE(code.count(QStringLiteral("href=\"") + f.main.shopAddress()), 3);
+    for (const char *word : {"图片地址", "链接地址", "圆点左", "圆点顶"})
+        QVERIFY2(!code.contains(QString::fromUtf8(word)), word);
+}
+
+void TestCarousels::dotWindowsClearWithTheirTitle()
+{
+    Fixture f;
+    QWidget *window = f.main.openFromCatalogue("按钮14");
+    f.services.queueAnswer(No);
+    click(window, "按钮_清除数据");
+    QCOMPARE(text(window, "编辑框_链接地址1"), f.main.shopAddress());
+    f.services.queueAnswer(Yes);
+    click(window, "按钮_清除数据");
+    QVERIFY(text(window, "编辑框_图片地址3").isEmpty());
+    QVERIFY(text(window, "编辑框_链接地址1").isEmpty());
+    QCOMPARE(text(window, "编辑框_圆点左"), QStringLiteral("435"));
+    QCOMPARE(f.services.messages[0].message.title, QStringLiteral("提示"));
+    QCOMPARE(f.services.messages[0].message.text,
+             QStringLiteral("清除数据：清除〖图片地址〗〖链接地址〗〖标题〗〖价格〗中所有内容。"));
+}
+
+void TestCarousels::arrowCountShowsRowsAndKeepsTexts()
+{
+    Fixture f;
+    QWidget *window = f.main.openFromCatalogue("按钮4");
+    QCOMPARE(text(window, "组合框1"), QStringLiteral("8"));
+    type(window, "编辑框_图片地址7", "seven");
+    window->findChild<QComboBox *>("组合框1")->setCurrentIndex(0);
+    for (int n = 1; n <= 8; ++n) {
+        QCOMPARE(window->findChild<QWidget *>(QStringLiteral("编辑框_图片地址%1").arg(n))->isHidden(), n > 2);
+        QCOMPARE(window->findChild<QWidget *>(QStringLiteral("编辑框_链接地址%1").arg(n))->isHidden(), n > 2);
+        QVERIFY(!window->findChild<QWidget *>(QStringLiteral("编号%1").arg(n, 2, 10, QLatin1Char('0')))->isHidden());
+    }
+    window->findChild<QComboBox *>("组合框1")->setCurrentIndex(6);
+    QVERIFY(!window->findChild<QWidget *>("编辑框_图片地址8")->isHidden());
+    QCOMPARE(text(window, "编辑框_图片地址7"), QStringLiteral("seven"));
+}
+
+void TestCarousels::arrowCodeHasOnlyTheChosenItems()
+{
+    Fixture f;
+    QWidget *window = f.main.openFromCatalogue("按钮4");
+    for (int n = 1; n <= 8; ++n)
+        type(window, QStringLiteral("编辑框_图片地址%1").arg(n), QStringLiteral("http://img/p%1.jpg").arg(n));
+    window->findChild<QComboBox *>("组合框1")->setCurrentIndex(3);
+    type(window, "编辑框箭头间隔", "150");
+    click(window, "按钮_生成代码");
+    const QString code = f.services.clipboard;
+    QCOMPARE(code.count(QStringLiteral("<li>")), 5);
+    for (int n = 1; n <= 8; ++n)
+        QCOMPARE(code.contains(QStringLiteral("http://img/p%1.jpg").arg(n)), n <= 5);
+    QCOMPARE(code.count(QStringLiteral("PADDING-TOP: 150px")), 2);
+    QVERIFY(code.contains(QStringLiteral("'viewSize':[850]")));
+    for (const char *word : {"图片地址", "链接地址", "箭头1", "箭头2", "据顶"})
+        QVERIFY2(!code.contains(QString::fromUtf8(word)), word);
+}
+
+void TestCarousels::arrowHintStaysWhileTyping()
+{
+    Fixture f;
+    QWidget *window = f.main.openFromCatalogue("按钮4");
+    auto *third = window->findChild<QLineEdit *>("编辑框_图片地址3");
+    third->setFocus();
+    QApplication::processEvents();
+    QTest::keyClicks(third, "x");
+    QCOMPARE(text(window, "编辑框_当前图片提示"), QStringLiteral("当前图片：图片地址 编号03"));
+    QCOMPARE(text(window, "透明标签_同步地址"), third->text());
+}
+
+void TestCarousels::arrowColourAndClear()
+{
+    Fixture f;
+    QWidget *window = f.main.openFromCatalogue("按钮4");
+    window->findChild<ColourPicker *>("颜色选择器_边框色")->pick(0x0000FF);
+    QCOMPARE(text(window, "编辑框_边框色"), QStringLiteral("#FF0000"));
+    f.services.queueAnswer(Yes);
+    click(window, "按钮_清除数据");
+    QCOMPARE(f.services.messages[0].message.title, QStringLiteral("信息："));
+    QVERIFY(text(window, "编辑框_链接地址8").isEmpty());
+    QCOMPARE(text(window, "编辑框_边框色"), QStringLiteral("#FF0000"));
+    QCOMPARE(text(window, "组合框1"), QStringLiteral("8"));
+}
+
+QTEST_MAIN(TestCarousels)
+#include "tst_carousels.moc"
