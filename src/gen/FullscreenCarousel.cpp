@@ -4,6 +4,8 @@
 #include "Templates.h"
 #include "app/Constants.h"
 #include "platform/Services.h"
+#include "preview/ImageViewer.h"
+#include "preview/PreviewPage.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -114,8 +116,8 @@ ControlTable Editor::flagshipControls(const QString &page)
         {K::ClickLabel, "透明标签_箭头家一", {658, b, 14, 18}, "→", 0, settings},
         {K::Label, "透明标签40", {11, 455, 430, 16}, "备注：所有“小图参数”设置空白，为隐藏小图。隐藏小图请把边框设置为“0”", 0, page},
         {K::Label, "透明标签5", {47, 472, 390, 16}, "参数“模板占位”调节与下一模块之间间隔。", 0, page},
-        {K::Button, "按钮_预览效果", {451, 454, 80, 29}, "预览效果", Control::Disabled, page},
-        {K::Button, "按钮_检查图片", {535, 454, 80, 29}, "预览图片", Control::Disabled, page},
+        {K::Button, "按钮_预览效果", {451, 454, 80, 29}, "预览效果", 0, page},
+        {K::Button, "按钮_检查图片", {535, 454, 80, 29}, "预览图片", 0, page},
         {K::Button, "按钮_清除数据", {619, 454, 80, 29}, "清除数据", 0, page},
         {K::Button, "按钮_生成代码", {703, 454, 80, 29}, "生成代码", 0, page},
         {K::Edit, "编辑框_提示文字", {0, 0, 10, 10}, {}, Control::Hidden, page},
@@ -175,8 +177,8 @@ ControlTable Editor::twinControls()
         {K::Combo, kCentringPreset, {560, b, 100, 20}, {}, 0, settings, {"默认居中", "基础版居中"}, 0},
         {K::Label, "透明标签30", {12, 545, 420, 60},
          "备注：所有“小图参数”设置空白，为隐藏小图。隐藏小图请把边框设置为“0”\n\n      参数“模板占位”调节与下一模块之间间隔。"},
-        {K::Button, "按钮_预览效果", {438, 547, 70, 40}, "预览效果", Control::Disabled},
-        {K::Button, "按钮_检查图片", {511, 547, 70, 40}, "预览图片", Control::Disabled},
+        {K::Button, "按钮_预览效果", {438, 547, 70, 40}, "预览效果"},
+        {K::Button, "按钮_检查图片", {511, 547, 70, 40}, "预览图片"},
         {K::Button, "按钮_清除数据", {585, 547, 70, 40}, "清除数据"},
         {K::Button, "按钮_生成代码", {659, 547, 70, 40}, "生成代码"},
         {K::Edit, "编辑框_提示文字", {0, 0, 10, 10}, {}, Control::Hidden},
@@ -279,8 +281,25 @@ void Editor::wire()
     p.trackImages("编辑框_图片浏览地址", "编辑框_提示文字", images + thumbs);
     p.pairColour("颜色选择器1", "编辑框边框色");
 
+    p.onClick("按钮_预览效果", [&p] { PreviewPage::previewGeneratedCode(p); });
+    ImageViewer::attach(p, imageCheck());
     p.onClick("按钮_清除数据", [&p] { p.clearData(clearQuestion(), QString(), clearedFields()); });
     p.onClick("按钮_生成代码", [this] { m_page.generate(templateText(), substitutions()); });
+}
+
+ImageCheck Editor::imageCheck()
+{
+    ImageCheck check;
+    check.button = QStringLiteral("按钮_检查图片");
+    check.width = ImageCheck::Length::screenWidth();
+    check.height = ImageCheck::Length::pixels(500);
+    check.left = ImageCheck::Left::Zero;
+    check.labelTop = 400;
+    check.addressHolder = QStringLiteral("编辑框_图片浏览地址");
+    check.fields = familyNames(kImages, kRows, 2) + familyNames(kThumbs, kRows, 2);
+    check.caption = ImageCheck::Caption::PerMatch;
+    check.hintHolder = QStringLiteral("编辑框_提示文字");
+    return check;
 }
 
 void Editor::offerArrowMaterial(EffectPage &page)

@@ -5,6 +5,8 @@
 
 #include <QObject>
 
+struct ImageCheck;
+
 // The flagship full-screen carousel with thumbnails and arrows. Its editor lives on the main
 // window's first page and, nearly unchanged, in the twin window; both share the names of their
 // controls and this behaviour.
@@ -33,6 +35,9 @@ public:
 
     static QStringList clearedFields();
     static QString clearQuestion();
+
+    // How "预览图片" uses the image viewer; the flagship page and the twin check alike.
+    static ImageCheck imageCheck();
 
 private:
     void wire();

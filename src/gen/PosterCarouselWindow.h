@@ -3,6 +3,8 @@
 #include "gen/Substitution.h"
 #include "ui/EffectWindow.h"
 
+struct ImageCheck;
+
 // "全屏轮播（带缩略图/箭头）" without thumbnails: a full-screen poster carousel with two arrows,
 // for 2 to 6 pictures, centred by a pixel offset computed from the picture width.
 class PosterCarouselWindow : public EffectWindow
@@ -14,6 +16,9 @@ public:
     int imageCount() const;
     QString templateText() const;
     SubstitutionList substitutions();
+
+    // How "预览图片" uses the image viewer.
+    static ImageCheck imageCheck();
 
 private:
     static ControlTable controls();

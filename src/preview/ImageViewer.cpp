@@ -1,0 +1,166 @@
+#include "ImageViewer.h"
+
+#include "gen/Numbers.h"
+#include "platform/Services.h"
+#include "ui/EffectPage.h"
+#include "ui/LazyBrowser.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QPointer>
+
+#include <functional>
+
+const QString ImageViewer::kTitle = QStringLiteral("如果不显示图片，请确认图片地址是否正确.");
+
+namespace {
+
+const QString kBrowser = QStringLiteral("超文本浏览框1");
+const QString kLabel = QStringLiteral("标签_查看图片");
+
+QPointer<ImageViewer> &openViewer()
+{
+    static QPointer<ImageViewer> viewer;
+    return viewer;
+}
+
+// Halves of odd widths are exact; a place on the screen is a whole pixel, halves away from zero.
+int pixels(double value) { return int(numbers::whole(value)); }
+
+int length(const EffectPage &page, const ImageCheck::Length &length, QSize screen)
+{
+    using From = ImageCheck::Length::From;
+    switch (length.from) {
+    case From::Fixed: break;
+    case From::ScreenWidth: return screen.width() + length.offset;
+    case From::Field: return int(numbers::truncated(numbers::leading(page.text(length.field)))) + length.offset;
+    }
+    return length.offset;
+}
+
+// Runs `action` when the watched button loses the focus to another control. Focus that leaves
+// with the whole window (the viewer coming up in front of it, a pop-up) does not count: the
+// fields stay green while the user looks at the picture, until he is back and moves on.
+class FocusLossWatcher : public QObject
+{
+public:
+    FocusLossWatcher(QWidget *button, std::function<void()> action) : QObject(button), m_action(std::move(action))
+    {
+        button->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusOut) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                m_action();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_action;
+};
+
+} // namespace
+
+ImageViewer::ImageViewer() : QWidget(nullptr)
+{
+    using K = Control::Kind;
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(kTitle);
+    resize(386, 333);
+    move(50, 50);
+    // The browser's negative place hides its border; the caption is drawn over it.
+    m_form.build({
+        {K::Browser, kBrowser, {-12, -17, 592, 368}},
+        {K::Label, kLabel, {88, 256, 190, 24}},
+    });
+}
+
+LazyBrowser *ImageViewer::browser() const { return m_form.get<LazyBrowser>(kBrowser); }
+
+QLabel *ImageViewer::label() const { return m_form.get<QLabel>(kLabel); }
+
+ImageViewer *ImageViewer::current() { return openViewer(); }
+
+ImageViewer *ImageViewer::open()
+{
+    QPointer<ImageViewer> &viewer = openViewer();
+    if (!viewer) {
+        viewer = new ImageViewer;
+        // The viewer has no parent, so nothing else ends it with the program; its web view must
+        // be gone before the web engine shuts down.
+        [[maybe_unused]] static const QMetaObject::Connection closesAtQuit =
+            QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, &ImageViewer::closeCurrent);
+    }
+    viewer->show();
+    viewer->setWindowState(viewer->windowState() & ~Qt::WindowMinimized);
+    // The offscreen platform used by tests and scripts has no stacking order.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        viewer->raise();
+        viewer->activateWindow();
+    }
+    return viewer;
+}
+
+void ImageViewer::closeCurrent() { delete openViewer().data(); }
+
+void ImageViewer::attach(EffectPage &page, const ImageCheck &check)
+{
+    page.onClick(check.button, [&page, check] { ImageViewer::check(page, check); });
+    new FocusLossWatcher(page.form().widget(check.button), [&page, check] { reset(page, check); });
+}
+
+ImageViewer *ImageViewer::check(EffectPage &page, const ImageCheck &check)
+{
+    ImageViewer *viewer = open();
+    const QSize screen = page.services().screenSize();
+    viewer->arrange(check, screen, QSize(length(page, check.width, screen), length(page, check.height, screen)));
+
+    const QString address = page.text(check.addressHolder);
+    for (qsizetype i = 0; i < check.fields.size(); ++i) {
+        const QString &field = check.fields[i];
+        if (page.text(field) != address)
+            continue;
+        setControlBackground(page.form().widget(field), kMatchColour);
+        if (check.caption == ImageCheck::Caption::PerMatch)
+            viewer->label()->setText(check.hints.isEmpty() ? page.text(check.hintHolder) : check.hints.value(i));
+    }
+    if (check.caption == ImageCheck::Caption::After)
+        viewer->label()->setText(page.text(check.hintHolder));
+
+    viewer->browser()->navigate(address);
+    return viewer;
+}
+
+void ImageViewer::reset(EffectPage &page, const ImageCheck &check)
+{
+    for (const QString &field : check.fields + check.alsoWhitened)
+        setControlBackground(page.form().widget(field), kResetColour);
+}
+
+void ImageViewer::arrange(const ImageCheck &check, QSize screen, QSize size)
+{
+    resize(size);
+    int left = x();
+    switch (check.left) {
+    case ImageCheck::Left::Zero: left = 0; break;
+    case ImageCheck::Left::Centred: left = pixels(screen.width() / 2.0 - size.width() / 2.0); break;
+    case ImageCheck::Left::RightEdge: left = screen.width() - size.width(); break;
+    case ImageCheck::Left::Unchanged: break;
+    }
+    move(left, 0);
+
+    browser()->resize(check.browser.isEmpty() ? QSize(size.width(), size.height() - 20) : check.browser);
+
+    if (check.label == ImageCheck::Label::Hidden) {
+        label()->hide();
+        return;
+    }
+    const double top = check.label == ImageCheck::Label::TopAtHalfWidth ? size.width() / 2.0 : check.labelTop;
+    label()->move(pixels(size.width() / 2.0 - 90), pixels(top));
+}

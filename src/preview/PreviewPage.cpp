@@ -1,0 +1,106 @@
+#include "PreviewPage.h"
+
+#include "gen/ReplaceAll.h"
+#include "gen/Templates.h"
+#include "platform/Services.h"
+#include "ui/CodeBox.h"
+#include "ui/EffectPage.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+
+const QString PreviewPage::kFileName = QStringLiteral("cyl.htm");
+const QString PreviewPage::kWord = QStringLiteral("特效代码");
+
+namespace {
+
+// GB18030 reads every GBK byte of the page as GBK does, and on the way out it can encode any
+// character the user typed, where GBK would lose some.
+constexpr const char *kEncoding = "GB18030";
+
+QString &runDirectorySetting()
+{
+    static QString directory;
+    return directory;
+}
+
+// A directory only this user can enter, made on first need and removed when the program ends.
+QString privateDirectory()
+{
+    static QTemporaryDir directory(QDir::tempPath() + QStringLiteral("/qihui-preview-XXXXXX"));
+    return directory.isValid() ? directory.path() : QString();
+}
+
+// Replaces the file's content; false when the file cannot be written.
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const bool complete = file.write(bytes) == bytes.size();
+    file.close();
+    return complete && file.error() == QFile::NoError;
+}
+
+// The file's bytes up to the first zero byte; nothing when it cannot be read.
+QByteArray readText(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    const qsizetype zero = bytes.indexOf('\0');
+    return zero < 0 ? bytes : bytes.left(zero);
+}
+
+} // namespace
+
+QByteArray PreviewPage::pageBytes() { return templates::bytes(QStringLiteral("preview/page.htm")); }
+
+QString PreviewPage::runDirectory()
+{
+    const QString &set = runDirectorySetting();
+    return set.isEmpty() ? QCoreApplication::applicationDirPath() : set;
+}
+
+void PreviewPage::setRunDirectory(const QString &directory) { runDirectorySetting() = directory; }
+
+void PreviewPage::previewGeneratedCode(EffectPage &page)
+{
+    if (page.codeBox()->text().isEmpty()) {
+        page.services().message({QStringLiteral("请先【生成代码】再预览效果。"), QStringLiteral("预览错误"),
+                                 MessageButtons::Ok, MessageIcon::None},
+                                page.window());
+        return;
+    }
+    show(page);
+}
+
+QString PreviewPage::show(EffectPage &page)
+{
+    const QByteArray constantPage = pageBytes();
+    QString path = QDir(runDirectory()).filePath(kFileName);
+    if (!writeFile(path, constantPage)) {
+        // An installed program may not write beside itself; the preview still has to work.
+        const QString fallback = privateDirectory();
+        if (!fallback.isEmpty() && writeFile(QDir(fallback).filePath(kFileName), constantPage))
+            path = QDir(fallback).filePath(kFileName);
+    }
+
+    // The page goes through its file and back, as text up to its first zero byte, so what the
+    // browser gets is exactly what the file held with the code in place of the word.
+    const QString pageText = QStringDecoder(kEncoding).decode(readText(path));
+    const QString withCode = replaceAll(pageText, kWord, page.codeBox()->text());
+    writeFile(path, QStringEncoder(kEncoding).encode(withCode));
+
+    Services &services = page.services();
+    services.openAddress(QDir::toNativeSeparators(path));
+    services.wait(kBrowserReadMs);
+    QFile::remove(path);
+    page.codeBox()->clear();
+    return path;
+}

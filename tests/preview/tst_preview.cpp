@@ -1,0 +1,572 @@
+#include "app/Constants.h"
+#include "app/MainWindow.h"
+#include "gen/FullscreenCarousel.h"
+#include "platform/FakeServices.h"
+#include "preview/ImageViewer.h"
+#include "preview/PreviewPage.h"
+#include "ui/CodeBox.h"
+#include "ui/EffectPage.h"
+#include "ui/EffectWindow.h"
+#include "ui/LazyBrowser.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <QWebEngineProfile>
+#include <QWebEngineUrlRequestInterceptor>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(ImageCheck)
+
+namespace {
+
+const QColor kGreen(0, 255, 0);
+const QColor kWhite(255, 255, 255);
+
+QByteArray gb18030(const QString &text) { return QStringEncoder("GB18030").encode(text); }
+QString fromGb18030(const QByteArray &bytes) { return QStringDecoder("GB18030").decode(bytes); }
+
+// Checks show real web views; none of them may reach the network from a test.
+class OfflineOnly : public QWebEngineUrlRequestInterceptor
+{
+public:
+    void interceptRequest(QWebEngineUrlRequestInfo &info) override
+    {
+        const QString scheme = info.requestUrl().scheme();
+        if (scheme != QLatin1String("data") && scheme != QLatin1String("file"))
+            info.block(true);
+    }
+};
+
+QWidget *child(QWidget *window, const QString &name)
+{
+    QWidget *control = window->findChild<QWidget *>(name);
+    if (!control)
+        qFatal("no control %s", qPrintable(name));
+    return control;
+}
+
+void click(QWidget *window, const QString &name)
+{
+    QTest::mouseClick(child(window, name), Qt::LeftButton, {}, QPoint(4, 4));
+}
+
+// A window's place is where its frame starts (so its title bar stays on the screen at top 0) and
+// its size is the size of its inside, as for every window of the program.
+QRect windowPlace(const QWidget *window) { return QRect(window->frameGeometry().topLeft(), window->size()); }
+
+bool activate(QWidget *window)
+{
+    window->show();
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window);
+}
+
+// What the browser was given: the path, and the file's bytes while it existed.
+struct OpenedFile
+{
+    QString path;
+    bool existed = false;
+    QByteArray bytes;
+    qint64 waitedBefore = -1;
+};
+
+void recordOpenedFiles(FakeServices &services, QList<OpenedFile> &files)
+{
+    services.onOpen = [&services, &files](const QString &path) {
+        OpenedFile file{path, QFile::exists(path), {}, services.waitedMs};
+        QFile read(path);
+        if (read.open(QIODevice::ReadOnly))
+            file.bytes = read.readAll();
+        files.append(file);
+    };
+}
+
+// The window under test: the main window's flagship page, or one of its effect windows.
+struct Caller
+{
+    QWidget *window;
+    EffectPage *page;
+};
+
+Caller openCaller(MainWindow &main, const QString &which)
+{
+    if (which == QLatin1String("flagship"))
+        return {&main, &main.flagship()};
+    const QString button = which == QLatin1String("twin") ? QStringLiteral("超级按钮1") : QStringLiteral("按钮2");
+    auto *window = qobject_cast<EffectWindow *>(main.openFromCatalogue(button));
+    return {window, &window->page()};
+}
+
+// A window with the fields every kind of caller draws on, for the description's rules.
+struct Fixture
+{
+    explicit Fixture(FakeServices &services)
+    {
+        using K = Control::Kind;
+        form.build({
+            {K::Edit, "编辑框大图尺寸宽", {0, 0, 40, 20}, "1000"},
+            {K::Edit, "编辑框大图尺寸高", {0, 20, 40, 20}, "400"},
+            {K::Label, "透明标签_同步地址", {0, 40, 200, 20}, "a.jpg"},
+            {K::Edit, "编辑框_当前图片提示", {0, 60, 200, 20}, "当前图片：图片地址 序号2", Control::Hidden},
+            {K::Edit, "编辑框_图片1", {0, 80, 200, 20}, "b.jpg"},
+            {K::Edit, "编辑框_图片2", {0, 100, 200, 20}, "a.jpg"},
+            {K::Edit, "编辑框_链接1", {0, 120, 200, 20}, "c"},
+            {K::Button, "按钮_检查图片", {0, 140, 80, 20}, "检查图片"},
+        });
+        page = new EffectPage(form, services, &root);
+    }
+
+    ImageCheck description(ImageCheck::Caption caption) const
+    {
+        ImageCheck check;
+        check.button = QStringLiteral("按钮_检查图片");
+        check.width = ImageCheck::Length::pixels(850);
+        check.height = ImageCheck::Length::pixels(500);
+        check.left = ImageCheck::Left::Centred;
+        check.addressHolder = QStringLiteral("透明标签_同步地址");
+        check.fields = QStringList{"编辑框_图片1", "编辑框_图片2"};
+        check.caption = caption;
+        check.hintHolder = QStringLiteral("编辑框_当前图片提示");
+        check.alsoWhitened = QStringList{"编辑框_链接1"};
+        return check;
+    }
+
+    QWidget root;
+    Form form{&root};
+    EffectPage *page;
+};
+
+} // namespace
+
+class TestPreview : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void cleanup();
+
+    void previewFileHoldsTheCode_data();
+    void previewFileHoldsTheCode();
+    void previewNeedsAGeneration_data();
+    void previewNeedsAGeneration();
+    void previewSurvivesAReadOnlyRunDirectory();
+
+    void viewerStartsFromItsDesignAndIsReused();
+    void checkPaintsMatchingFields_data();
+    void checkPaintsMatchingFields();
+    void unmatchedAddressKeepsTheCaption();
+    void fullScreenGeometry_data();
+    void fullScreenGeometry();
+    void resetWaitsForTheUserToMoveOn();
+    void descriptionPlacesTheViewer_data();
+    void descriptionPlacesTheViewer();
+    void captionRulesAndExtraFields();
+
+private:
+    QTemporaryDir m_runDirectory;
+    OfflineOnly m_offline;
+};
+
+void TestPreview::initTestCase()
+{
+    QVERIFY(m_runDirectory.isValid());
+    PreviewPage::setRunDirectory(m_runDirectory.path());
+    QWebEngineProfile::defaultProfile()->setUrlRequestInterceptor(&m_offline);
+    const QByteArray page = PreviewPage::pageBytes();
+    QVERIFY(!page.isEmpty());
+    QCOMPARE(fromGb18030(page).count(PreviewPage::kWord), 1);
+}
+
+void TestPreview::cleanup()
+{
+    ImageViewer::closeCurrent();
+    PreviewPage::setRunDirectory(m_runDirectory.path());
+}
+
+void TestPreview::previewFileHoldsTheCode_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::newRow("markup")
+        << QStringLiteral("<div class=\"J_TWidget\" data-widget-config=\"{'effect':'fade'}\">图</div>\r\n");
+    QTest::newRow("the word itself") << QStringLiteral("前特效代码后");
+    QTest::newRow("beyond GBK") << QStringLiteral("€ 𠀀 😀 ḿ");
+    QString large;
+    while (large.size() < 20 * 1024)
+        large += QStringLiteral("<li style=\"width: 1920px\">大图地址</li>\r\n");
+    QTest::newRow("20 KB") << large;
+}
+
+void TestPreview::previewFileHoldsTheCode()
+{
+    QFETCH(QString, code);
+    FakeServices services;
+    QList<OpenedFile> files;
+    recordOpenedFiles(services, files);
+    MainWindow main(services, Branding::makers());
+    main.flagship().codeBox()->setText(code);
+
+    click(&main, "按钮_预览效果");
+
+    QCOMPARE(files.size(), 1);
+    const OpenedFile &file = files.first();
+    QCOMPARE(file.path, QDir::toNativeSeparators(QDir(m_runDirectory.path()).filePath("cyl.htm")));
+    QVERIFY(file.existed);
+    QCOMPARE(file.waitedBefore, 0);
+    // The page's bytes with the word's eight GBK bytes exchanged for the code, nothing appended.
+    const QByteArray page = PreviewPage::pageBytes();
+    const QByteArray word = gb18030(PreviewPage::kWord);
+    QCOMPARE(word.size(), 8);
+    const qsizetype at = page.indexOf(word);
+    QCOMPARE(file.bytes.size(), page.size() - 8 + gb18030(code).size());
+    QCOMPARE(file.bytes, page.left(at) + gb18030(code) + page.mid(at + 8));
+    const QString shown = fromGb18030(file.bytes);
+    QVERIFY(shown.contains(QStringLiteral("<span>") + code + QStringLiteral("</span>")));
+    QCOMPARE(shown.count(PreviewPage::kWord), code.count(PreviewPage::kWord));
+
+    QCOMPARE(services.waitedMs, 3000);
+    QVERIFY(!QFile::exists(file.path));
+    QVERIFY(main.flagship().codeBox()->text().isEmpty());
+    QVERIFY(services.messages.isEmpty());
+}
+
+void TestPreview::previewNeedsAGeneration_data()
+{
+    QTest::addColumn<QString>("which");
+    QTest::newRow("flagship page") << "flagship";
+    QTest::newRow("twin") << "twin";
+}
+
+void TestPreview::previewNeedsAGeneration()
+{
+    QFETCH(QString, which);
+    FakeServices services;
+    QList<OpenedFile> files;
+    recordOpenedFiles(services, files);
+    MainWindow main(services, Branding::makers());
+    const Caller caller = openCaller(main, which);
+    auto expectAskedToGenerate = [&services] {
+        QVERIFY(!services.messages.isEmpty());
+        const Message &shown = services.messages.last().message;
+        QCOMPARE(shown.text, QStringLiteral("请先【生成代码】再预览效果。"));
+        QCOMPARE(shown.title, QStringLiteral("预览错误"));
+        QCOMPARE(shown.buttons, MessageButtons::Ok);
+    };
+
+    click(caller.window, "按钮_预览效果");
+    expectAskedToGenerate();
+    QVERIFY(files.isEmpty());
+    QVERIFY(!QFile::exists(QDir(m_runDirectory.path()).filePath("cyl.htm")));
+
+    click(caller.window, "按钮_生成代码");
+    const QString code = caller.page->codeBox()->text();
+    QVERIFY(code.contains("J_TWidget"));
+    click(caller.window, "按钮_预览效果");
+    QCOMPARE(files.size(), 1);
+    QVERIFY(fromGb18030(files.first().bytes).contains(code));
+
+    // The preview emptied the code box: previewing again needs another generation.
+    const qsizetype shownBefore = services.messages.size();
+    click(caller.window, "按钮_预览效果");
+    QCOMPARE(services.messages.size(), shownBefore + 1);
+    expectAskedToGenerate();
+    QCOMPARE(files.size(), 1);
+}
+
+void TestPreview::previewSurvivesAReadOnlyRunDirectory()
+{
+    // A regular file stands where the run directory would be: nothing can be written there.
+    const QString blocked = QDir(m_runDirectory.path()).filePath("program");
+    QFile blocker(blocked);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    PreviewPage::setRunDirectory(blocked);
+
+    FakeServices services;
+    QList<OpenedFile> files;
+    recordOpenedFiles(services, files);
+    MainWindow main(services, Branding::makers());
+    main.flagship().codeBox()->setText("<p>code</p>");
+    click(&main, "按钮_预览效果");
+
+    QCOMPARE(files.size(), 1);
+    const OpenedFile &file = files.first();
+    QVERIFY(!file.path.startsWith(blocked));
+    QCOMPARE(QFileInfo(file.path).fileName(), QStringLiteral("cyl.htm"));
+    QVERIFY(file.existed);
+    QCOMPARE(file.bytes.size(), PreviewPage::pageBytes().size() - 8 + 11);
+    QVERIFY(!QFile::exists(file.path));
+    QVERIFY(main.flagship().codeBox()->text().isEmpty());
+}
+
+void TestPreview::viewerStartsFromItsDesignAndIsReused()
+{
+    ImageViewer *viewer = ImageViewer::open();
+    QCOMPARE(viewer->windowTitle(), QStringLiteral("如果不显示图片，请确认图片地址是否正确."));
+    QCOMPARE(windowPlace(viewer), QRect(50, 50, 386, 333));
+    QCOMPARE(viewer->browser()->objectName(), QStringLiteral("超文本浏览框1"));
+    QCOMPARE(viewer->browser()->geometry(), QRect(-12, -17, 592, 368));
+    QCOMPARE(viewer->label()->objectName(), QStringLiteral("标签_查看图片"));
+    QCOMPARE(viewer->label()->geometry(), QRect(88, 256, 190, 24));
+    QVERIFY(viewer->label()->text().isEmpty());
+    // Nothing has been shown, so the web engine has not been started for this window.
+    QVERIFY(!viewer->browser()->view());
+
+    FakeServices services;
+    MainWindow main(services, Branding::makers());
+    setControlText(child(&main, "编辑框_图片浏览地址"), constants::kSampleImage1);
+    click(&main, "按钮_检查图片");
+    QCOMPARE(ImageViewer::current(), viewer);
+    QVERIFY(viewer->browser()->view());
+    QCOMPARE(viewer->browser()->address(), constants::kSampleImage1);
+
+    // Once closed, the next check starts from a new viewer.
+    QPointer<ImageViewer> closed = viewer;
+    viewer->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(closed.isNull());
+    QVERIFY(!ImageViewer::current());
+    click(&main, "按钮_检查图片");
+    QVERIFY(ImageViewer::current());
+}
+
+void TestPreview::checkPaintsMatchingFields_data()
+{
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<QString>("focused");
+    QTest::addColumn<QStringList>("green");
+    QTest::addColumn<QString>("caption");
+    const QStringList images{"编辑框_大图地址01", "编辑框_大图地址03", "编辑框_大图地址05"};
+    QTest::newRow("flagship page") << "flagship" << "编辑框_大图地址03" << images << "当前图片：大图地址 编号003";
+    QTest::newRow("twin") << "twin" << "编辑框_大图地址03" << images << "当前图片：大图地址 编号003";
+    // Empty thumbnail addresses are equal to each other, the focused one among them.
+    QTest::newRow("empty thumbnails") << "flagship" << "编辑框_小图地址02"
+                                      << familyNames("编辑框_小图地址%1", 6, 2) << "当前图片：小图地址 编号002";
+    // The poster variant has no hint field: the caption names the last matching row.
+    QTest::newRow("poster variant") << "poster" << "编辑框_图片地址3"
+                                    << QStringList{"编辑框_图片地址1", "编辑框_图片地址3", "编辑框_图片地址5"}
+                                    << "当前图片：图片地址 编号05";
+}
+
+void TestPreview::checkPaintsMatchingFields()
+{
+    QFETCH(QString, which);
+    QFETCH(QString, focused);
+    QFETCH(QStringList, green);
+    QFETCH(QString, caption);
+    FakeServices services;
+    MainWindow main(services, Branding::makers());
+    const Caller caller = openCaller(main, which);
+    QVERIFY(activate(caller.window));
+    child(caller.window, focused)->setFocus(Qt::MouseFocusReason);
+
+    click(caller.window, "按钮_检查图片");
+
+    ImageViewer *viewer = ImageViewer::current();
+    QVERIFY(viewer && viewer->isVisible());
+    const QStringList fields = which == "poster" ? familyNames("编辑框_图片地址%1", 6, 1)
+                                                 : FullscreenCarouselEditor::imageCheck().fields;
+    for (const QString &field : fields) {
+        const bool painted = controlBackground(child(caller.window, field)) == kGreen;
+        QVERIFY2(painted == green.contains(field), qPrintable(field));
+    }
+    QCOMPARE(viewer->label()->text(), caption);
+    QCOMPARE(viewer->browser()->address(), controlText(child(caller.window, focused)));
+}
+
+void TestPreview::unmatchedAddressKeepsTheCaption()
+{
+    FakeServices services;
+    MainWindow main(services, Branding::makers());
+    QWidget *holder = child(&main, "编辑框_图片浏览地址");
+    const QString nowhere = QStringLiteral("http://127.0.0.1:9/none.jpg");
+
+    // A new viewer keeps its empty caption.
+    setControlText(holder, nowhere);
+    click(&main, "按钮_检查图片");
+    QVERIFY(ImageViewer::current()->label()->text().isEmpty());
+
+    setControlText(child(&main, "编辑框_提示文字"), "当前图片：大图地址 编号002");
+    setControlText(holder, constants::kSampleImage2);
+    click(&main, "按钮_检查图片");
+    QCOMPARE(ImageViewer::current()->label()->text(), QStringLiteral("当前图片：大图地址 编号002"));
+    ImageViewer::reset(main.flagship(), FullscreenCarouselEditor::imageCheck());
+
+    // The hint has moved on, but without a match the caption stays as the last match wrote it.
+    setControlText(child(&main, "编辑框_提示文字"), "当前图片：小图地址 编号001");
+    setControlText(holder, nowhere);
+    click(&main, "按钮_检查图片");
+    QCOMPARE(ImageViewer::current()->label()->text(), QStringLiteral("当前图片：大图地址 编号002"));
+    QCOMPARE(ImageViewer::current()->browser()->address(), nowhere);
+    for (const QString &field : FullscreenCarouselEditor::imageCheck().fields)
+        QVERIFY2(controlBackground(child(&main, field)) != kGreen, qPrintable(field));
+}
+
+void TestPreview::fullScreenGeometry_data()
+{
+    QTest::addColumn<int>("screenWidth");
+    QTest::addColumn<QPoint>("label");
+    QTest::newRow("1366") << 1366 << QPoint(593, 400);
+    QTest::newRow("1920") << 1920 << QPoint(870, 400);
+    QTest::newRow("odd width") << 1365 << QPoint(593, 400); // 592.5, halves away from zero
+}
+
+void TestPreview::fullScreenGeometry()
+{
+    QFETCH(int, screenWidth);
+    QFETCH(QPoint, label);
+    FakeServices services;
+    services.screen = QSize(screenWidth, 768);
+    MainWindow main(services, Branding::makers());
+
+    // An earlier viewer moved elsewhere is brought back to the caller's place.
+    ImageViewer::open()->move(300, 200);
+    click(&main, "按钮_检查图片");
+
+    ImageViewer *viewer = ImageViewer::current();
+    QCOMPARE(windowPlace(viewer), QRect(0, 0, screenWidth, 500));
+    QCOMPARE(viewer->browser()->geometry(), QRect(-12, -17, screenWidth, 480));
+    QCOMPARE(viewer->label()->pos(), label);
+    QCOMPARE(viewer->label()->size(), QSize(190, 24));
+}
+
+void TestPreview::resetWaitsForTheUserToMoveOn()
+{
+    FakeServices services;
+    MainWindow main(services, Branding::makers());
+    QVERIFY(activate(&main));
+    child(&main, "编辑框_大图地址01")->setFocus(Qt::MouseFocusReason);
+    click(&main, "按钮_检查图片");
+    QCOMPARE(main.focusWidget(), child(&main, "按钮_检查图片"));
+    ImageViewer *viewer = ImageViewer::current();
+
+    // Looking at the picture takes the focus away with the whole window: the fields stay green.
+    QVERIFY(activate(viewer));
+    QCOMPARE(controlBackground(child(&main, "编辑框_大图地址05")), kGreen);
+
+    // Back in the window, moving to another control paints every compared field white.
+    QVERIFY(activate(&main));
+    QCOMPARE(controlBackground(child(&main, "编辑框_大图地址05")), kGreen);
+    child(&main, "编辑框边框")->setFocus(Qt::TabFocusReason);
+    for (const QString &field : FullscreenCarouselEditor::imageCheck().fields)
+        QCOMPARE(controlBackground(child(&main, field)), kWhite);
+    QCOMPARE(ImageViewer::current(), viewer);
+    QVERIFY(viewer->isVisible());
+    QCOMPARE(viewer->label()->text(), QStringLiteral("当前图片：大图地址 编号001"));
+}
+
+void TestPreview::descriptionPlacesTheViewer_data()
+{
+    using Length = ImageCheck::Length;
+    QTest::addColumn<ImageCheck>("check");
+    QTest::addColumn<QString>("widthText");
+    QTest::addColumn<QRect>("viewer");
+    QTest::addColumn<QSize>("browser");
+    QTest::addColumn<QPoint>("label"); // (-1, -1): hidden
+
+    ImageCheck centred;
+    centred.width = Length::pixels(850);
+    centred.height = Length::pixels(400);
+    centred.left = ImageCheck::Left::Centred;
+    centred.labelTop = 290;
+    QTest::newRow("fixed size, centred") << centred << "" << QRect(258, 0, 850, 400) << QSize(850, 380)
+                                         << QPoint(335, 290);
+
+    ImageCheck fromFields;
+    fromFields.width = Length::fromField("编辑框大图尺寸宽");
+    fromFields.height = Length::fromField("编辑框大图尺寸高");
+    fromFields.left = ImageCheck::Left::Centred;
+    fromFields.label = ImageCheck::Label::TopAtHalfWidth;
+    QTest::newRow("size from the fields, label at half the width")
+        << fromFields << "801.9px" << QRect(283, 0, 801, 400) << QSize(801, 380) << QPoint(311, 401);
+
+    ImageCheck titled = fromFields;
+    titled.height = Length::fromField("编辑框大图尺寸高", 30);
+    titled.browser = QSize(1000, 700);
+    titled.label = ImageCheck::Label::Hidden;
+    QTest::newRow("height plus 30, fixed browser, no label")
+        << titled << "1000" << QRect(183, 0, 1000, 430) << QSize(1000, 700) << QPoint(-1, -1);
+
+    ImageCheck rightEdge;
+    rightEdge.width = Length::pixels(420);
+    rightEdge.height = Length::pixels(633);
+    rightEdge.left = ImageCheck::Left::RightEdge;
+    rightEdge.browser = QSize(500, 700);
+    rightEdge.label = ImageCheck::Label::Hidden;
+    QTest::newRow("at the right edge")
+        << rightEdge << "" << QRect(946, 0, 420, 633) << QSize(500, 700) << QPoint(-1, -1);
+
+    ImageCheck unchanged;
+    unchanged.width = Length::pixels(500);
+    unchanged.height = Length::pixels(500);
+    unchanged.left = ImageCheck::Left::Unchanged;
+    QTest::newRow("left unchanged") << unchanged << "" << QRect(50, 0, 500, 500) << QSize(500, 480) << QPoint(160, 400);
+}
+
+void TestPreview::descriptionPlacesTheViewer()
+{
+    QFETCH(ImageCheck, check);
+    QFETCH(QString, widthText);
+    QFETCH(QRect, viewer);
+    QFETCH(QSize, browser);
+    QFETCH(QPoint, label);
+    FakeServices services;
+    Fixture fixture(services);
+    if (!widthText.isEmpty())
+        fixture.page->setText("编辑框大图尺寸宽", widthText);
+    check.addressHolder = QStringLiteral("透明标签_同步地址");
+
+    ImageViewer *shown = ImageViewer::check(*fixture.page, check);
+    QCOMPARE(windowPlace(shown), viewer);
+    QCOMPARE(shown->browser()->geometry(), QRect(QPoint(-12, -17), browser));
+    if (label == QPoint(-1, -1)) {
+        QVERIFY(shown->label()->isHidden());
+        // A later check that places the label leaves it hidden while this viewer is open.
+        ImageViewer::check(*fixture.page, fixture.description(ImageCheck::Caption::After));
+        QVERIFY(shown->label()->isHidden());
+    } else {
+        QVERIFY(!shown->label()->isHidden());
+        QCOMPARE(shown->label()->pos(), label);
+    }
+}
+
+void TestPreview::captionRulesAndExtraFields()
+{
+    FakeServices services;
+    Fixture fixture(services);
+    EffectPage &page = *fixture.page;
+    const ImageCheck after = fixture.description(ImageCheck::Caption::After);
+    const ImageCheck none = fixture.description(ImageCheck::Caption::None);
+    auto background = [&page](const char *field) {
+        return controlBackground(page.form().widget(QString::fromUtf8(field)));
+    };
+
+    // "After" writes the hint whether or not a field matched.
+    page.setText("透明标签_同步地址", "nowhere.jpg");
+    ImageViewer::check(page, after);
+    QCOMPARE(ImageViewer::current()->label()->text(), QStringLiteral("当前图片：图片地址 序号2"));
+    QVERIFY(background("编辑框_图片2") != kGreen);
+
+    page.setText("编辑框_当前图片提示", "当前图片：图片地址 序号1");
+    page.setText("透明标签_同步地址", "a.jpg");
+    ImageViewer::check(page, none);
+    QCOMPARE(ImageViewer::current()->label()->text(), QStringLiteral("当前图片：图片地址 序号2"));
+    QCOMPARE(background("编辑框_图片2"), kGreen);
+    QVERIFY(background("编辑框_图片1") != kGreen);
+
+    // The reset also whitens the caller's extra fields, when its button loses the focus.
+    ImageViewer::attach(page, none);
+    setControlBackground(page.form().widget("编辑框_链接1"), 0x0000FF);
+    QVERIFY(activate(&fixture.root));
+    page.form().widget("按钮_检查图片")->setFocus(Qt::TabFocusReason);
+    page.form().widget("编辑框_图片1")->setFocus(Qt::TabFocusReason);
+    QCOMPARE(background("编辑框_图片1"), kWhite);
+    QCOMPARE(background("编辑框_图片2"), kWhite);
+    QCOMPARE(background("编辑框_链接1"), kWhite);
+}
+
+QTEST_MAIN(TestPreview)
+#include "tst_preview.moc"
