@@ -120,7 +120,8 @@ std::optional<QString> IniFile::value(const QString &section, const QString &key
     for (const Section &candidate : m_sections) {
         if (!sameName(candidate.name, section))
             continue;
-        // Like Windows, only the first section of a name is searched.
+        // Only the first section of a name is searched: a repeated section, like a repeated key,
+        // does not override what came first.
         for (const Entry &entry : candidate.entries) {
             if (sameName(entry.key, key))
                 return cutToLimit(entry.value);
