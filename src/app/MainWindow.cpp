@@ -7,6 +7,7 @@
 #include "Skin.h"
 #include "gen/FullscreenCarousel.h"
 #include "platform/Services.h"
+#include "preview/ImageViewer.h"
 #include "ui/EffectPage.h"
 #include "ui/PictureBox.h"
 #include "ui/TabControl.h"
@@ -231,6 +232,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
 {
     // The main window is the last one alive: every other window closes with it.
     m_registry.closeAll();
+    ImageViewer::closeCurrent();
     event->accept();
     QApplication::quit();
 }

@@ -1,5 +1,7 @@
 #include "app/MainWindow.h"
 #include "platform/FakeServices.h"
+#include "preview/ImageViewer.h"
+#include "ui/LazyBrowser.h"
 #include "ui/ColourPicker.h"
 
 #include <QComboBox>
@@ -44,6 +46,7 @@ private Q_SLOTS:
     void arrowCodeHasOnlyTheChosenItems();
     void arrowHintStaysWhileTyping();
     void arrowColourAndClear();
+    void arrowCheckPaintsEveryEqualField();
 };
 
 void TestCarousels::dotWindowsGenerate_data()
@@ -158,6 +161,30 @@ void TestCarousels::arrowColourAndClear()
     QVERIFY(text(window, "编辑框_链接地址8").isEmpty());
     QCOMPARE(text(window, "编辑框_边框色"), QStringLiteral("#FF0000"));
     QCOMPARE(text(window, "组合框1"), QStringLiteral("8"));
+}
+
+void TestCarousels::arrowCheckPaintsEveryEqualField()
+{
+    Fixture f;
+    f.services.screen = QSize(1366, 768);
+    QWidget *window = f.main.openFromCatalogue("按钮4");
+    type(window, "编辑框_图片地址2", "http://img/same.jpg");
+    auto *fifth = window->findChild<QLineEdit *>("编辑框_图片地址5");
+    fifth->setFocus();
+    QApplication::processEvents();
+    type(window, "编辑框_图片地址5", "http://img/same.jpg");
+    click(window, "按钮_检查图片");
+    const QColor green(0, 255, 0);
+    for (int n = 1; n <= 8; ++n)
+        QCOMPARE(controlBackground(window->findChild<QWidget *>(QStringLiteral("编辑框_图片地址%1").arg(n))) == green,
+                 n == 2 || n == 5);
+    ImageViewer *viewer = ImageViewer::current();
+    QVERIFY(viewer);
+    QCOMPARE(viewer->width(), 850);
+    QCOMPARE(viewer->height(), 500);
+    QCOMPARE(controlText(viewer->findChild<QWidget *>("标签_查看图片")), QStringLiteral("当前图片：图片地址 编号05"));
+    QCOMPARE(viewer->browser()->address(), QStringLiteral("http://img/same.jpg"));
+    ImageViewer::closeCurrent();
 }
 
 QTEST_MAIN(TestCarousels)

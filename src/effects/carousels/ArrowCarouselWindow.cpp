@@ -2,6 +2,7 @@
 
 #include "app/Constants.h"
 #include "gen/Templates.h"
+#include "preview/ImageViewer.h"
 
 #include <QComboBox>
 
@@ -46,7 +47,7 @@ ControlTable controls()
         {K::Label, "透明标签_同步地址", {0, 0, 10, 10}, {}, Control::Hidden},
         {K::Edit, "编辑框_当前图片提示", {0, 0, 10, 10}, {}, Control::Hidden},
         {K::Button, "按钮_预览效果", {368, 390, 80, 32}, "预览效果", Control::Disabled},
-        {K::Button, "按钮_检查图片", {454, 390, 80, 32}, "预览图片", Control::Disabled},
+        {K::Button, "按钮_检查图片", {454, 390, 80, 32}, "预览图片"},
         {K::Button, "按钮_清除数据", {540, 390, 80, 32}, "清除数据"},
         {K::Button, "按钮_生成代码", {626, 390, 80, 32}, "生成代码"},
     };
@@ -74,6 +75,16 @@ ArrowCarouselWindow::ArrowCarouselWindow(Services &services, const WindowHost *h
         p.clearData(QStringLiteral("清除数据：清除〖图片地址〗〖链接地址〗中所有内容。"), QString(),
                     familyNames(kPictures, kRows, 1) + familyNames(kLinks, kRows, 1));
     });
+    ImageCheck check;
+    check.button = QStringLiteral("按钮_检查图片");
+    check.width = ImageCheck::Length::pixels(850);
+    check.height = ImageCheck::Length::pixels(500);
+    check.left = ImageCheck::Left::Centred;
+    check.addressHolder = QStringLiteral("透明标签_同步地址");
+    check.fields = familyNames(kPictures, kRows, 1);
+    check.caption = ImageCheck::Caption::After;
+    check.hintHolder = QStringLiteral("编辑框_当前图片提示");
+    ImageViewer::attach(p, check);
     p.onClick("按钮_生成代码", [this] {
         page().generate(templates::load(QStringLiteral("picture-carousel/arrows/%1.html").arg(imageCount())),
                         substitutions());
