@@ -4,6 +4,8 @@
 #include "WindowRegistry.h"
 #include "effects/carousels/ArrowCarouselWindow.h"
 #include "effects/carousels/DotCarouselWindow.h"
+#include "effects/showcases/GridPagesWindow.h"
+#include "effects/showcases/HotSellersWindow.h"
 #include "gen/PosterCarouselWindow.h"
 #include "gen/TwinCarouselWindow.h"
 
@@ -28,4 +30,6 @@ void registerEffectWindows(WindowRegistry &registry, Services &services, const W
         return new DotCarouselWindow(services, host, DotCarouselWindow::Dots::Round);
     });
     add<ArrowCarouselWindow>(registry, QStringLiteral("图片轮播（方向箭头）"), services, host);
+    add<HotSellersWindow>(registry, QStringLiteral("商品展示轮播（8款热销）"), services, host);
+    add<GridPagesWindow>(registry, QStringLiteral("商品展示轮播（分页格子）"), services, host);
 }

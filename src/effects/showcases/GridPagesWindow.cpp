@@ -1,0 +1,190 @@
+#include "GridPagesWindow.h"
+
+#include "ShowcaseSketches.h"
+#include "app/Constants.h"
+#include "gen/Templates.h"
+#include "ui/ImageCheckPanel.h"
+#include "ui/PictureBox.h"
+
+#include <QCheckBox>
+#include <QRadioButton>
+
+namespace {
+
+using K = Control::Kind;
+constexpr int kGroups = 5;
+constexpr int kPictures = 8;
+
+QString picture(int group, int m) { return QStringLiteral("编辑框_%1组%2图").arg(group).arg(m); }
+QString link(int group, int m) { return QStringLiteral("编辑框_%1组链接%2").arg(group).arg(m); }
+QString groupBox(int group) { return QStringLiteral("分组框_第%1组").arg(group); }
+QString radio(int group) { return QStringLiteral("单选框_第%1组").arg(group); }
+QString title(int tab) { return QStringLiteral("编辑框_标题%1").arg(tab); }
+QString tabColour(int tab) { return QStringLiteral("编辑框_颜色%1").arg(tab); }
+
+QStringList groupFields(int group)
+{
+    QStringList fields;
+    for (int m = 1; m <= kPictures; ++m)
+        fields << picture(group, m);
+    for (int m = 1; m <= kPictures; ++m)
+        fields << link(group, m);
+    return fields;
+}
+
+ImageCheckPanel::Options panelOptions()
+{
+    ImageCheckPanel::Options options = ImageCheckPanel::variantA();
+    // The address stays after a check, so the next check shows the same picture again.
+    options.keepAddressOnReset = true;
+    options.resetCaption = QStringLiteral("请选择要检查的图片");
+    return options;
+}
+
+// One group box per group, all in the same place; eight small boxes of a picture and its link,
+// four to a row like the pictures on the tab page.
+ControlTable group(int n)
+{
+    const QString box = groupBox(n);
+    ControlTable table{
+        {K::Group, box, {10, 292, 940, 204}, QStringLiteral("第%1组").arg(n)},
+        {K::Label, {}, {10, 18, 160, 16}, "图片大小：220*220px", 0, box},
+    };
+    for (int m = 1; m <= kPictures; ++m) {
+        const QString cell = QStringLiteral("分组框_第%1组_%2").arg(n).arg(m);
+        const int x = 10 + (m - 1) % 4 * 232, y = 40 + (m - 1) / 4 * 80;
+        const QString defaultLink = n == 1 && m == 1 ? constants::kMarketHome : QString();
+        table += ControlTable{
+            {K::Group, cell, {x, y, 224, 74}, QString::number(m), 0, box},
+            {K::Label, {}, {8, 20, 28, 16}, "图片", 0, cell},
+            {K::Edit, picture(n, m), {38, 17, 178, 22}, m % 2 ? constants::kSampleImage1 : constants::kSampleImage2, 0, cell},
+            {K::Label, {}, {8, 46, 28, 16}, "链接", 0, cell},
+            {K::Edit, link(n, m), {38, 43, 178, 22}, defaultLink, 0, cell},
+        };
+    }
+    return table;
+}
+
+ControlTable controls()
+{
+    const QString selector = QStringLiteral("分组框1"), style = QStringLiteral("分组框2");
+    ControlTable table{
+        {K::Picture, "图片框1", {10, 10, 560, 250}},
+        {K::Group, selector, {580, 8, 370, 58}},
+        {K::Label, "透明标签_当前分组", {10, 36, 200, 16}, "当前编辑第1组", 0, selector},
+        {K::Group, style, {580, 72, 370, 192}, "根据网店风格，自行设置"},
+        {K::Label, {}, {10, 23, 40, 16}, "边框色", 0, style},
+        {K::Edit, "编辑框_边框色", {52, 20, 70, 22}, "#80C2FF", 0, style},
+        {K::ColourPicker, "颜色选择器_边框色", {126, 20, 22, 22}, {}, 0, style},
+        {K::Label, {}, {170, 23, 40, 16}, "背景色", 0, style},
+        {K::Edit, "编辑框_背景色", {212, 20, 70, 22}, "#FFFFFF", 0, style},
+        {K::ColourPicker, "颜色选择器_背景颜色", {286, 20, 22, 22}, {}, 0, style},
+        {K::Check, "选择框2", {584, 268, 200, 20}, "渐变轮播（默认左右）"},
+    };
+    for (int n = 1; n <= kGroups; ++n)
+        table.append({K::Radio, radio(n), {10 + (n - 1) * 68, 12, 62, 18}, QStringLiteral("第%1组").arg(n),
+                      n == 1 ? int(Control::Checked) : 0, selector});
+    // A row per tab: its caption and the colour of its head.
+    for (int tab = 1; tab <= kGroups; ++tab) {
+        const int y = 20 + tab * 28;
+        table += ControlTable{
+            {K::Label, {}, {10, y + 3, 60, 16}, QStringLiteral("分类标题%1").arg(tab), 0, style},
+            {K::Edit, title(tab), {72, y, 150, 22}, constants::kMakerContact + QStringLiteral("-标题%1").arg(tab), 0, style},
+            {K::Edit, tabColour(tab), {230, y, 70, 22}, tab == 1 ? QStringLiteral("#0088FF") : QStringLiteral("#80C2FF"), 0, style},
+            {K::ColourPicker, QStringLiteral("颜色选择器_分类颜色%1").arg(tab), {304, y, 22, 22}, {}, 0, style},
+        };
+    }
+    for (int n = 1; n <= kGroups; ++n)
+        table += group(n);
+    table += ControlTable{
+        {K::Button, "按钮_预览效果", {480, 506, 80, 32}, "预览效果", Control::Disabled},
+        {K::Button, "按钮_检查图片", {566, 506, 80, 32}, "预览图片"},
+        {K::Button, "按钮_清除当前", {652, 506, 110, 32}, "清除当前分组内容"},
+        {K::Button, "按钮_清除全部", {768, 506, 110, 32}, "清除全部分组内容"},
+        {K::Button, "按钮2", {884, 506, 66, 32}, "生成代码"},
+    };
+    table += ImageCheckPanel::controls(panelOptions(), {{580, 8, 370, 280}, {220, 220}, "如果不显示图片，请检查图片地址。"});
+    return table;
+}
+
+} // namespace
+
+GridPagesWindow::GridPagesWindow(Services &services, const WindowHost *host)
+    : EffectWindow(services, host, {QStringLiteral("商品展示轮播（分页格子）"), QSize(960, 548), controls(), {}})
+{
+    form().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(sketches::gridPages(QSize(560, 250)));
+    EffectPage &p = page();
+    QList<ImageCheckPanel::Field> pictures;
+    for (int n = 1; n <= kGroups; ++n) {
+        // The groups lie on top of each other: each must cover the ones behind it.
+        form().widget(groupBox(n))->setAutoFillBackground(true);
+        for (int m = 1; m <= kPictures; ++m)
+            pictures.append({picture(n, m), QStringLiteral("当前图片：第%1组%2图").arg(n).arg(m)});
+        connect(form().get<QRadioButton>(radio(n)), &QRadioButton::toggled, this, [this, n](bool selected) {
+            if (selected)
+                bringToFront(n);
+        });
+    }
+    bringToFront(currentGroup());
+    m_panel = new ImageCheckPanel(p, panelOptions(), pictures);
+
+    p.pairColour("颜色选择器_边框色", "编辑框_边框色");
+    p.pairColour("颜色选择器_背景颜色", "编辑框_背景色");
+    for (int tab = 1; tab <= kGroups; ++tab)
+        p.pairColour(QStringLiteral("颜色选择器_分类颜色%1").arg(tab), tabColour(tab));
+
+    p.onClick("按钮_清除当前", [this] {
+        page().clearData(QStringLiteral("清除数据：是否要清除当前分组内容？"), QString(), groupFields(currentGroup()));
+    });
+    p.onClick("按钮_清除全部", [&p] {
+        QStringList fields;
+        for (int n = 1; n <= kGroups; ++n)
+            for (int m = 1; m <= kPictures; ++m)
+                fields << picture(n, m);
+        for (int n = 1; n <= kGroups; ++n)
+            for (int m = 1; m <= kPictures; ++m)
+                fields << link(n, m);
+        for (int tab = 1; tab <= kGroups; ++tab)
+            fields << title(tab);
+        p.clearData(QStringLiteral("清除数据：是否要清除全部分组内容？"), QString(), fields);
+    });
+    p.onClick("按钮2", [this] { page().generate(templates::load(templatePath()), substitutions()); });
+}
+
+int GridPagesWindow::currentGroup() const
+{
+    for (int n = 1; n <= kGroups; ++n)
+        if (form().get<QRadioButton>(radio(n))->isChecked())
+            return n;
+    return 1;
+}
+
+QString GridPagesWindow::templatePath() const
+{
+    return form().get<QCheckBox>(QStringLiteral("选择框2"))->isChecked() ? QStringLiteral("showcase/grid-pages-fade.html")
+                                                                        : QStringLiteral("showcase/grid-pages-slide.html");
+}
+
+void GridPagesWindow::bringToFront(int group)
+{
+    form().widget(groupBox(group))->raise();
+    page().setText(QStringLiteral("透明标签_当前分组"), QStringLiteral("当前编辑第%1组").arg(group));
+}
+
+SubstitutionList GridPagesWindow::substitutions() const
+{
+    const EffectPage &p = page();
+    SubstitutionList steps{p.fromControl("背景颜色", "编辑框_背景色")};
+    for (int tab = 1; tab <= kGroups; ++tab)
+        steps.append(p.fromControl(QStringLiteral("颜色%1").arg(tab), tabColour(tab)));
+    steps.append(p.fromControl("边框色", "编辑框_边框色"));
+    for (int n = 1; n <= kGroups; ++n)
+        for (int m = 1; m <= kPictures; ++m)
+            steps.append(p.fromControl(QStringLiteral("第%1组图%2").arg(n).arg(m), picture(n, m)));
+    for (int n = 1; n <= kGroups; ++n)
+        for (int m = 1; m <= kPictures; ++m)
+            steps.append(p.fromControl(QStringLiteral("第%1组链接%2").arg(n).arg(m), link(n, m)));
+    for (int tab = 1; tab <= kGroups; ++tab)
+        steps.append(p.fromControl(QStringLiteral("代码生成器%1").arg(tab), title(tab)));
+    return steps;
+}

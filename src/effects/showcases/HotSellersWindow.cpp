@@ -1,0 +1,103 @@
+#include "HotSellersWindow.h"
+
+#include "ShowcaseSketches.h"
+#include "app/Constants.h"
+#include "gen/Templates.h"
+#include "ui/ImageCheckPanel.h"
+#include "ui/PictureBox.h"
+#include "ui/WindowHost.h"
+
+namespace {
+
+using K = Control::Kind;
+const QString kPictures = QStringLiteral("编辑框_图片A%1");
+const QString kLinks = QStringLiteral("编辑框_链接A%1");
+const QString kTitles = QStringLiteral("编辑框_标题A%1");
+const QString kPrices = QStringLiteral("编辑框_价格%1");
+const QString kFavourites = QStringLiteral("编辑框_收藏%1");
+const QString kSales = QStringLiteral("编辑框_销量%1");
+constexpr int kProducts = 8;
+
+QString twoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+
+// The frame shows with the focus on the check button; the caption and the hint only once a field
+// matched, and the picture box goes again with the frame.
+ImageCheckPanel::Options panelOptions()
+{
+    ImageCheckPanel::Options options = ImageCheckPanel::variantA();
+    options.shownOnFocus = QStringList{options.frame, options.pictureBox};
+    options.showFrameOnCheck = false;
+    options.shownOnMatch = QStringList{QStringLiteral("透明标签_图片提示"), options.captionLabel};
+    options.hiddenOnReset = QStringList{options.pictureBox, QStringLiteral("透明标签_图片提示")};
+    return options;
+}
+
+ControlTable controls()
+{
+    const QString rows = QStringLiteral("分组框1");
+    // Each column is a family of eight fields, one row per product.
+    const auto column = [&rows](const QString &pattern, int x, int width, std::function<QString(int)> text) {
+        return expand({K::Edit, pattern, kProducts, 1, {x, 32, width, 24}, {0, 31}, std::move(text), 0, rows});
+    };
+    ControlTable table{
+        {K::Picture, "图片框1", {10, 10, 960, 150}},
+        {K::Group, rows, {10, 168, 960, 292}},
+        {K::Label, {}, {10, 10, 30, 16}, "编号", 0, rows},
+        {K::Label, {}, {46, 10, 900, 16},
+         "图片地址（310*310）          商品链接                  商品标题          商品价格  收藏   销量", 0, rows},
+    };
+    table += expand({K::Label, "编号%1", kProducts, 2, {14, 36, 26, 16}, {0, 31}, twoDigits, 0, rows});
+    table += column(kPictures, 46, 300, [](int n) { return n % 2 ? constants::kSampleImage1 : constants::kSampleImage2; });
+    table += column(kLinks, 352, 230, [](int) { return constants::kMarketHome; });
+    table += column(kTitles, 588, 150, [](int n) { return QStringLiteral("%1修改标题").arg(n); });
+    table += column(kPrices, 744, 66, [](int) { return QStringLiteral("88.00"); });
+    table += column(kFavourites, 816, 60, [](int) { return QStringLiteral("188"); });
+    table += column(kSales, 882, 60, [](int) { return QStringLiteral("66"); });
+    table += ControlTable{
+        // The demonstration behind "预览效果" is wired by the demonstration fetch.
+        {K::Button, "按钮_预览效果", {634, 470, 80, 32}, "预览效果", Control::Disabled},
+        {K::Button, "按钮_检查图片", {720, 470, 80, 32}, "预览图片"},
+        {K::Button, "按钮_清除数据", {806, 470, 80, 32}, "清除数据"},
+        {K::Button, "按钮_生成代码", {892, 470, 78, 32}, "生成代码"},
+    };
+    table += ImageCheckPanel::controls(panelOptions(), {{610, 8, 362, 452}, {330, 330}, "如果不显示图片，请确认图片地址是否正确。"});
+    return table;
+}
+
+} // namespace
+
+HotSellersWindow::HotSellersWindow(Services &services, const WindowHost *host)
+    : EffectWindow(services, host, {QStringLiteral("商品展示轮播（8款热销）"), QSize(980, 514), controls(), familyNames(kLinks, kProducts, 1)}),
+      m_host(host)
+{
+    form().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(sketches::hotSellers(QSize(960, 150)));
+    EffectPage &p = page();
+    QList<ImageCheckPanel::Field> pictures;
+    for (int n = 1; n <= kProducts; ++n)
+        pictures.append({numbered(kPictures, n, 1), QStringLiteral("当前图片：图片地址 序号") + twoDigits(n)});
+    m_panel = new ImageCheckPanel(p, panelOptions(), pictures);
+
+    p.onClick("按钮_清除数据", [&p] {
+        QStringList fields;
+        for (const QString &pattern : {kPictures, kLinks, kTitles, kPrices, kFavourites, kSales})
+            fields += familyNames(pattern, kProducts, 1);
+        p.clearData(QStringLiteral("清除数据：清除〖图片地址〗〖商品链接〗〖商品标题〗〖商品价格〗〖收藏〗〖销量〗中所有内容。"), QString(),
+                    fields);
+    });
+    p.onClick("按钮_生成代码", [this] { page().generate(templates::load(QStringLiteral("showcase/hot8.html")), substitutions()); });
+}
+
+SubstitutionList HotSellersWindow::substitutions() const
+{
+    const EffectPage &p = page();
+    const WindowHost *host = m_host;
+    SubstitutionList steps{{QStringLiteral("商品链接"), [host] { return host ? host->shopAddress() : QString(); }}};
+    const QList<QPair<QString, QString>> families{
+        {QStringLiteral("图片%1"), kPictures}, {QStringLiteral("链接%1"), kLinks},      {QStringLiteral("价格%1"), kPrices},
+        {QStringLiteral("销量%1"), kSales},    {QStringLiteral("收藏%1"), kFavourites}, {QStringLiteral("标题%1"), kTitles},
+    };
+    for (const auto &[word, field] : families)
+        for (int n = 1; n <= kProducts; ++n)
+            steps.append(p.fromControl(word.arg(n), numbered(field, n, 1)));
+    return steps;
+}

@@ -1,0 +1,158 @@
+#include "ImageCheckPanel.h"
+
+#include "BusyGuard.h"
+#include "EffectPage.h"
+#include "Form.h"
+#include "PictureBox.h"
+#include "platform/Services.h"
+
+#include <QFrame>
+
+namespace {
+
+constexpr quint32 kGreen = 0x00FF00; // red 0, green 255, blue 0
+constexpr quint32 kWhite = 0xFFFFFF;
+
+} // namespace
+
+ImageCheckPanel::Options ImageCheckPanel::variantA()
+{
+    Options options;
+    options.addressHolder = QStringLiteral("编辑框_图片框地址");
+    options.addressHolderKind = Control::Kind::Edit;
+    return options;
+}
+
+ImageCheckPanel::Options ImageCheckPanel::variantB()
+{
+    Options options;
+    options.addressHolder = QStringLiteral("透明标签_同步地址");
+    options.addressHolderKind = Control::Kind::Label;
+    options.captionHolder = QStringLiteral("编辑框_当前图片提示");
+    return options;
+}
+
+ControlTable ImageCheckPanel::controls(const Options &options, const Layout &layout)
+{
+    using K = Control::Kind;
+    const QStringList revealed = options.shownOnFocus + options.shownOnMatch;
+    const auto flags = [&revealed](const QString &name) { return revealed.contains(name) ? int(Control::Hidden) : 0; };
+
+    const int width = layout.frame.width();
+    const int height = layout.frame.height();
+    const QSize picture = layout.picture.isEmpty() ? QSize(width - 16, height - 56) : layout.picture;
+    const int hintTop = 28 + picture.height() + 4;
+    const QString &frame = options.frame;
+
+    ControlTable table{
+        {K::Shape, frame, layout.frame, {}, Control::Hidden},
+        {K::Label, options.captionLabel, {8, 6, width - 44, 18}, layout.initialCaption, flags(options.captionLabel), frame},
+        {K::Picture, options.pictureBox, {(width - picture.width()) / 2, 28, picture.width(), picture.height()}, {},
+         flags(options.pictureBox), frame},
+        {K::Label, layout.hintLabel, {8, hintTop, width - 16, qMax(18, height - hintTop - 4)}, layout.hint,
+         flags(layout.hintLabel), frame},
+        {options.addressHolderKind, options.addressHolder, {0, 0, 10, 10}, {}, Control::Hidden},
+    };
+    if (!layout.closeButton.isEmpty())
+        table.append({K::Button, layout.closeButton, {width - 28, 4, 22, 20}, QStringLiteral("×"), 0, frame});
+    if (!options.captionHolder.isEmpty())
+        table.append({K::Edit, options.captionHolder, {0, 0, 10, 10}, {}, Control::Hidden});
+    return table;
+}
+
+ImageCheckPanel::ImageCheckPanel(EffectPage &page, Options options, QList<Field> fields)
+    : QObject(&page), m_page(page), m_options(std::move(options)), m_fields(std::move(fields))
+{
+    QWidget *frame = m_page.form().widget(m_options.frame);
+    // The frame lies over other controls and must hide them while it shows.
+    frame->setAutoFillBackground(true);
+
+    QList<EffectPage::ImageField> tracked;
+    for (const Field &field : std::as_const(m_fields)) {
+        // Added before the sync, so the frame has moved when the holders change.
+        if (field.frameLeft)
+            m_page.onFocusGained(field.name, [frame, left = *field.frameLeft] { frame->move(left, frame->y()); });
+        tracked.append({field.name, field.caption});
+    }
+    const QString &captions = m_options.captionHolder.isEmpty() ? m_options.captionLabel : m_options.captionHolder;
+    m_page.trackImages(m_options.addressHolder, captions, tracked);
+
+    if (!m_options.shownOnFocus.isEmpty())
+        m_page.onFocusGained(m_options.checkButton, [this] { setVisible(m_options.shownOnFocus, true); });
+    m_page.onClick(m_options.checkButton, [this] { check(); });
+    m_page.onFocusLost(m_options.checkButton, [this] { reset(); });
+}
+
+void ImageCheckPanel::check()
+{
+    // The fetch runs the event loop: a second click meanwhile, or another request of the same
+    // window, is ignored.
+    BusyGuard guard(m_page.window());
+    if (!guard.acquired())
+        return;
+    if (m_options.showFrameOnCheck)
+        setVisible({m_options.frame}, true);
+    if (m_options.fetchFirst && !fetchPicture(guard))
+        return;
+    if (paintMatches())
+        setVisible(m_options.shownOnMatch, true);
+    if (!m_options.captionHolder.isEmpty())
+        m_page.setText(m_options.captionLabel, m_page.text(m_options.captionHolder));
+    if (!m_options.fetchFirst)
+        fetchPicture(guard);
+}
+
+void ImageCheckPanel::reset()
+{
+    ++m_resets;
+    setVisible(QStringList{m_options.frame} + m_options.hiddenOnReset, false);
+    for (const Field &field : std::as_const(m_fields))
+        setControlBackground(m_page.form().widget(field.name), kWhite);
+    if (!m_options.keepAddressOnReset)
+        m_page.setText(m_options.addressHolder, QString());
+    if (m_options.resetCaption)
+        m_page.setText(m_options.captionHolder.isEmpty() ? m_options.captionLabel : m_options.captionHolder,
+                       *m_options.resetCaption);
+}
+
+bool ImageCheckPanel::paintMatches()
+{
+    const QString address = m_page.text(m_options.addressHolder);
+    bool matched = false;
+    for (const Field &field : std::as_const(m_fields)) {
+        if (m_page.text(field.name) != address)
+            continue;
+        setControlBackground(m_page.form().widget(field.name), kGreen);
+        matched = true;
+    }
+    return matched;
+}
+
+bool ImageCheckPanel::fetchPicture(const BusyGuard &guard)
+{
+    auto *box = m_page.form().get<PictureBox>(m_options.pictureBox);
+    // The last picture must not stand beside the new caption while the new one is on its way.
+    box->clear();
+    const QString address = m_page.text(m_options.addressHolder);
+    if (address.isEmpty())
+        return true;
+    const quint64 resets = m_resets;
+    const QByteArray bytes = m_page.services().httpGetBytes(address);
+    if (!guard.windowAlive())
+        return false; // the panel went with its window
+    // A picture that arrives after the panel was closed belongs to no check any more.
+    if (m_resets != resets)
+        return false;
+    box->showBytes(bytes);
+    return true;
+}
+
+void ImageCheckPanel::setVisible(const QStringList &names, bool visible)
+{
+    for (const QString &name : names) {
+        QWidget *control = m_page.form().widget(name);
+        control->setVisible(visible);
+        if (visible && name == m_options.frame)
+            control->raise();
+    }
+}
