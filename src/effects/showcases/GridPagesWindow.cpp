@@ -116,8 +116,8 @@ GridPagesWindow::GridPagesWindow(Services &services, const WindowHost *host)
     EffectPage &p = page();
     QList<ImageCheckPanel::Field> pictures;
     for (int n = 1; n <= kGroups; ++n) {
-        // The groups lie on top of each other: each must cover the ones behind it.
-        form().widget(groupBox(n))->setAutoFillBackground(true);
+        // The groups lie on top of each other: each must cover the ones behind it, caption included.
+        form().widget(groupBox(n))->setStyleSheet(QStringLiteral("#%1 { background-color: palette(window); }").arg(groupBox(n)));
         for (int m = 1; m <= kPictures; ++m)
             pictures.append({picture(n, m), QStringLiteral("当前图片：第%1组%2图").arg(n).arg(m)});
         connect(form().get<QRadioButton>(radio(n)), &QRadioButton::toggled, this, [this, n](bool selected) {

@@ -16,6 +16,7 @@ const QString kTitles = QStringLiteral("编辑框_标题A%1");
 const QString kPrices = QStringLiteral("编辑框_价格%1");
 const QString kFavourites = QStringLiteral("编辑框_收藏%1");
 const QString kSales = QStringLiteral("编辑框_销量%1");
+const QString kHeading = QStringLiteral("标签_表头");
 constexpr int kProducts = 8;
 
 QString twoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
@@ -43,16 +44,16 @@ ControlTable controls()
         {K::Picture, "图片框1", {10, 10, 960, 150}},
         {K::Group, rows, {10, 168, 960, 292}},
         {K::Label, {}, {10, 10, 30, 16}, "编号", 0, rows},
-        {K::Label, {}, {46, 10, 900, 16},
+        {K::Label, kHeading, {46, 10, 900, 16},
          "图片地址（310*310）          商品链接                  商品标题          商品价格  收藏   销量", 0, rows},
     };
     table += expand({K::Label, "编号%1", kProducts, 2, {14, 36, 26, 16}, {0, 31}, twoDigits, 0, rows});
-    table += column(kPictures, 46, 300, [](int n) { return n % 2 ? constants::kSampleImage1 : constants::kSampleImage2; });
-    table += column(kLinks, 352, 230, [](int) { return constants::kMarketHome; });
-    table += column(kTitles, 588, 150, [](int n) { return QStringLiteral("%1修改标题").arg(n); });
-    table += column(kPrices, 744, 66, [](int) { return QStringLiteral("88.00"); });
-    table += column(kFavourites, 816, 60, [](int) { return QStringLiteral("188"); });
-    table += column(kSales, 882, 60, [](int) { return QStringLiteral("66"); });
+    table += column(kPictures, 46, 284, [](int n) { return n % 2 ? constants::kSampleImage1 : constants::kSampleImage2; });
+    table += column(kLinks, 336, 200, [](int) { return constants::kMarketHome; });
+    table += column(kTitles, 542, 148, [](int n) { return QStringLiteral("%1修改标题").arg(n); });
+    table += column(kPrices, 696, 100, [](int) { return QStringLiteral("88.00"); });
+    table += column(kFavourites, 802, 58, [](int) { return QStringLiteral("188"); });
+    table += column(kSales, 866, 60, [](int) { return QStringLiteral("66"); });
     table += ControlTable{
         // The demonstration behind "预览效果" is wired by the demonstration fetch.
         {K::Button, "按钮_预览效果", {634, 470, 80, 32}, "预览效果", Control::Disabled},
@@ -71,6 +72,11 @@ HotSellersWindow::HotSellersWindow(Services &services, const WindowHost *host)
       m_host(host)
 {
     form().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(sketches::hotSellers(QSize(960, 150)));
+    // The column heading is one label; spread out, its words stand over their columns.
+    QWidget *heading = form().widget(kHeading);
+    QFont spread = heading->font();
+    spread.setLetterSpacing(QFont::PercentageSpacing, 195);
+    heading->setFont(spread);
     EffectPage &p = page();
     QList<ImageCheckPanel::Field> pictures;
     for (int n = 1; n <= kProducts; ++n)
