@@ -150,6 +150,10 @@ QString MainWindow::titleSuffix() const
 
 QString MainWindow::shopAddress() const { return controlText(m_form.widget(kShopAddress)); }
 
+QString MainWindow::contactName() const { return controlText(m_form.widget(QStringLiteral("透明标签_联系旺旺"))); }
+
+QString MainWindow::demonstrationServer() const { return serviceAddresses().demoServer; }
+
 void MainWindow::applyPageLayout(int page)
 {
     const bool narrow = page == 2;

@@ -36,6 +36,8 @@ public:
 
     QString titleSuffix() const override;
     QString shopAddress() const override;
+    QString contactName() const override;
+    QString demonstrationServer() const override;
 
     // Clicks a catalogue button's action: opens its window and runs the button's after-open steps.
     QWidget *openFromCatalogue(const QString &button);

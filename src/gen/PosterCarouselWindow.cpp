@@ -3,6 +3,7 @@
 #include "FullscreenCarousel.h"
 #include "Numbers.h"
 #include "Templates.h"
+#include "app/Catalogue.h"
 #include "app/Constants.h"
 #include "preview/ImageViewer.h"
 
@@ -89,7 +90,8 @@ ControlTable PosterCarouselWindow::controls()
 
 PosterCarouselWindow::PosterCarouselWindow(Services &services, const WindowHost *host)
     : EffectWindow(services, host,
-                   {QStringLiteral("全屏轮播（带缩略图/箭头）"), QSize(745, 655), controls(), familyNames(kLinks, kRows, 1)})
+                   {QStringLiteral("全屏轮播（带缩略图/箭头）"), QSize(745, 655), controls(), familyNames(kLinks, kRows, 1),
+                    windows::kPoster})
 {
     form().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(artwork::carouselIllustration(QSize(740, 193), false));
     wire();

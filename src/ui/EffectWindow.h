@@ -22,6 +22,9 @@ public:
         QSize size;
         ControlTable controls;
         QStringList linkFields; // receive the shop address on creation
+        // The window's identity where it differs from its title (two windows share a title);
+        // "预览效果" shows the demonstration filed under it.
+        QString identity = {};
     };
 
     EffectWindow(Services &services, const WindowHost *host, const Design &design);
@@ -36,6 +39,8 @@ public:
     static QString composeTitle(const QString &designTitle, const WindowHost *host);
 
 private:
+    void wireDemonstration(const WindowHost *host, const QString &identity);
+
     QString m_designTitle;
     Form m_form{this};
     EffectPage *m_page;

@@ -12,4 +12,8 @@ public:
     virtual QString titleSuffix() const = 0;
     // The current text of the main window's shop address.
     virtual QString shopAddress() const = 0;
+    // The branding's contact name on the messenger.
+    virtual QString contactName() const = 0;
+    // Base address of the demonstration server.
+    virtual QString demonstrationServer() const = 0;
 };

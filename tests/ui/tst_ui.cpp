@@ -26,6 +26,8 @@ struct Host : WindowHost
 {
     QString titleSuffix() const override { return QStringLiteral("〖苍隼软件〗-绮绘工坊V9.89（客服旺旺：vu）"); }
     QString shopAddress() const override { return QStringLiteral("http://agent.example/"); }
+    QString contactName() const override { return QStringLiteral("vu"); }
+    QString demonstrationServer() const override { return QStringLiteral("http://demo.example"); }
 };
 
 // A small effect window of the usual shape: two picture rows with thumbnails and links, a colour

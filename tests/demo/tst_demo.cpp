@@ -1,0 +1,184 @@
+#include "app/Catalogue.h"
+#include "app/Constants.h"
+#include "app/MainWindow.h"
+#include "app/ServiceAddresses.h"
+#include "platform/FakeServices.h"
+#include "preview/Demonstrations.h"
+#include "preview/HttpClient.h"
+#include "preview/PreviewPage.h"
+
+#include <QFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// Answers "/xiaoguoyanshi/02.asp" with a GBK demonstration, anything else with 404.
+class DemoServer : public QTcpServer
+{
+public:
+    QByteArray body;
+    QStringList paths;
+
+    DemoServer()
+    {
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            QTcpSocket *socket = nextPendingConnection();
+            connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                const QByteArray request = socket->readAll();
+                const QByteArray path = request.split(' ').value(1);
+                paths << QString::fromLatin1(path);
+                const bool found = path == "/xiaoguoyanshi/02.asp";
+                const QByteArray payload = found ? body : QByteArray("not found");
+                socket->write((found ? "HTTP/1.1 200 OK\r\n" : "HTTP/1.1 404 Not Found\r\n") + QByteArray("Content-Length: ")
+                              + QByteArray::number(payload.size()) + "\r\nConnection: close\r\n\r\n" + payload);
+                socket->disconnectFromHost();
+            });
+        });
+    }
+};
+
+// Script-like services: recorded messages and shell, real HTTP, and the page file's text kept when
+// it is handed to the browser.
+struct ScriptLikeServices : FakeServices
+{
+    HttpClient client{HttpClient::Limits{3000, 16 * 1024 * 1024, 5}};
+    QString shownPage;
+
+    ScriptLikeServices()
+    {
+        http = [this](const QString &address) { return client.getBytes(address); };
+        onOpen = [this](const QString &path) {
+            QFile file(path);
+            if (file.open(QIODevice::ReadOnly))
+                shownPage = QStringDecoder("GB18030").decode(file.readAll());
+        };
+    }
+    QString httpGetText(const QString &address) override { return client.getText(address); }
+};
+
+ServiceAddresses pointingAt(quint16 port)
+{
+    ServiceAddresses addresses = ServiceAddresses::builtIn();
+    addresses.demoServer = QStringLiteral("http://127.0.0.1:%1").arg(port);
+    return addresses;
+}
+
+const Branding kAgent{QStringLiteral("苍隼软件"), QStringLiteral("vu"), QStringLiteral("http://agent.taobao.com/"),
+                      Branding::chatAddress(QStringLiteral("vu"))};
+
+} // namespace
+
+class TestDemo : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void everyRowNamesACatalogueWindow();
+    void addressSwap_data();
+    void addressSwap();
+    void posterPreviewsTheServersCode();
+    void serverDownGivesAnEmptyModule();
+
+private:
+    QTemporaryDir m_runDirectory;
+};
+
+void TestDemo::init()
+{
+    PreviewPage::setRunDirectory(m_runDirectory.path());
+}
+
+void TestDemo::everyRowNamesACatalogueWindow()
+{
+    QStringList identities;
+    for (const CatalogueEntry &entry : catalogue())
+        identities << entry.window;
+    int rows = 0;
+    for (const CatalogueEntry &entry : catalogue())
+        if (const Demonstration *row = demonstrationFor(entry.window)) {
+            QVERIFY(row->file.endsWith(QLatin1String(".asp")));
+            ++rows;
+        }
+    QVERIFY(!demonstrationFor(windows::kTwin));
+    QCOMPARE(demonstrationFor(windows::kPoster)->file, QStringLiteral("02.asp"));
+    QCOMPARE(demonstrationPath(*demonstrationFor(QStringLiteral("宝贝排行榜（可修改）"))),
+             QStringLiteral("/xiaoguoyanshi/311.asp"));
+    QVERIFY(rows >= 37); // windows opened by two buttons count twice
+}
+
+void TestDemo::addressSwap_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("contact");
+    QTest::addColumn<QString>("shop");
+    QTest::addColumn<QString>("expected");
+    const QString maker = constants::kMakerShop;
+    QTest::newRow("agent: attributes and text") << "图片轮播（方点导航）" << "vu" << "http://agent/"
+                                                << "<a href=\"http://agent/\">http://agent/</a>";
+    QTest::newRow("maker: unchanged") << "图片轮播（方点导航）" << "栎禾软件" << "http://agent/"
+                                      << "<a href=\"" + maker + "\">" + maker + "</a>";
+    QTest::newRow("contact with a trailing blank swaps") << "图片轮播（方点导航）" << "栎禾软件 " << "http://agent/"
+                                                         << "<a href=\"http://agent/\">http://agent/</a>";
+    QTest::newRow("scroll bar: never swapped") << "滚动条制作" << "vu" << "http://agent/"
+                                               << "<a href=\"" + maker + "\">" + maker + "</a>";
+    QTest::newRow("vertical backgrounds: never swapped") << "多图背景纵向切换" << "vu" << "http://agent/"
+                                                         << "<a href=\"" + maker + "\">" + maker + "</a>";
+    QTest::newRow("empty shop address removes it") << "图片轮播（方点导航）" << "vu" << "" << "<a href=\"\"></a>";
+}
+
+void TestDemo::addressSwap()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, contact);
+    QFETCH(QString, shop);
+    QFETCH(QString, expected);
+    const QString code = "<a href=\"" + constants::kMakerShop + "\">" + constants::kMakerShop + "</a>";
+    QCOMPARE(swapShopAddress(code, *demonstrationFor(window), contact, shop), expected);
+}
+
+void TestDemo::posterPreviewsTheServersCode()
+{
+    DemoServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    server.body = QStringEncoder("GB18030").encode(QStringLiteral("<div class=\"演示\"><a href=\"%1\">店铺</a></div>")
+                                                       .arg(constants::kMakerShop));
+    ScriptLikeServices services;
+    MainWindow main(services, kAgent, pointingAt(server.serverPort()));
+    QWidget *poster = main.openFromCatalogue("按钮2");
+    auto *button = poster->findChild<QWidget *>("按钮_预览效果");
+    QVERIFY(button->isEnabled());
+    QTest::mouseClick(button, Qt::LeftButton);
+
+    QCOMPARE(server.paths, QStringList{"/xiaoguoyanshi/02.asp"});
+    QCOMPARE(services.opened.size(), 1);
+    QVERIFY(services.shownPage.contains(QStringLiteral("<div class=\"演示\"><a href=\"http://agent.taobao.com/\">店铺</a></div>")));
+    QVERIFY(!services.shownPage.contains(PreviewPage::kWord));
+    QVERIFY(!QFile::exists(services.opened[0]));
+    QVERIFY(controlText(poster->findChild<QWidget *>("编辑框_代码")).isEmpty());
+    QVERIFY(services.messages.isEmpty());
+}
+
+void TestDemo::serverDownGivesAnEmptyModule()
+{
+    quint16 closedPort;
+    {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost));
+        closedPort = probe.serverPort();
+    }
+    ScriptLikeServices services;
+    MainWindow main(services, kAgent, pointingAt(closedPort));
+    QWidget *window = main.openFromCatalogue("按钮14");
+    QTest::mouseClick(window->findChild<QWidget *>("按钮_预览效果"), Qt::LeftButton);
+    QCOMPARE(services.opened.size(), 1);
+    QVERIFY(services.shownPage.contains(QStringLiteral("<span></span>")));
+    QVERIFY(services.messages.isEmpty());
+}
+
+QTEST_MAIN(TestDemo)
+#include "tst_demo.moc"
