@@ -1,0 +1,302 @@
+#include "ScriptRunner.h"
+
+#include "ControlActions.h"
+#include "ScriptServices.h"
+#include "WindowTracker.h"
+#include "app/Catalogue.h"
+#include "app/MainWindow.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QFile>
+#include <QPixmap>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QTimer>
+
+namespace automation {
+
+namespace {
+
+const QString kMainWindow = QStringLiteral("main");
+
+[[noreturn]] void fail(const QString &message)
+{
+    throw ScriptError{0, message};
+}
+
+// The result a queued answer word stands for, or -1.
+int answerFor(const QString &word)
+{
+    for (int result = Ok; result <= No; ++result)
+        if (resultWord(result) == word)
+            return result;
+    return -1;
+}
+
+bool offers(MessageButtons buttons, int result)
+{
+    return buttonsText(buttons).toLower().split(u',').contains(resultWord(result));
+}
+
+QString describe(const Message &message)
+{
+    return QStringLiteral("\"%1\" \"%2\" (%3)")
+        .arg(escape(message.title), escape(message.text), buttonsText(message.buttons));
+}
+
+} // namespace
+
+ScriptRunner::ScriptRunner(MainWindow &main, ScriptServices &services, std::FILE *out, std::FILE *err)
+    : m_main(main), m_services(services), m_out(out), m_err(err),
+      m_tracker(std::make_unique<WindowTracker>(&main, main.registry())), m_current(&main)
+{}
+
+ScriptRunner::~ScriptRunner() = default;
+
+int ScriptRunner::runFile(const QString &path)
+{
+    QByteArray bytes;
+    if (path == QLatin1String("-")) {
+        QFile in;
+        if (in.open(stdin, QIODevice::ReadOnly))
+            bytes = in.readAll();
+    } else {
+        QFile in(path);
+        if (!in.open(QIODevice::ReadOnly)) {
+            std::fprintf(m_err, "%s:0: cannot read the script: %s\n", qUtf8Printable(path),
+                         qUtf8Printable(in.errorString()));
+            return 2;
+        }
+        bytes = in.readAll();
+    }
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString script = utf8.decode(bytes);
+    if (utf8.hasError()) {
+        std::fprintf(m_err, "%s:0: the script is not UTF-8 text\n", qUtf8Printable(path));
+        return 2;
+    }
+    return run(path, script);
+}
+
+int ScriptRunner::run(const QString &scriptName, const QString &script)
+{
+    try {
+        settle();
+        for (const ScriptLine &line : commandLines(script)) {
+            if (m_ended)
+                throw ScriptError{line.number, QStringLiteral("the program has ended: the main window was closed")};
+            const Command command = parseLine(line);
+            try {
+                execute(command);
+                afterCommand(line.number);
+            } catch (ScriptError &error) {
+                error.line = line.number;
+                throw;
+            }
+        }
+        finish();
+    } catch (const ScriptError &error) {
+        std::fflush(m_out);
+        std::fprintf(m_err, "%s:%d: %s\n", qUtf8Printable(scriptName), error.line, qUtf8Printable(error.message));
+        std::fflush(m_err);
+        return 2;
+    }
+    std::fflush(m_out);
+    return 0;
+}
+
+void ScriptRunner::execute(const Command &command)
+{
+    const QString &word = command.word;
+    const QStringList &args = command.args;
+    const QString name = args.value(0);
+
+    if (word == QLatin1String("window")) {
+        m_current = findWindow(unescape(args[0]));
+    } else if (word == QLatin1String("click")) {
+        click(name);
+    } else if (word == QLatin1String("focus")) {
+        controls::focus(control(name), name);
+    } else if (word == QLatin1String("set")) {
+        controls::setText(control(name), name, unescape(args.value(1)));
+    } else if (word == QLatin1String("choose")) {
+        QWidget *target = control(name);
+        const int index = parseCount(args[1]);
+        if (index < 0)
+            fail(QStringLiteral("INDEX must be a number from 0, not \"%1\"").arg(args[1]));
+        controls::choose(target, name, index);
+    } else if (word == QLatin1String("color")) {
+        QWidget *target = control(name);
+        int rgb[3];
+        for (int i = 0; i < 3; ++i) {
+            rgb[i] = parseCount(args[i + 1], 3);
+            if (rgb[i] < 0 || rgb[i] > 255)
+                fail(QStringLiteral("colour parts are numbers from 0 to 255, not \"%1\"").arg(args[i + 1]));
+        }
+        controls::pickColour(target, name, rgb[0], rgb[1], rgb[2]);
+    } else if (word == QLatin1String("answer")) {
+        const int result = answerFor(args[0]);
+        if (result < 0)
+            fail(QStringLiteral("unknown answer \"%1\" (yes, no, ok, cancel, abort, retry or ignore)").arg(args[0]));
+        m_services.queueAnswer(result);
+        m_answers.append({command.line, args[0]});
+    } else if (word == QLatin1String("print")) {
+        print(name + u'=' + escape(controls::value(control(name), name)));
+    } else if (word == QLatin1String("state")) {
+        print(name + u' ' + controls::state(control(name), window()));
+    } else if (word == QLatin1String("expect")) {
+        const QString actual = controls::value(control(name), name);
+        const QString expected = unescape(args.value(1));
+        if (actual != expected)
+            fail(QStringLiteral("expected %1=%2, found %1=%3").arg(name, escape(expected), escape(actual)));
+    } else if (word == QLatin1String("title")) {
+        print(QStringLiteral("title=") + escape(window()->windowTitle()));
+    } else if (word == QLatin1String("windows")) {
+        for (QWidget *open : m_tracker->openWindows())
+            print(QStringLiteral("window ") + escape(open->windowTitle()));
+    } else if (word == QLatin1String("clipboard")) {
+        print(QStringLiteral("clipboard=") + escape(m_services.clipboardText()));
+    } else if (word == QLatin1String("save")) {
+        writeFile(args[0], m_services.clipboardText().toUtf8(), "clipboard");
+    } else if (word == QLatin1String("messages")) {
+        for (; m_printedMessages < m_services.messages.size(); ++m_printedMessages) {
+            const FakeServices::ShownMessage &shown = m_services.messages[m_printedMessages];
+            print(QStringLiteral("message %1|%2|%3|%4")
+                      .arg(escape(shown.message.title), escape(shown.message.text), buttonsText(shown.message.buttons),
+                           resultWord(shown.answer)));
+        }
+    } else if (word == QLatin1String("opened")) {
+        for (; m_printedOpened < m_services.opened.size(); ++m_printedOpened)
+            print(QStringLiteral("opened ") + escape(m_services.opened[m_printedOpened]));
+    } else if (word == QLatin1String("page")) {
+        if (!m_services.hasKeptFile())
+            fail(QStringLiteral("no local file has been opened yet"));
+        writeFile(args[0], m_services.keptFile(), "page");
+    } else if (word == QLatin1String("shot")) {
+        if (!window()->grab().save(args[0], "PNG"))
+            fail(QStringLiteral("cannot write the picture \"%1\"").arg(args[0]));
+    } else if (word == QLatin1String("wait")) {
+        const int ms = parseCount(args[0]);
+        if (ms < 0)
+            fail(QStringLiteral("MS must be a number of milliseconds, not \"%1\"").arg(args[0]));
+        waitFor(ms);
+    } else if (word == QLatin1String("close")) {
+        window()->close();
+    }
+}
+
+void ScriptRunner::click(const QString &name)
+{
+    QWidget *from = window();
+    QWidget *target = control(name);
+    m_tracker->markShown();
+    controls::click(target, name);
+    settle();
+    QWidget *opened = m_tracker->lastShownSinceMark();
+    // A window brought back shows nothing new. Where the platform lets it take the activation,
+    // that is the sign; a catalogue button's window is also known from the catalogue.
+    if (!opened) {
+        QWidget *active = QApplication::activeWindow();
+        if (active && active != from && m_tracker->openWindows().contains(active))
+            opened = active;
+    }
+    if (!opened && from == &m_main) {
+        for (const CatalogueEntry &entry : catalogue())
+            if (entry.button == name)
+                opened = m_main.registry().existing(entry.window);
+    }
+    if (opened && opened->isVisible())
+        m_current = opened;
+}
+
+void ScriptRunner::afterCommand(int line)
+{
+    settle();
+    checkMessages(line);
+    // Answers are used in order; drop the ones the program has taken.
+    while (m_answers.size() > m_services.answers.size())
+        m_answers.removeFirst();
+    if (!m_main.isVisible()) {
+        m_ended = true;
+        return;
+    }
+    // A window that closed (by the script or by itself) hands over to the main window.
+    if (!m_current || !m_current->isVisible())
+        m_current = &m_main;
+}
+
+void ScriptRunner::checkMessages(int line)
+{
+    for (; m_checkedMessages < m_services.messages.size(); ++m_checkedMessages) {
+        const FakeServices::ShownMessage &shown = m_services.messages[m_checkedMessages];
+        if (shown.unanswered)
+            throw ScriptError{line, QStringLiteral("a question box with no answer queued: ") + describe(shown.message)};
+        if (isQuestion(shown.message.buttons) && !offers(shown.message.buttons, shown.answer))
+            throw ScriptError{line,
+                              QStringLiteral("answer \"%1\" does not fit the box ").arg(resultWord(shown.answer)) +
+                                  describe(shown.message)};
+    }
+}
+
+void ScriptRunner::finish()
+{
+    if (!m_answers.isEmpty())
+        throw ScriptError{
+            m_answers.first().first,
+            QStringLiteral("answer \"%1\" was never used: no question box asked for it").arg(m_answers.first().second)};
+}
+
+QWidget *ScriptRunner::window() const
+{
+    return m_current ? m_current.data() : &m_main;
+}
+
+QWidget *ScriptRunner::control(const QString &name) const
+{
+    QWidget *found = window()->findChild<QWidget *>(name);
+    if (!found)
+        fail(QStringLiteral("no control \"%1\" in the window \"%2\"").arg(name, escape(window()->windowTitle())));
+    return found;
+}
+
+QWidget *ScriptRunner::findWindow(const QString &title) const
+{
+    if (title == kMainWindow)
+        return &m_main;
+    const QList<QWidget *> open = m_tracker->openWindows();
+    for (auto it = open.crbegin(); it != open.crend(); ++it)
+        if ((*it)->windowTitle() == title)
+            return *it;
+    fail(QStringLiteral("no open window titled \"%1\"").arg(escape(title)));
+}
+
+void ScriptRunner::print(const QString &line)
+{
+    const QByteArray bytes = line.toUtf8() + '\n';
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), m_out);
+    std::fflush(m_out);
+}
+
+void ScriptRunner::writeFile(const QString &path, const QByteArray &bytes, const char *what)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        fail(QStringLiteral("cannot write the %1 to \"%2\": %3")
+                 .arg(QString::fromLatin1(what), path, file.errorString()));
+}
+
+void ScriptRunner::waitFor(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void ScriptRunner::settle()
+{
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace automation

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "Script.h"
+
+#include <QList>
+#include <QPair>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <cstdio>
+#include <memory>
+
+class MainWindow;
+class ScriptServices;
+class WindowTracker;
+
+namespace automation {
+
+// Runs an automation script against the live windows of the program: controls are addressed by
+// their object names, windows by their titles, and every outside effect goes through the script
+// services. Commands print to `out`; the first failure is written to `err` as FILE:LINE: message
+// and ends the run with exit code 2.
+class ScriptRunner
+{
+public:
+    ScriptRunner(MainWindow &main, ScriptServices &services, std::FILE *out = stdout, std::FILE *err = stderr);
+    ~ScriptRunner();
+
+    // Runs `script` (named `scriptName` in error lines); returns the exit code: 0 or 2.
+    int run(const QString &scriptName, const QString &script);
+    // Reads the script from `path` ("-" for standard input, UTF-8) and runs it.
+    int runFile(const QString &path);
+
+private:
+    void execute(const Command &command);
+    void afterCommand(int line);
+    void checkMessages(int line);
+    void finish();
+
+    QWidget *window() const;
+    QWidget *control(const QString &name) const;
+    QWidget *findWindow(const QString &title) const;
+    void print(const QString &line);
+    void writeFile(const QString &path, const QByteArray &bytes, const char *what);
+
+    void click(const QString &name);
+    void waitFor(int ms);
+    static void settle();
+
+    MainWindow &m_main;
+    ScriptServices &m_services;
+    std::FILE *m_out;
+    std::FILE *m_err;
+    std::unique_ptr<WindowTracker> m_tracker;
+    QPointer<QWidget> m_current;
+    bool m_ended = false;                 // the main window was closed: the program is over
+    QList<QPair<int, QString>> m_answers; // queued answers not yet used: line and word
+    qsizetype m_checkedMessages = 0;
+    qsizetype m_printedMessages = 0;
+    qsizetype m_printedOpened = 0;
+};
+
+} // namespace automation

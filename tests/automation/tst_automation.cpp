@@ -1,0 +1,385 @@
+// Automation scripts run end to end: every test starts the real program with --script, the way a
+// shop owner or a build job runs it, and reads what it prints, writes and exits with.
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QString kSourceDir = QStringLiteral(QIHUI_SOURCE_DIR);
+const QString kScripts = kSourceDir + QStringLiteral("/tests/automation/scripts/");
+
+struct Run
+{
+    int exitCode = -1;
+    QStringList out; // stdout lines
+    QString err;
+};
+
+// Placeholder words of the full-screen carousel templates; none may survive generation.
+const QStringList kCarouselWords{"模板居中调节", "大图地址", "小图地址", "链接地址", "箭头1",
+                                 "箭头2",       "箭头间隔", "大图尺寸", "模板占位", "小图宽",
+                                 "小图高",       "距顶",     "biankuangse"};
+
+QString unescaped(const QString &value)
+{
+    QString out;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        if (value[i] == u'\\' && i + 1 < value.size()) {
+            const QChar next = value[++i];
+            out += next == u'n' ? QChar(u'\n') : next == u'r' ? QChar(u'\r') : next == u't' ? QChar(u'\t') : next;
+        } else {
+            out += value[i];
+        }
+    }
+    return out;
+}
+
+QString valueOf(const QStringList &lines, const QString &prefix)
+{
+    for (const QString &line : lines)
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size());
+    return QStringLiteral("<no line %1>").arg(prefix);
+}
+
+} // namespace
+
+class TestAutomation : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void flagshipGenerates_data();
+    void flagshipGenerates();
+    void twinCentringPreset();
+    void clearDataAsksFirst();
+    void controlsOfEveryKind();
+    void shellAddressesAndFiles();
+    void previewAndPictureCheck();
+    void brandingFromGivenIni();
+    void errorsNameFileAndLine_data();
+    void errorsNameFileAndLine();
+    void examples_data();
+    void examples();
+
+private:
+    Run run(const QStringList &arguments, const QByteArray &input = {});
+    Run runScript(const QString &script) { return run({QStringLiteral("--script"), script}); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestAutomation::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+Run TestAutomation::run(const QStringList &arguments, const QByteArray &input)
+{
+    QProcess process;
+    process.setWorkingDirectory(m_dir->path());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // The branding working copy lives in the configuration folder: keep each run's own.
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir->filePath(QStringLiteral("config")));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(QIHUI_EXECUTABLE), arguments);
+    if (!process.waitForStarted())
+        return {};
+    process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(120000)) {
+        process.kill();
+        return {};
+    }
+    Run result;
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    QString out = QString::fromUtf8(process.readAllStandardOutput());
+    if (out.endsWith(u'\n'))
+        out.chop(1);
+    result.out = out.isEmpty() ? QStringList() : out.split(u'\n');
+    result.err = QString::fromUtf8(process.readAllStandardError());
+    return result;
+}
+
+void TestAutomation::flagshipGenerates_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::newRow("N=2") << 2;
+    QTest::newRow("N=6") << 6;
+}
+
+void TestAutomation::flagshipGenerates()
+{
+    QFETCH(int, n);
+    // Typed from standard input, so "-" is exercised as well.
+    QString script = QStringLiteral("choose 组合框1 %1\n").arg(n - 2);
+    for (int row = 1; row <= n; ++row)
+        script += QStringLiteral("set 编辑框_大图地址0%1 http://img.example/big-%1.jpg\n"
+                                 "set 编辑框_小图地址0%1 http://img.example/small-%1.jpg\n"
+                                 "set 编辑框_链接0%1 http://shop.example/item?id=%1&from=script\n")
+                      .arg(row);
+    script += QStringLiteral("click 按钮_生成代码\nmessages\nclipboard\nprint 编辑框_代码\n");
+    const Run result = run({QStringLiteral("--script"), QStringLiteral("-")}, script.toUtf8());
+    QVERIFY2(result.exitCode == 0, qPrintable(result.err));
+
+    QCOMPARE(result.out.value(0),
+             QStringLiteral("message 成功生成|代码已生成，并复制至粘贴板，可直接粘贴到装修模块代码上使用。|OK|ok"));
+    const QString clipboard = valueOf(result.out, QStringLiteral("clipboard="));
+    QCOMPARE(valueOf(result.out, QStringLiteral("编辑框_代码=")), clipboard);
+    QVERIFY(!clipboard.contains(u'\n')); // every printed value is one line
+    const QString code = unescaped(clipboard);
+    QVERIFY(code.contains(QStringLiteral("\r\n")));
+    QCOMPARE(code.count(QStringLiteral("<li")), 2 * n);
+    for (int row = 1; row <= n; ++row) {
+        QCOMPARE(code.count(QStringLiteral("http://img.example/big-%1.jpg").arg(row)), 1);
+        QCOMPARE(code.count(QStringLiteral("http://img.example/small-%1.jpg").arg(row)), 1);
+        QVERIFY(code.contains(QStringLiteral("http://shop.example/item?id=%1&from=script").arg(row)));
+    }
+    for (const QString &word : kCarouselWords)
+        QVERIFY2(!code.contains(word), qPrintable(word));
+}
+
+void TestAutomation::twinCentringPreset()
+{
+    const Run result = runScript(kScripts + QStringLiteral("twin-centring.qhs"));
+    QVERIFY2(result.exitCode == 0, qPrintable(result.err));
+    const QString twinTitle = valueOf(result.out, QStringLiteral("title="));
+    QVERIFY2(twinTitle.startsWith(QStringLiteral("全屏轮播（带缩略图/箭头）")), qPrintable(twinTitle));
+    const QRegularExpression presetState(
+        QStringLiteral("^组合框_模板居中调节 visible=1 enabled=1 x=560 y=60 w=100 h=20 bg=#[0-9A-F]{6} index=1$"));
+    QCOMPARE(result.out.filter(presetState).size(), 1);
+    const QStringList clipboards = result.out.filter(QRegularExpression(QStringLiteral("^clipboard=")));
+    QCOMPARE(clipboards.size(), 2);
+    QVERIFY(clipboards[0].contains(QStringLiteral("left: -55%")));
+    QVERIFY(clipboards[1].contains(QStringLiteral("left: -50%")));
+    // Two windows are open, the main window first; the twin was brought back, not opened twice.
+    // After the twin closed, only the main window is left, and it is current again.
+    const QStringList windows = result.out.filter(QRegularExpression(QStringLiteral("^window ")));
+    QCOMPARE(windows.size(), 3);
+    QVERIFY(windows[0].contains(QStringLiteral("绮绘工坊-【全屏轮播】")));
+    QCOMPARE(windows[1], QStringLiteral("window ") + twinTitle);
+    QCOMPARE(windows[2], windows[0]);
+    // Generation in the twin leaves the twin current; closing it makes the main window current.
+    const QStringList titles = result.out.filter(QRegularExpression(QStringLiteral("^title=")));
+    QCOMPARE(titles, (QStringList{QStringLiteral("title=") + twinTitle, QStringLiteral("title=") + twinTitle,
+                                  QStringLiteral("title=") + windows[0].mid(7)}));
+    QCOMPARE(result.out.filter(QRegularExpression(QStringLiteral("^message 成功生成"))).size(), 2);
+}
+
+void TestAutomation::clearDataAsksFirst()
+{
+    const Run result = runScript(kScripts + QStringLiteral("clear-data.qhs"));
+    QVERIFY2(result.exitCode == 0, qPrintable(result.err));
+    const QString question =
+        QStringLiteral("message 信息：|清除数据：清除〖大图地址〗〖小图地址〗〖链接地址〗中所有内容。|Yes,No|");
+    QCOMPARE(result.out, (QStringList{question + QStringLiteral("no"), question + QStringLiteral("yes")}));
+}
+
+void TestAutomation::controlsOfEveryKind()
+{
+    const Run result = runScript(kScripts + QStringLiteral("controls.qhs"));
+    QVERIFY2(result.exitCode == 0, qPrintable(result.err));
+    const QStringList expected{
+        QStringLiteral("编辑框_图片浏览地址=http://img.alicdn.com/imgextra/i2/2850201314/sample-banner-02.jpg"),
+        QStringLiteral("颜色选择器1 visible=1 enabled=1 x=480 y=58 w=22 h=18 bg=#FF0010"),
+        QStringLiteral("单选框1 visible=1 enabled=1 x=72 y=161 w=60 h=18 bg=%1 checked=1"),
+        QStringLiteral("编辑框_箭头1 visible=1 enabled=0 x=199 y=161 w=130 h=18 bg=%1"),
+        QStringLiteral("编辑框_箭头1 visible=1 enabled=1 x=199 y=161 w=130 h=18 bg=%1"),
+        QStringLiteral("编辑框_链接01=a\\tb\\\\c d  e"),
+        QStringLiteral("编辑框_链接02="),
+        QStringLiteral("编辑框_大图地址03 visible=0 enabled=1 x=38 y=71 w=240 h=20 bg=%1"),
+        QStringLiteral("编辑框_大图地址02 visible=1 enabled=1 x=38 y=49 w=240 h=20 bg=%1"),
+        QStringLiteral("组合框1=2"),
+        QStringLiteral("高级选择夹1=→全屏轮播（带缩略图/箭头）←"),
+    };
+    QCOMPARE(result.out.size(), expected.size());
+    for (int i = 0; i < expected.size(); ++i) {
+        // Backgrounds come from the skin; only their form is fixed here.
+        const QString pattern =
+            QRegularExpression::escape(expected[i]).replace(QStringLiteral("%1"), QStringLiteral("#[0-9A-F]{6}"));
+        QVERIFY2(
+            QRegularExpression(QStringLiteral("^") + pattern + QStringLiteral("$")).match(result.out[i]).hasMatch(),
+            qPrintable(result.out[i] + QStringLiteral("  vs  ") + expected[i]));
+    }
+}
+
+void TestAutomation::shellAddressesAndFiles()
+{
+    QByteArray page = QStringEncoder("GB18030").encode(QStringLiteral("<html>店铺首页</html>\r\n"));
+    {
+        QFile source(m_dir->filePath(QStringLiteral("page-source.htm")));
+        QVERIFY(source.open(QIODevice::WriteOnly));
+        source.write(page);
+    }
+    const Run result = runScript(kScripts + QStringLiteral("shell.qhs"));
+    QVERIFY2(result.exitCode == 0, qPrintable(result.err));
+    QCOMPARE(result.out.size(), 2);
+    QCOMPARE(result.out[0], QStringLiteral("opened page-source.htm"));
+    QVERIFY(result.out[1].startsWith(QStringLiteral("opened http://"))); // the customer-service link
+    QFile kept(m_dir->filePath(QStringLiteral("kept.htm")));
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), page);
+    const QImage shot(m_dir->filePath(QStringLiteral("main.png")));
+    QCOMPARE(shot.size(), QSize(833, 638));
+}
+
+void TestAutomation::previewAndPictureCheck()
+{
+    Run result = runScript(kScripts + QStringLiteral("preview-and-picture-check.qhs"));
+    QVERIFY2(result.exitCode == 0, qPrintable(result.err));
+    QCOMPARE(result.out.size(), 10);
+    QVERIFY2(result.out[0].startsWith(QStringLiteral("opened /")) && result.out[0].endsWith(QStringLiteral("/cyl.htm")),
+             qPrintable(result.out[0]));
+    QVERIFY(!QFile::exists(result.out[0].mid(7))); // the preview deleted its file …
+    QFile kept(m_dir->filePath(QStringLiteral("preview.htm")));
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    const QString page = QStringDecoder("GB18030").decode(kept.readAll()); // … but its bytes were kept
+    QVERIFY(page.contains(QStringLiteral("J_TWidget")));
+    QVERIFY(!page.contains(QStringLiteral("特效代码")));
+    QCOMPARE(result.out[1], QStringLiteral("编辑框_代码="));
+
+    // The viewer opened and became current; the fields holding the checked address are green
+    // until the check button loses the focus to another field.
+    QCOMPARE(result.out[2], QStringLiteral("title=如果不显示图片，请确认图片地址是否正确."));
+    QCOMPARE(result.out[3],
+             QStringLiteral("超文本浏览框1=http://img.alicdn.com/imgextra/i2/2850201314/sample-banner-02.jpg"));
+    result.out.removeAt(3);
+    QVERIFY(result.out[3].startsWith(QStringLiteral("编辑框_大图地址02 ")) &&
+            result.out[3].endsWith(QStringLiteral(" bg=#00FF00")));
+    QVERIFY(result.out[4].startsWith(QStringLiteral("编辑框_大图地址04 ")) &&
+            result.out[4].endsWith(QStringLiteral(" bg=#00FF00")));
+    QVERIFY(!result.out[5].endsWith(QStringLiteral(" bg=#00FF00")));
+    QVERIFY(result.out[6].startsWith(QStringLiteral("编辑框_大图地址02 ")) &&
+            result.out[6].endsWith(QStringLiteral(" bg=#FFFFFF")));
+    QCOMPARE(result.out[8], QStringLiteral("window 如果不显示图片，请确认图片地址是否正确."));
+}
+
+void TestAutomation::brandingFromGivenIni()
+{
+    const QString ini = m_dir->filePath(QStringLiteral("agent.ini"));
+    {
+        QFile file(ini);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QStringEncoder("GB18030").encode(
+            QStringLiteral("[软件名]\r\n软件名：=苍隼软件\r\n[绮绘坊-专业版]\r\n旺旺名：=vu\r\n"
+                           "[网店地址]\r\n网店地址：=http://agent.example/\r\n")));
+    }
+    const QString script = m_dir->filePath(QStringLiteral("branding.qhs"));
+    {
+        QFile file(script);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("title\nprint 编辑框_网店地址\nprint 编辑框_链接03\n");
+    }
+    const Run result = run({QStringLiteral("--script"), script, QStringLiteral("--ini"), ini});
+    QVERIFY2(result.exitCode == 0, qPrintable(result.err));
+    QCOMPARE(result.out, (QStringList{QStringLiteral("title=〖苍隼软件〗绮绘工坊-【全屏轮播】（客服旺旺：vu）"),
+                                      QStringLiteral("编辑框_网店地址=http://agent.example/"),
+                                      QStringLiteral("编辑框_链接03=http://agent.example/")}));
+}
+
+void TestAutomation::errorsNameFileAndLine_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("out"); // what the lines before the failure printed
+
+    QTest::newRow("unknown control") << "title\n# a comment\n\nclick 按钮_不存在\ntitle\n"
+                                     << 4 << "no control \"按钮_不存在\" in the window" << QStringList{"title="};
+    QTest::newRow("unknown command") << "  clipboard\nfrobnicate 按钮_生成代码\n"
+                                     << 2 << "unknown command \"frobnicate\"" << QStringList{"clipboard="};
+    QTest::newRow("question without answer")
+        << "click 按钮_清除数据\n"
+        << 1 << "a question box with no answer queued: \"信息：\"" << QStringList{};
+    QTest::newRow("answer that does not fit")
+        << "answer yes\nclick 超级按钮_箭头素材下载\n"
+        << 2 << "answer \"yes\" does not fit the box \"下载箭头素材\"" << QStringList{};
+    QTest::newRow("unused answer") << "answer no\nanswer yes\nclick 按钮_清除数据\nclipboard\n"
+                                   << 2 << "answer \"yes\" was never used" << QStringList{"clipboard="};
+    QTest::newRow("failed expect") << "expect 编辑框边框 3\n"
+                                   << 1 << "expected 编辑框边框=3, found 编辑框边框=2" << QStringList{};
+    QTest::newRow("wrong kind") << "set 按钮_生成代码 x\n"
+                                << 1 << "按钮_生成代码 is a button; set does not fit it" << QStringList{};
+    QTest::newRow("hidden control") << "set 编辑框_大图地址06 x\n"
+                                    << 1 << "编辑框_大图地址06 is not visible" << QStringList{};
+    QTest::newRow("disabled control") << "set 编辑框大图尺寸1 1440\n"
+                                      << 1 << "编辑框大图尺寸1 is disabled" << QStringList{};
+    QTest::newRow("colour picker click") << "click 颜色选择器1\n"
+                                         << 1 << "use color 颜色选择器1 R G B" << QStringList{};
+    QTest::newRow("index out of range") << "choose 组合框1 5\n"
+                                        << 1 << "组合框1 has 5 entries; 5 is out of range" << QStringList{};
+    QTest::newRow("colour out of range") << "color 颜色选择器1 0 256 0\n" << 1 << "not \"256\"" << QStringList{};
+    QTest::newRow("no such window") << "window 快递查询\n"
+                                    << 1 << "no open window titled \"快递查询\"" << QStringList{};
+    QTest::newRow("missing argument") << "choose 组合框1\n" << 1 << "usage: choose NAME INDEX" << QStringList{};
+    QTest::newRow("after the main window closed") << "close\ntitle\n" << 2 << "the program has ended" << QStringList{};
+}
+
+void TestAutomation::errorsNameFileAndLine()
+{
+    QFETCH(QString, script);
+    QFETCH(int, line);
+    QFETCH(QString, message);
+    QFETCH(QStringList, out);
+    {
+        QFile file(m_dir->filePath(QStringLiteral("bad.qhs")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(script.toUtf8());
+    }
+    const Run result = runScript(QStringLiteral("bad.qhs"));
+    QCOMPARE(result.exitCode, 2);
+    const QStringList errors = result.err.split(u'\n').filter(QRegularExpression(QStringLiteral("^bad\\.qhs:")));
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors[0].startsWith(QStringLiteral("bad.qhs:%1: ").arg(line)), qPrintable(errors[0]));
+    QVERIFY2(errors[0].contains(message), qPrintable(errors[0]));
+    QCOMPARE(result.out.size(), out.size());
+    for (int i = 0; i < out.size(); ++i)
+        QVERIFY2(result.out[i].startsWith(out[i]), qPrintable(result.out[i]));
+}
+
+void TestAutomation::examples_data()
+{
+    QTest::addColumn<QString>("example");
+    QTest::addColumn<QString>("savedFile"); // empty when the example prints its code
+    QTest::addColumn<int>("pictures");
+    QTest::newRow("flagship") << "flagship-six-pictures.qhs"
+                              << "flagship-6.html" << 6;
+    QTest::newRow("twin") << "twin-basic-preset.qhs"
+                          << "" << 3;
+    QTest::newRow("poster") << "poster-without-arrows.qhs"
+                            << "poster-3.html" << 3;
+}
+
+void TestAutomation::examples()
+{
+    QFETCH(QString, example);
+    QFETCH(QString, savedFile);
+    QFETCH(int, pictures);
+    QVERIFY(QDir(kSourceDir + QStringLiteral("/examples")).entryList({"*.qhs"}).contains(example));
+    const Run result = runScript(kSourceDir + QStringLiteral("/examples/") + example);
+    QVERIFY2(result.exitCode == 0, qPrintable(result.err));
+    QString code;
+    if (savedFile.isEmpty()) {
+        code = unescaped(valueOf(result.out, QStringLiteral("clipboard=")));
+    } else {
+        QFile file(m_dir->filePath(savedFile));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        code = QString::fromUtf8(file.readAll());
+    }
+    QVERIFY(code.contains(QStringLiteral("J_TWidget")));
+    QCOMPARE(code.count(QStringLiteral("<li")), 2 * pictures);
+    for (const QString &word : kCarouselWords + QStringList{"图片地址", "轮换效果", "居中调节"})
+        QVERIFY2(!code.contains(word), qPrintable(word));
+}
+
+QTEST_GUILESS_MAIN(TestAutomation)
+#include "tst_automation.moc"
