@@ -1,0 +1,425 @@
+#include "preview/WidgetRuntime.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
+#include <QWebEngineUrlRequestInterceptor>
+#include <QWebEngineView>
+
+#include <memory>
+
+namespace {
+
+const QString kLibraryRoot = QStringLiteral(":/kissy");
+const QString kSeed = QStringLiteral("build/kissy-min.js");
+const QString kBootstrap = QStringLiteral(":/runtime/widget-bootstrap.js");
+const QString kHarness = QStringLiteral(":/runtime/harness.html");
+
+QByteArray readResource(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A text as a JavaScript string literal (JSON's string syntax is a subset of JavaScript's).
+QString jsString(const QString &text)
+{
+    const QByteArray json = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(json.mid(1, json.size() - 2));
+}
+
+// Writes `bytes` to `path` unless the file already holds exactly them.
+bool writeIfChanged(const QString &path, const QByteArray &bytes, QString *error)
+{
+    QFile existing(path);
+    if (existing.size() == bytes.size() && existing.open(QIODevice::ReadOnly) && existing.readAll() == bytes)
+        return true;
+    existing.close();
+    if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
+        if (error)
+            *error = QStringLiteral("cannot create the folder of %1").arg(path);
+        return false;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        if (error)
+            *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+void pause(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+} // namespace
+
+// Keeps the page's script errors. Console messages of the error level are what an uncaught
+// exception or a failing script produces; warnings and logs are the library's own chatter.
+class RuntimePage : public QWebEnginePage
+{
+public:
+    using QWebEnginePage::QWebEnginePage;
+
+    QStringList errors;
+
+protected:
+    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString &message, int line,
+                                  const QString &source) override
+    {
+        if (level != ErrorMessageLevel)
+            return;
+        const QString where = source.isEmpty() ? QStringLiteral("page") : QUrl(source).fileName();
+        errors << QStringLiteral("%1:%2: %3").arg(where.isEmpty() ? source : where).arg(line).arg(message);
+    }
+};
+
+// Refuses the page's requests to the network, so that a run never waits for or depends on an
+// outside server (the generated code names the marketplace's hosts).
+class RuntimeRequestFilter : public QWebEngineUrlRequestInterceptor
+{
+public:
+    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
+
+    bool blocked = true;
+
+    void interceptRequest(QWebEngineUrlRequestInfo &info) override
+    {
+        const QString scheme = info.requestUrl().scheme();
+        if (blocked && (scheme == QLatin1String("http") || scheme == QLatin1String("https") ||
+                        scheme == QLatin1String("ws") || scheme == QLatin1String("wss")))
+            info.block(true);
+    }
+};
+
+QString RuntimeResult::typeList() const
+{
+    QStringList types;
+    for (const RuntimeWidget &w : widgets)
+        types << w.type;
+    return types.join(QLatin1Char(','));
+}
+
+QString RuntimeResult::summary() const
+{
+    QStringList parts;
+    if (!loaded)
+        parts << QStringLiteral("page did not load");
+    if (!done)
+        parts << QStringLiteral("bootstrap did not finish");
+    QStringList widgetTexts;
+    for (const RuntimeWidget &w : widgets)
+        widgetTexts << QStringLiteral("%1(%2 panels, %3 triggers)").arg(w.type).arg(w.panels).arg(w.triggers);
+    parts << QStringLiteral("widgets: [%1]").arg(widgetTexts.join(QStringLiteral(", ")));
+    if (!errors.isEmpty())
+        parts << QStringLiteral("errors: ") + errors.join(QStringLiteral(" | "));
+    if (!consoleErrors.isEmpty())
+        parts << QStringLiteral("console: ") + consoleErrors.join(QStringLiteral(" | "));
+    return parts.join(QStringLiteral("; "));
+}
+
+WidgetRuntime::WidgetRuntime(QObject *parent) : QObject(parent)
+{
+    // A profile of its own (in memory only): the request filter and anything the pages store
+    // stay away from the program's other browsers.
+    auto *profile = new QWebEngineProfile(this);
+    m_filter = new RuntimeRequestFilter(this);
+    profile->setUrlRequestInterceptor(m_filter);
+
+    m_view = new QWebEngineView;
+    m_page = new RuntimePage(profile, m_view);
+    // Pictures a shop owner typed as local files must show (the page's own address is a file:).
+    m_page->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
+    m_view->setPage(m_page);
+    // A shop page's width, so the layout (and with it what counts as "in view") is a real one.
+    m_view->resize(1280, 800);
+    // Laid out and animated like a visible page (hidden pages get no layout or timers worth
+    // measuring), but never drawn on a screen.
+    m_view->setAttribute(Qt::WA_DontShowOnScreen);
+    m_view->show();
+}
+
+WidgetRuntime::~WidgetRuntime()
+{
+    // The page must go before its profile, which is a child of this object.
+    delete m_view;
+}
+
+QStringList WidgetRuntime::libraryFiles()
+{
+    QStringList files;
+    QDirIterator it(kLibraryRoot, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        files << QDir(kLibraryRoot).relativeFilePath(it.filePath());
+    }
+    files.sort();
+    // The seed goes first: it defines KISSY and, by finding its own tag, the loader's base path;
+    // the other files only register modules with it.
+    if (files.removeAll(kSeed) > 0)
+        files.prepend(kSeed);
+    return files;
+}
+
+QString WidgetRuntime::scriptTags(const QUrl &base)
+{
+    QString tags;
+    for (const QString &file : libraryFiles())
+        tags += QStringLiteral("<script src=\"%1\"></script>\n")
+                    .arg(base.resolved(QUrl(QStringLiteral("kissy/") + file)).toString(QUrl::FullyEncoded));
+    tags += QStringLiteral("<script src=\"%1\"></script>\n")
+                .arg(base.resolved(QUrl(QStringLiteral("runtime/widget-bootstrap.js"))).toString(QUrl::FullyEncoded));
+    return tags;
+}
+
+QString WidgetRuntime::resourceScriptTags()
+{
+    return scriptTags(QUrl(QStringLiteral("qrc:/")));
+}
+
+QString WidgetRuntime::extract(const QString &dir, QString *error)
+{
+    const QDir root(dir);
+    const QStringList files = libraryFiles();
+    if (files.isEmpty() || files.first() != kSeed) {
+        if (error)
+            *error = QStringLiteral("the widget library is not compiled in");
+        return {};
+    }
+    for (const QString &file : files) {
+        if (!writeIfChanged(root.filePath(QStringLiteral("kissy/") + file),
+                            readResource(kLibraryRoot + QLatin1Char('/') + file), error))
+            return {};
+    }
+    if (!writeIfChanged(root.filePath(QStringLiteral("runtime/widget-bootstrap.js")), readResource(kBootstrap), error))
+        return {};
+    QString base = QUrl::fromLocalFile(root.absolutePath()).toString();
+    if (!base.endsWith(QLatin1Char('/')))
+        base += QLatin1Char('/');
+    return scriptTags(QUrl(base));
+}
+
+QString WidgetRuntime::installDirectory()
+{
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return data.isEmpty() ? QString() : data + QStringLiteral("/runtime");
+}
+
+QString WidgetRuntime::installedScriptTags()
+{
+    // The first call in a process compares every file byte for byte, so a newer program replaces
+    // what an older one left; later calls only make sure the files are still there (someone may
+    // have cleaned the folder meanwhile). Called from the GUI thread.
+    static QString tags;
+    const QString dir = installDirectory();
+    if (dir.isEmpty())
+        return {};
+    bool present = !tags.isEmpty() && QFileInfo::exists(dir + QStringLiteral("/runtime/widget-bootstrap.js"));
+    for (const QString &file : libraryFiles()) {
+        if (!present)
+            break;
+        present = QFileInfo::exists(dir + QStringLiteral("/kissy/") + file);
+    }
+    if (!present)
+        tags = extract(dir);
+    return tags;
+}
+
+QString WidgetRuntime::harnessPage(const QString &code, const QString &scriptTags)
+{
+    QString page = QString::fromUtf8(readResource(kHarness));
+    // The code goes in last, so a "<!--RUNTIME-->" inside it stays as written.
+    page.replace(QStringLiteral("<!--RUNTIME-->"), scriptTags);
+    const qsizetype at = page.indexOf(QStringLiteral("<!--CODE-->"));
+    if (at >= 0)
+        page.replace(at, qsizetype(sizeof("<!--CODE-->") - 1), code);
+    return page;
+}
+
+QUrl WidgetRuntime::defaultBaseUrl()
+{
+    // Never written: the address only gives the page its origin.
+    return QUrl::fromLocalFile(QDir::temp().filePath(QStringLiteral("qihui-widget-runtime.html")));
+}
+
+void WidgetRuntime::setNetworkBlocked(bool blocked)
+{
+    m_filter->blocked = blocked;
+}
+
+bool WidgetRuntime::networkBlocked() const
+{
+    return m_filter->blocked;
+}
+
+RuntimeResult WidgetRuntime::run(const QString &code, const QString &scriptTags, const QUrl &baseUrl, int timeoutMs)
+{
+    RuntimeResult result;
+    m_page->errors.clear();
+    const QString html = harnessPage(code, scriptTags.isEmpty() ? resourceScriptTags() : scriptTags);
+
+    QElapsedTimer clock;
+    clock.start();
+    {
+        QEventLoop loop;
+        bool finished = false;
+        const auto connection = connect(m_page, &QWebEnginePage::loadFinished, &loop, [&](bool ok) {
+            finished = true;
+            result.loaded = ok;
+            loop.quit();
+        });
+        QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+        m_page->setHtml(html, baseUrl.isEmpty() ? defaultBaseUrl() : baseUrl);
+        if (!finished)
+            loop.exec();
+        disconnect(connection);
+    }
+    if (!result.loaded)
+        return result;
+
+    const int left = int(qMax<qint64>(0, timeoutMs - clock.elapsed()));
+    // A short poll: the time to "done" is a figure worth measuring.
+    result.done = waitFor(QStringLiteral("window.__widgetRuntime && window.__widgetRuntime.done === true"), left, 5);
+    result.elapsedMs = result.done ? clock.elapsed() : -1;
+
+    const QJsonObject record = evaluate(QStringLiteral("window.__widgetRuntime")).toObject();
+    for (const QJsonValue &v : record.value(QStringLiteral("widgets")).toArray()) {
+        const QJsonObject w = v.toObject();
+        RuntimeWidget widget;
+        widget.type = w.value(QStringLiteral("type")).toString();
+        const QJsonValue element = w.value(QStringLiteral("element"));
+        widget.element = element.isString() ? element.toString() : QString::number(element.toInt());
+        widget.index = w.value(QStringLiteral("index")).toInt(-1);
+        widget.panels = w.value(QStringLiteral("panels")).toInt();
+        widget.triggers = w.value(QStringLiteral("triggers")).toInt();
+        result.widgets << widget;
+    }
+    for (const QJsonValue &e : record.value(QStringLiteral("errors")).toArray())
+        result.errors << e.toString();
+    result.consoleErrors = m_page->errors;
+    return result;
+}
+
+QJsonValue WidgetRuntime::evaluate(const QString &expression, int timeoutMs)
+{
+    // The answer may come after the wait gave up; it then finds the state but no loop to stop.
+    struct State
+    {
+        bool answered = false;
+        QString json;
+        QEventLoop *loop = nullptr;
+    };
+    auto state = std::make_shared<State>();
+    const QString script = QStringLiteral(
+                               "(function () { try { var v = (%1); return v === undefined ? undefined : "
+                               "JSON.stringify(v); } catch (e) { return undefined; } })()")
+                               .arg(expression);
+    m_page->runJavaScript(script, [state](const QVariant &value) {
+        state->answered = true;
+        state->json = value.toString();
+        if (state->loop)
+            state->loop->quit();
+    });
+    if (!state->answered) {
+        QEventLoop loop;
+        state->loop = &loop;
+        QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+        loop.exec();
+        state->loop = nullptr;
+    }
+    if (!state->answered || state->json.isEmpty())
+        return QJsonValue(QJsonValue::Undefined);
+    const QJsonDocument doc = QJsonDocument::fromJson(QByteArray("[") + state->json.toUtf8() + ']');
+    return doc.isArray() ? doc.array().at(0) : QJsonValue(QJsonValue::Undefined);
+}
+
+bool WidgetRuntime::waitFor(const QString &condition, int timeoutMs, int pollMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        if (evaluate(QStringLiteral("!!(%1)").arg(condition), qMax(1000, timeoutMs)).toBool())
+            return true;
+        if (clock.elapsed() >= timeoutMs)
+            return false;
+        pause(pollMs);
+    }
+}
+
+bool WidgetRuntime::switchTo(int widget, int panel)
+{
+    return evaluate(QStringLiteral("(function () { var r = window.__widgetRuntime; var w = r && r.instances[%1]; "
+                                   "if (!w || typeof w.switchTo !== 'function') return false; "
+                                   "w.switchTo(%2); return true; })()")
+                        .arg(widget)
+                        .arg(panel))
+        .toBool();
+}
+
+int WidgetRuntime::activeIndex(int widget)
+{
+    const QJsonValue v = evaluate(QStringLiteral("(function () { var r = window.__widgetRuntime; "
+                                                 "var w = r && r.instances[%1]; "
+                                                 "return w && typeof w.activeIndex === 'number' ? w.activeIndex : -1; })()")
+                                      .arg(widget));
+    return v.isDouble() ? v.toInt() : -1;
+}
+
+namespace {
+
+const char *const kPictureState =
+    "(function (i) { return i ? {found: true, src: i.getAttribute('src') || '', "
+    "lazy: i.getAttribute('data-ks-lazyload') || '', complete: !!i.complete, naturalWidth: i.naturalWidth} "
+    ": {found: false}; })(%1)";
+
+WidgetRuntime::Picture pictureFrom(const QJsonValue &value)
+{
+    const QJsonObject o = value.toObject();
+    WidgetRuntime::Picture p;
+    p.found = o.value(QStringLiteral("found")).toBool();
+    p.src = o.value(QStringLiteral("src")).toString();
+    p.lazy = o.value(QStringLiteral("lazy")).toString();
+    p.complete = o.value(QStringLiteral("complete")).toBool();
+    p.naturalWidth = o.value(QStringLiteral("naturalWidth")).toInt();
+    return p;
+}
+
+} // namespace
+
+WidgetRuntime::Picture WidgetRuntime::picture(const QString &selector)
+{
+    return pictureFrom(evaluate(QString::fromLatin1(kPictureState)
+                                    .arg(QStringLiteral("document.querySelector(%1)").arg(jsString(selector)))));
+}
+
+WidgetRuntime::Picture WidgetRuntime::panelPicture(int widget, int panel)
+{
+    return pictureFrom(evaluate(
+        QString::fromLatin1(kPictureState)
+            .arg(QStringLiteral("(function () { var r = window.__widgetRuntime; var w = r && r.instances[%1]; "
+                                "var p = w && w.panels && w.panels[%2]; "
+                                "return p ? p.getElementsByTagName('img')[0] : null; })()")
+                     .arg(widget)
+                     .arg(panel))));
+}
+
+QStringList WidgetRuntime::consoleErrors() const
+{
+    return m_page->errors;
+}
