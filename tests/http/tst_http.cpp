@@ -1,0 +1,815 @@
+#include "preview/HttpClient.h"
+#include "ui/BusyGuard.h"
+
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslSocket>
+#include <QStringEncoder>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// Short enough to keep the suite quick, long enough for a busy machine to answer in time.
+constexpr int timeoutMs = 600;
+constexpr qint64 bodyLimit = 4096;
+
+HttpClient::Limits testLimits() { return {timeoutMs, bodyLimit, 5}; }
+
+QByteArray gbk(const QString &text) { return QStringEncoder("GB18030").encode(text); }
+
+const QString demoCode = QStringLiteral("<div class=\"J_TWidget\">演示代码 <a href=\"http://lihesoft.taobao.com/\">栎禾软件</a></div>");
+
+// A request line and header block as the server read them off the wire.
+struct Received
+{
+    QByteArray method;
+    QByteArray target;
+    QByteArray version;
+    QList<std::pair<QByteArray, QByteArray>> headers;
+    QByteArray afterHeaders; // anything the client sent after the header block
+
+    QByteArray path() const { return target.left(target.indexOf('?') < 0 ? target.size() : target.indexOf('?')); }
+    QByteArray header(const QByteArray &name) const
+    {
+        for (const auto &[key, value] : headers)
+            if (key.compare(name, Qt::CaseInsensitive) == 0)
+                return value;
+        return {};
+    }
+    bool has(const QByteArray &name) const
+    {
+        for (const auto &header : headers)
+            if (header.first.compare(name, Qt::CaseInsensitive) == 0)
+                return true;
+        return false;
+    }
+};
+
+QByteArray head(const QByteArray &status, const QByteArray &headers)
+{
+    return "HTTP/1.1 " + status + "\r\n" + headers + "\r\n";
+}
+
+// A complete response that closes the connection after the body.
+void answer(QTcpSocket *socket, const QByteArray &status, const QByteArray &headers, const QByteArray &body)
+{
+    socket->write(head(status, headers + "Content-Length: " + QByteArray::number(body.size())
+                                   + "\r\nConnection: close\r\n")
+                  + body);
+    socket->disconnectFromHost();
+}
+
+QByteArray chunk(const QByteArray &data) { return QByteArray::number(data.size(), 16) + "\r\n" + data + "\r\n"; }
+
+QList<QByteArray> chunked(const QByteArray &body, qsizetype size)
+{
+    QList<QByteArray> pieces{head("200 OK", "Content-Type: text/html\r\nTransfer-Encoding: chunked\r\n")};
+    for (qsizetype at = 0; at < body.size(); at += size)
+        pieces << chunk(body.mid(at, size));
+    pieces << "0\r\n\r\n";
+    return pieces;
+}
+
+// Writes one piece every `gapMs`, then closes the connection unless told to keep it open.
+void pace(QTcpSocket *socket, QList<QByteArray> pieces, int gapMs, bool closeAtEnd = true)
+{
+    auto *timer = new QTimer(socket);
+    QObject::connect(timer, &QTimer::timeout, socket, [socket, timer, pieces, closeAtEnd]() mutable {
+        if (pieces.isEmpty()) {
+            timer->stop();
+            if (closeAtEnd)
+                socket->disconnectFromHost();
+            return;
+        }
+        socket->write(pieces.takeFirst());
+        socket->flush();
+    });
+    timer->start(gapMs);
+}
+
+// A self-signed certificate for 127.0.0.1 and its key, made for these tests only.
+const char testCertificatePem[] =
+    "-----BEGIN CERTIFICATE-----\n"
+    "MIIBkDCCATagAwIBAgIUZoDbFcPwJVXWBsXXm/GoialDFCkwCgYIKoZIzj0EAwIw\n"
+    "FDESMBAGA1UEAwwJMTI3LjAuMC4xMCAXDTI2MTIxMzE0NTY0MFoYDzIxMjYxMTE5\n"
+    "MTQ1NjQwWjAUMRIwEAYDVQQDDAkxMjcuMC4wLjEwWTATBgcqhkjOPQIBBggqhkjO\n"
+    "PQMBBwNCAAR4B77UWsFa8gzOK5/rYifqtQiE0YYZQpP7wB/Q9l3EOk/TR8VaCvSO\n"
+    "/r9AOSkkTzuomlZZmm20kqOhbHngyq2Po2QwYjAdBgNVHQ4EFgQUlU3bUchx30kV\n"
+    "vlhAYt10ctknnZUwHwYDVR0jBBgwFoAUlU3bUchx30kVvlhAYt10ctknnZUwDwYD\n"
+    "VR0TAQH/BAUwAwEB/zAPBgNVHREECDAGhwR/AAABMAoGCCqGSM49BAMCA0gAMEUC\n"
+    "IQDRbnOnNhuF92WnHl9j3wAA8cBvOv5t4mZXmMW15RBHrgIgTsLGrjCK6RFkFtA8\n"
+    "ZIUjPqqn1an4ioTREqPUTWDmME0=\n"
+    "-----END CERTIFICATE-----\n";
+const char testKeyPem[] =
+    "-----BEGIN PRIVATE KEY-----\n"
+    "MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQgUIyv+Wp5YqjahsUt\n"
+    "SitcmIYlsC4e0Zpfil7Z6MT1hS6hRANCAAR4B77UWsFa8gzOK5/rYifqtQiE0YYZ\n"
+    "QpP7wB/Q9l3EOk/TR8VaCvSO/r9AOSkkTzuomlZZmm20kqOhbHngyq2P\n"
+    "-----END PRIVATE KEY-----\n";
+
+QSslCertificate testCertificate() { return QSslCertificate(QByteArray(testCertificatePem)); }
+
+// Speaks TLS on every connection when it has a certificate.
+class Listener : public QTcpServer
+{
+public:
+    bool tls = false;
+
+protected:
+    void incomingConnection(qintptr descriptor) override
+    {
+        if (!tls)
+            return QTcpServer::incomingConnection(descriptor);
+        auto *socket = new QSslSocket(this);
+        socket->setSocketDescriptor(descriptor);
+        socket->setLocalCertificate(testCertificate());
+        socket->setPrivateKey(QSslKey(QByteArray(testKeyPem), QSsl::Ec));
+        socket->startServerEncryption();
+        addPendingConnection(socket);
+    }
+};
+
+// A small HTTP/1.1 server on 127.0.0.1. Routes are chosen by the path without the query: an exact
+// path, or a key ending in '/' that the path starts with. Unknown paths answer "ok".
+class TestServer : public QObject
+{
+public:
+    using Handler = std::function<void(QTcpSocket *, const Received &)>;
+
+    explicit TestServer(bool tls = false)
+    {
+        m_server.tls = tls;
+        connect(&m_server, &QTcpServer::newConnection, this, &TestServer::accept);
+        m_server.listen(QHostAddress::LocalHost);
+    }
+
+    bool isListening() const { return m_server.isListening(); }
+    QString base() const
+    {
+        return QStringLiteral("%1://127.0.0.1:%2").arg(m_server.tls ? "https" : "http").arg(m_server.serverPort());
+    }
+    QString url(const QString &target) const { return base() + target; }
+    void route(const QByteArray &key, Handler handler)
+    {
+        for (auto &route : m_routes)
+            if (route.first == key)
+                return void(route.second = std::move(handler));
+        m_routes.append({key, std::move(handler)});
+    }
+
+    QList<Received> received;
+
+private:
+    void accept()
+    {
+        while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+            socket->setParent(this);
+            connect(socket, &QTcpSocket::readyRead, this, [this, socket] { read(socket); });
+            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        }
+    }
+
+    void read(QTcpSocket *socket)
+    {
+        const QByteArray buffer = socket->property("buffer").toByteArray() + socket->readAll();
+        const QVariant index = socket->property("request");
+        if (index.isValid()) {
+            received[index.toInt()].afterHeaders += buffer;
+            return;
+        }
+        if (buffer.startsWith('\x16')) { // a TLS handshake sent to this plain server
+            socket->write("HTTP/1.1 400 Bad Request\r\nConnection: close\r\n\r\n");
+            socket->disconnectFromHost();
+            return;
+        }
+        const qsizetype end = buffer.indexOf("\r\n\r\n");
+        if (end < 0) {
+            socket->setProperty("buffer", buffer);
+            return;
+        }
+        Received request;
+        const QList<QByteArray> lines = buffer.left(end).split('\n');
+        const QList<QByteArray> words = lines.first().trimmed().split(' ');
+        request.method = words.value(0);
+        request.target = words.value(1);
+        request.version = words.value(2);
+        for (qsizetype i = 1; i < lines.size(); ++i) {
+            const qsizetype colon = lines[i].indexOf(':');
+            request.headers.append({lines[i].left(colon).trimmed(), lines[i].mid(colon + 1).trimmed()});
+        }
+        request.afterHeaders = buffer.mid(end + 4);
+        socket->setProperty("request", int(received.size()));
+        received.append(request);
+
+        const QByteArray path = request.path();
+        for (const auto &[key, handler] : m_routes) {
+            if (path == key || (key.endsWith('/') && path.startsWith(key))) {
+                handler(socket, request);
+                return;
+            }
+        }
+        answer(socket, "200 OK", "Content-Type: text/plain\r\n", "ok");
+    }
+
+    Listener m_server;
+    QList<std::pair<QByteArray, Handler>> m_routes;
+};
+
+int lastNumber(const QByteArray &target) { return target.mid(target.lastIndexOf('/') + 1).toInt(); }
+
+QByteArray pngBytes()
+{
+    QImage image(8, 8, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter(&image).fillRect(2, 2, 4, 4, Qt::red);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return buffer.data();
+}
+
+// The routes every test can use.
+void addRoutes(TestServer &server)
+{
+    const auto fixed = [&server](const QByteArray &path, const QByteArray &status, const QByteArray &headers,
+                                 const QByteArray &body) {
+        server.route(path, [=](QTcpSocket *socket, const Received &) { answer(socket, status, headers, body); });
+    };
+    fixed("/gbk", "200 OK", "Content-Type: text/html\r\n", gbk(demoCode));
+    fixed("/unlabelled", "200 OK", "", gbk(demoCode));
+    fixed("/gb2312", "200 OK", "Content-Type: text/html; charset=gb2312\r\n", gbk(QStringLiteral("张喆的店铺")));
+    fixed("/zero", "200 OK", "Content-Type: text/html\r\n", gbk(QStringLiteral("前半")) + '\0' + gbk(QStringLiteral("后半")));
+    fixed("/missing", "404 Not Found", "Content-Type: text/html\r\n", gbk(QStringLiteral("<h1>页面不存在</h1>")));
+    fixed("/failing", "500 Internal Server Error", "", gbk(QStringLiteral("服务器错误")));
+    fixed("/json", "200 OK", "Content-Type: application/json; charset=utf-8\r\n",
+          QStringLiteral("{\"名称\":\"栎禾软件\",\"状态\":\"在途\"}").toUtf8());
+    fixed("/quoted-charset", "200 OK", "Content-Type: text/html; Charset=\"UTF-8\"\r\n", QStringLiteral("演示").toUtf8());
+    fixed("/latin1", "200 OK", "Content-Type: text/plain; charset=ISO-8859-1\r\n", QByteArray("caf\xe9"));
+    fixed("/unknown-charset", "200 OK", "Content-Type: text/html; charset=x-no-such-charset\r\n", gbk(demoCode));
+    fixed("/bom", "200 OK", "Content-Type: text/html; charset=gbk\r\n", "\xEF\xBB\xBF" + QStringLiteral("演示").toUtf8());
+    fixed("/empty", "200 OK", "", "");
+    fixed("/png", "200 OK", "Content-Type: image/png\r\n", pngBytes());
+    fixed("/to-file", "302 Found", "Location: file:///etc/hostname\r\n", "");
+    fixed("/to-ftp", "302 Found", "Location: ftp://127.0.0.1/gbk\r\n", "");
+
+    // The GBK text split inside a double-byte character, one chunk per write.
+    server.route("/chunked", [](QTcpSocket *socket, const Received &) { pace(socket, chunked(gbk(demoCode), 7), 5); });
+    // Eight chunks over about a second and a half: longer than one time-out, but never silent for one.
+    server.route("/slow", [](QTcpSocket *socket, const Received &) {
+        pace(socket, chunked(gbk(demoCode), gbk(demoCode).size() / 8 + 1), timeoutMs / 5);
+    });
+    server.route("/size/", [](QTcpSocket *socket, const Received &request) {
+        answer(socket, "200 OK", "", QByteArray(lastNumber(request.target), 'a'));
+    });
+    server.route("/chunked-size/", [](QTcpSocket *socket, const Received &request) {
+        pace(socket, chunked(QByteArray(lastNumber(request.target), 'a'), 1000), 5);
+    });
+    server.route("/hops/", [](QTcpSocket *socket, const Received &request) {
+        const int left = lastNumber(request.target);
+        if (left == 0)
+            answer(socket, "200 OK", "", gbk(QStringLiteral("到达")));
+        else
+            answer(socket, "302 Found", "Location: /hops/" + QByteArray::number(left - 1) + "\r\n", "");
+    });
+    server.route("/moved/", [&server](QTcpSocket *socket, const Received &request) {
+        answer(socket, QByteArray::number(lastNumber(request.target)) + " Moved",
+               "Location: " + server.url(QStringLiteral("/gbk")).toLatin1() + "\r\n", "");
+    });
+    // A redirect whose own body never ends: the client must leave as soon as it knows the target.
+    server.route("/moved-open", [](QTcpSocket *socket, const Received &) {
+        socket->write(head("302 Found", "Location: /gbk\r\n") + "<html>moved");
+    });
+
+    server.route("/to-close", [](QTcpSocket *socket, const Received &) {
+        socket->write(head("200 OK", "Connection: close\r\n") + gbk(demoCode));
+        socket->disconnectFromHost();
+    });
+    server.route("/to-close-size/", [](QTcpSocket *socket, const Received &request) {
+        socket->write(head("200 OK", "") + QByteArray(lastNumber(request.target), 'a'));
+        socket->disconnectFromHost();
+    });
+    server.route("/interim", [](QTcpSocket *socket, const Received &) {
+        socket->write("HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 103 Early Hints\r\nLink: </a.css>\r\n\r\n");
+        answer(socket, "200 OK", "", gbk(demoCode));
+    });
+    server.route("/chunk-extras", [](QTcpSocket *socket, const Received &) {
+        const QByteArray text = gbk(QStringLiteral("栎禾软件"));
+        socket->write(head("200 OK", "Transfer-Encoding: chunked\r\n") + "3;name=value\r\n" + text.left(3) + "\r\n"
+                      + QByteArray::number(text.size() - 3, 16) + "\r\n" + text.mid(3) + "\r\n0\r\nX-Trailer: 1\r\n\r\n");
+        socket->disconnectFromHost();
+    });
+
+    // Broken servers.
+    server.route("/chunk-overrun", [](QTcpSocket *socket, const Received &) {
+        socket->write(head("200 OK", "Transfer-Encoding: chunked\r\n") + "4\r\nabcdef\r\n0\r\n\r\n");
+        socket->disconnectFromHost();
+    });
+    server.route("/not-http", [](QTcpSocket *socket, const Received &) {
+        socket->write("<html>hello</html>\r\n\r\n");
+        socket->disconnectFromHost();
+    });
+    server.route("/silent", [](QTcpSocket *, const Received &) {});
+    server.route("/stall", [](QTcpSocket *socket, const Received &) {
+        socket->write(head("200 OK", "Content-Length: 100\r\n") + QByteArray(10, 'a'));
+    });
+    server.route("/cut", [](QTcpSocket *socket, const Received &) {
+        socket->write(head("200 OK", "Content-Length: 100\r\n") + QByteArray(10, 'a'));
+        socket->disconnectFromHost();
+    });
+    server.route("/missing-cut", [](QTcpSocket *socket, const Received &) {
+        socket->write(head("404 Not Found", "Content-Length: 100\r\n") + QByteArray(10, 'a'));
+        socket->disconnectFromHost();
+    });
+    server.route("/chunked-cut", [](QTcpSocket *socket, const Received &) {
+        QList<QByteArray> pieces = chunked(gbk(demoCode), 16);
+        pieces.removeLast();
+        pace(socket, pieces, 5);
+    });
+    server.route("/missing-chunked-cut", [](QTcpSocket *socket, const Received &) {
+        QList<QByteArray> pieces = chunked(gbk(demoCode), 16);
+        pieces.removeLast();
+        pieces.first().replace("200 OK", "404 Not Found");
+        socket->write(pieces.join());
+        socket->disconnectFromHost();
+    });
+}
+
+// A port on which nothing listens.
+quint16 closedPort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost);
+    return probe.serverPort();
+}
+
+class PaintCounter : public QWidget
+{
+public:
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent *) override { ++paints; }
+};
+
+struct FetchLog
+{
+    int started = 0;
+    int ignored = 0;
+    int finished = 0;
+};
+
+// A window whose button fetches an address into its code box, guarded the way every request
+// handler of the program is.
+class FetchWindow : public QWidget
+{
+public:
+    FetchWindow(HttpClient &client, const QString &address, FetchLog &log)
+        : button(new QPushButton(QStringLiteral("预览效果"), this)), codeBox(new QPlainTextEdit(this)),
+          m_client(client), m_address(address), m_log(log)
+    {
+        codeBox->move(0, 40);
+        connect(button, &QPushButton::clicked, this, &FetchWindow::fetch);
+    }
+
+    QPushButton *button;
+    QPlainTextEdit *codeBox;
+
+private:
+    void fetch()
+    {
+        BusyGuard guard(button);
+        if (!guard.acquired()) {
+            ++m_log.ignored;
+            return;
+        }
+        ++m_log.started;
+        const QString text = m_client.getText(m_address);
+        if (!guard.windowAlive())
+            return;
+        codeBox->setPlainText(text);
+        ++m_log.finished;
+    }
+
+    HttpClient &m_client;
+    QString m_address;
+    FetchLog &m_log;
+};
+
+} // namespace
+
+class TestHttp : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void bodiesAreDecoded_data();
+    void bodiesAreDecoded();
+    void redirectsAreFollowed_data();
+    void redirectsAreFollowed();
+    void failuresGiveNothing_data();
+    void failuresGiveNothing();
+    void requestAsTheServerReceivesIt_data();
+    void requestAsTheServerReceivesIt();
+    void everyRequestReachesTheServer();
+    void bytesAreDeliveredRaw();
+    void httpsIsSpokenAndVerified();
+    void windowsStayPaintedWhileTheBodyArrives();
+    void connectingIsBounded();
+    void quittingDuringRequestGivesNothing();
+
+    void busyGuardMarksOneWindow();
+    void secondClickInTheSameWindowIsIgnored();
+    void closingTheWindowDuringItsRequest_data();
+    void closingTheWindowDuringItsRequest();
+
+private:
+    std::unique_ptr<TestServer> m_server;
+};
+
+void TestHttp::init()
+{
+    m_server = std::make_unique<TestServer>();
+    QVERIFY(m_server->isListening());
+    addRoutes(*m_server);
+}
+
+void TestHttp::cleanup() { m_server.reset(); }
+
+void TestHttp::bodiesAreDecoded_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("GBK") << "/gbk" << demoCode;
+    QTest::newRow("GBK without a Content-Type") << "/unlabelled" << demoCode;
+    QTest::newRow("gb2312 label, GBK-only character") << "/gb2312" << QStringLiteral("张喆的店铺");
+    QTest::newRow("chunked, split inside a character") << "/chunked" << demoCode;
+    QTest::newRow("cut at the first zero byte") << "/zero" << QStringLiteral("前半");
+    QTest::newRow("404 page is delivered") << "/missing" << QStringLiteral("<h1>页面不存在</h1>");
+    QTest::newRow("500 page is delivered") << "/failing" << QStringLiteral("服务器错误");
+    QTest::newRow("UTF-8 JSON") << "/json" << QStringLiteral("{\"名称\":\"栎禾软件\",\"状态\":\"在途\"}");
+    QTest::newRow("quoted charset") << "/quoted-charset" << QStringLiteral("演示");
+    QTest::newRow("Latin-1") << "/latin1" << QStringLiteral("café");
+    QTest::newRow("unknown charset reads as GBK") << "/unknown-charset" << demoCode;
+    QTest::newRow("byte-order mark outranks the label") << "/bom" << QStringLiteral("演示");
+    QTest::newRow("empty body") << "/empty" << QString();
+    QTest::newRow("no length, ends with the connection") << "/to-close" << demoCode;
+    QTest::newRow("after an interim response") << "/interim" << demoCode;
+    QTest::newRow("chunk extensions and a trailer") << "/chunk-extras" << QStringLiteral("栎禾软件");
+    QTest::newRow("exactly the size limit") << "/size/4096" << QString(4096, u'a');
+    QTest::newRow("chunked, exactly the size limit") << "/chunked-size/4096" << QString(4096, u'a');
+    QTest::newRow("no length, exactly the size limit") << "/to-close-size/4096" << QString(4096, u'a');
+}
+
+void TestHttp::bodiesAreDecoded()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, expected);
+    HttpClient client(testLimits());
+    QCOMPARE(client.getText(m_server->url(path)), expected);
+}
+
+void TestHttp::redirectsAreFollowed_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("requests");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("one hop") << "/hops/1" << 2 << QStringLiteral("到达");
+    QTest::newRow("five hops") << "/hops/5" << 6 << QStringLiteral("到达");
+    for (const int status : {301, 302, 303, 307, 308})
+        QTest::addRow("%d to an absolute address", status) << QStringLiteral("/moved/%1").arg(status) << 2 << demoCode;
+    QTest::newRow("redirect whose body never ends") << "/moved-open" << 2 << demoCode;
+}
+
+void TestHttp::redirectsAreFollowed()
+{
+    QFETCH(QString, path);
+    QFETCH(int, requests);
+    QFETCH(QString, expected);
+    HttpClient client(testLimits());
+    QCOMPARE(client.getText(m_server->url(path)), expected);
+    QCOMPARE(m_server->received.size(), requests);
+    // Every hop is a fresh GET that names itself as the referrer.
+    for (const Received &hop : std::as_const(m_server->received)) {
+        QCOMPARE(hop.method, QByteArray("GET"));
+        QCOMPARE(hop.header("Referer"), m_server->url(QString::fromLatin1(hop.target)).toLatin1());
+    }
+}
+
+void TestHttp::failuresGiveNothing_data()
+{
+    // "{server}" stands for this test's server, "{closed}" for a port where nothing listens.
+    QTest::addColumn<QString>("address");
+    QTest::newRow("refused connection") << "{closed}/gbk";
+    QTest::newRow("server never answers") << "{server}/silent";
+    QTest::newRow("server stalls mid-body") << "{server}/stall";
+    QTest::newRow("connection closed mid-body") << "{server}/cut";
+    QTest::newRow("error page closed mid-body") << "{server}/missing-cut";
+    QTest::newRow("chunked body without its end") << "{server}/chunked-cut";
+    QTest::newRow("chunked error page without its end") << "{server}/missing-chunked-cut";
+    QTest::newRow("over the size limit") << "{server}/size/4097";
+    QTest::newRow("chunked, over the size limit") << "{server}/chunked-size/4097";
+    QTest::newRow("no length, over the size limit") << "{server}/to-close-size/4097";
+    QTest::newRow("chunk longer than its size") << "{server}/chunk-overrun";
+    QTest::newRow("sixth redirect") << "{server}/hops/6";
+    QTest::newRow("redirect to file://") << "{server}/to-file";
+    QTest::newRow("redirect to ftp://") << "{server}/to-ftp";
+    QTest::newRow("TLS handshake fails") << "{tls}/gbk";
+    QTest::newRow("not an HTTP response") << "{server}/not-http";
+    QTest::newRow("ftp address") << "ftp://127.0.0.1/gbk";
+    QTest::newRow("file address") << "file:///etc/hostname";
+    QTest::newRow("no scheme") << "127.0.0.1/gbk";
+    QTest::newRow("empty address") << "";
+}
+
+void TestHttp::failuresGiveNothing()
+{
+    QFETCH(QString, address);
+    address.replace(QLatin1String("{server}"), m_server->base())
+        .replace(QLatin1String("{closed}"), QStringLiteral("http://127.0.0.1:%1").arg(closedPort()))
+        .replace(QLatin1String("{tls}"), QString(m_server->base()).replace(QLatin1String("http:"), QLatin1String("https:")));
+    HttpClient client(testLimits());
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(client.getText(address), QString());
+    QCOMPARE(client.getBytes(address), QByteArray());
+    // Each of the two calls ends within about one time-out.
+    QVERIFY2(clock.elapsed() < 2 * (timeoutMs + 1000), qPrintable(QString::number(clock.elapsed())));
+}
+
+void TestHttp::requestAsTheServerReceivesIt_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QByteArray>("sent");
+    QTest::newRow("demonstration path") << "/xiaoguoyanshi/02.asp" << QByteArray("/xiaoguoyanshi/02.asp");
+    QTest::newRow("encoded delimiters") << "/a%7Cb/c%7cd%2Fe%20f.asp" << QByteArray("/a%7Cb/c%7cd%2Fe%20f.asp");
+    QTest::newRow("raw delimiters") << "/a|b/{c}.asp?x=1|2" << QByteArray("/a|b/{c}.asp?x=1|2");
+    QTest::newRow("dot segments and double slashes") << "//a/./b/../c.asp" << QByteArray("//a/./b/../c.asp");
+    QTest::newRow("fragment stays home") << "/c.asp?x=1#top" << QByteArray("/c.asp?x=1");
+    QTest::newRow("host alone") << "" << QByteArray("/");
+    QTest::newRow("blanks after the address") << "/02.asp \r\n" << QByteArray("/02.asp");
+    QTest::newRow("encoded Chinese") << "/%E6%BC%94%E7%A4%BA/%E4%BB%A3%E7%A0%81.asp"
+                                     << QByteArray("/%E6%BC%94%E7%A4%BA/%E4%BB%A3%E7%A0%81.asp");
+    QTest::newRow("query") << "/query.asp?com=yuantong&nu=%E6%A0%8F%7C1&sort=a%2Bb+c"
+                           << QByteArray("/query.asp?com=yuantong&nu=%E6%A0%8F%7C1&sort=a%2Bb+c");
+    // What a request line cannot carry is encoded, as UTF-8.
+    QTest::newRow("Chinese and a space typed as is") << "/演示 1.asp?名=值"
+                                                     << QByteArray("/%E6%BC%94%E7%A4%BA%201.asp?%E5%90%8D=%E5%80%BC");
+}
+
+void TestHttp::requestAsTheServerReceivesIt()
+{
+    QFETCH(QString, target);
+    QFETCH(QByteArray, sent);
+    HttpClient client(testLimits());
+    QCOMPARE(client.getText(m_server->url(target)), QStringLiteral("ok"));
+    QCOMPARE(m_server->received.size(), 1);
+    const Received &request = m_server->received.first();
+    QCOMPARE(request.method, QByteArray("GET"));
+    QCOMPARE(request.target, sent);
+    QCOMPARE(request.version, QByteArray("HTTP/1.1"));
+    QCOMPARE("http://" + request.header("Host"), m_server->base().toLatin1());
+    QCOMPARE(request.header("Accept-Language"), QByteArray("zh-cn"));
+    QCOMPARE(request.header("Accept-Encoding"), QByteArray("identity"));
+    QCOMPARE(request.header("Referer"), m_server->base().toLatin1() + sent);
+    // Never answered from a cache: nothing conditional is asked, and caches on the way are told so.
+    QCOMPARE(request.header("Cache-Control"), QByteArray("no-cache"));
+    for (const char *conditional : {"If-Modified-Since", "If-None-Match", "If-Range", "Range"})
+        QVERIFY2(!request.has(conditional), conditional);
+    // No body.
+    QVERIFY(!request.has("Content-Length"));
+    QVERIFY(!request.has("Transfer-Encoding"));
+    QTest::qWait(50);
+    QCOMPARE(m_server->received.first().afterHeaders, QByteArray());
+}
+
+void TestHttp::everyRequestReachesTheServer()
+{
+    int served = 0;
+    m_server->route("/counter", [&served](QTcpSocket *socket, const Received &) {
+        answer(socket, "200 OK", "Cache-Control: max-age=3600\r\nLast-Modified: Mon, 01 Jan 2024 00:00:00 GMT\r\n",
+               QByteArray::number(++served));
+    });
+    HttpClient client(testLimits());
+    const QString address = m_server->url(QStringLiteral("/counter"));
+    QCOMPARE(client.getText(address), QStringLiteral("1"));
+    QCOMPARE(client.getText(address), QStringLiteral("2"));
+    QCOMPARE(m_server->received.size(), 2);
+    QVERIFY(!m_server->received.last().has("If-Modified-Since"));
+}
+
+void TestHttp::bytesAreDeliveredRaw()
+{
+    HttpClient client(testLimits());
+    const QByteArray bytes = client.getBytes(m_server->url(QStringLiteral("/png")));
+    QCOMPARE(bytes, pngBytes());
+    QVERIFY(bytes.contains('\0')); // never cut like text
+    QCOMPARE(QImage::fromData(bytes).pixelColor(3, 3), QColor(Qt::red));
+    // A text body arrives as its bytes, not decoded.
+    QCOMPARE(client.getBytes(m_server->url(QStringLiteral("/zero"))), gbk(QStringLiteral("前半")) + '\0' + gbk(QStringLiteral("后半")));
+}
+
+void TestHttp::httpsIsSpokenAndVerified()
+{
+    TestServer secure(true);
+    QVERIFY(secure.isListening());
+    addRoutes(secure);
+    HttpClient client(testLimits());
+    const QString address = secure.url(QStringLiteral("/chunked"));
+
+    // The certificate is checked: one that nobody vouches for is a failure, and nothing is sent.
+    QCOMPARE(client.getText(address), QString());
+    QCOMPARE(secure.received.size(), 0);
+
+    const QSslConfiguration original = QSslConfiguration::defaultConfiguration();
+    const auto restore = qScopeGuard([&] { QSslConfiguration::setDefaultConfiguration(original); });
+    QSslConfiguration trusting = original;
+    trusting.addCaCertificate(testCertificate());
+    QSslConfiguration::setDefaultConfiguration(trusting);
+    QCOMPARE(client.getText(address), demoCode);
+    QCOMPARE(secure.received.size(), 1);
+    QCOMPARE(secure.received.first().header("Referer"), address.toLatin1());
+    QCOMPARE(secure.received.first().header("Host"), QStringLiteral("127.0.0.1:%1").arg(QUrl(address).port()).toLatin1());
+}
+
+void TestHttp::windowsStayPaintedWhileTheBodyArrives()
+{
+    PaintCounter window;
+    window.resize(100, 100);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTimer repaint;
+    connect(&repaint, &QTimer::timeout, &window, qOverload<>(&QWidget::update));
+    repaint.start(50);
+    const int before = window.paints;
+
+    HttpClient client(testLimits());
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(client.getText(m_server->url(QStringLiteral("/slow"))), demoCode);
+    // The body took longer than one time-out in total and was still read to its end.
+    QVERIFY2(clock.elapsed() > timeoutMs, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(window.paints >= before + 5, qPrintable(QString::number(window.paints - before)));
+}
+
+void TestHttp::connectingIsBounded()
+{
+    // A listener that accepts nothing and has a full connection queue: a new connection attempt
+    // gets no answer at all, as from a host that drops packets.
+    QTcpServer full;
+    full.setListenBacklogSize(0);
+    QVERIFY(full.listen(QHostAddress::LocalHost));
+    full.pauseAccepting();
+    std::vector<std::unique_ptr<QTcpSocket>> fillers;
+    for (int i = 0; i < 4; ++i) {
+        fillers.push_back(std::make_unique<QTcpSocket>());
+        fillers.back()->connectToHost(QHostAddress::LocalHost, full.serverPort());
+    }
+    QTest::qWait(100);
+
+    HttpClient client(testLimits());
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(client.getText(QStringLiteral("http://127.0.0.1:%1/gbk").arg(full.serverPort())), QString());
+    QVERIFY2(clock.elapsed() < timeoutMs + 1000, qPrintable(QString::number(clock.elapsed())));
+}
+
+void TestHttp::quittingDuringRequestGivesNothing()
+{
+    // The application is told to quit while a request runs (its last window was closed): the
+    // request's loop ends with the rest, and the half-received body must not pass as a result.
+    m_server->route("/quit", [](QTcpSocket *socket, const Received &) {
+        socket->write(head("200 OK", "Content-Length: 100\r\n") + QByteArray(10, 'a'));
+        socket->flush();
+        QTimer::singleShot(100, [] { QCoreApplication::exit(0); });
+    });
+    // Afterwards let the quit run its course, so that the later tests' event loops run again.
+    const auto finishQuit = qScopeGuard([] {
+        QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+    });
+    HttpClient client({60000, bodyLimit, 5});
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(client.getText(m_server->url(QStringLiteral("/quit"))), QString());
+    QVERIFY(clock.elapsed() < 10000);
+}
+
+void TestHttp::busyGuardMarksOneWindow()
+{
+    QWidget first;
+    auto *button = new QPushButton(&first);
+    QWidget second;
+    {
+        BusyGuard guard(button);
+        QVERIFY(guard.acquired());
+        QVERIFY(BusyGuard::isBusy(&first));
+        QVERIFY(!BusyGuard::isBusy(&second));
+        BusyGuard again(&first);
+        QVERIFY(!again.acquired());
+        BusyGuard other(&second);
+        QVERIFY(other.acquired());
+    }
+    QVERIFY(!BusyGuard::isBusy(&first));
+    QVERIFY(!BusyGuard::isBusy(&second));
+
+    auto *doomed = new QWidget;
+    {
+        BusyGuard guard(doomed);
+        QVERIFY(guard.windowAlive());
+        delete doomed;
+        QVERIFY(!guard.windowAlive());
+    }
+    BusyGuard nothing(nullptr);
+    QVERIFY(!nothing.acquired());
+    QVERIFY(!nothing.windowAlive());
+}
+
+void TestHttp::secondClickInTheSameWindowIsIgnored()
+{
+    HttpClient client(testLimits());
+    FetchLog firstLog, otherLog;
+    FetchWindow first(client, m_server->url(QStringLiteral("/first")), firstLog);
+    FetchWindow other(client, m_server->url(QStringLiteral("/gbk")), otherLog);
+    first.show();
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&first));
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+
+    // While the first window's request runs, the user clicks its button again and also starts a
+    // request in another window; only the first window's second click is ignored.
+    m_server->route("/first", [&](QTcpSocket *socket, const Received &) {
+        QTest::mouseClick(first.button, Qt::LeftButton);
+        QTest::mouseClick(other.button, Qt::LeftButton);
+        answer(socket, "200 OK", "", gbk(QStringLiteral("第一个")));
+    });
+    QTest::mouseClick(first.button, Qt::LeftButton);
+
+    QCOMPARE(firstLog.started, 1);
+    QCOMPARE(firstLog.ignored, 1);
+    QCOMPARE(firstLog.finished, 1);
+    QCOMPARE(first.codeBox->toPlainText(), QStringLiteral("第一个"));
+    QCOMPARE(otherLog.finished, 1);
+    QCOMPARE(other.codeBox->toPlainText(), demoCode);
+    QCOMPARE(m_server->received.size(), 2);
+    QVERIFY(!BusyGuard::isBusy(&first));
+    QVERIFY(!BusyGuard::isBusy(&other));
+
+    // Once the request has ended, the button works again.
+    m_server->route("/first", [](QTcpSocket *socket, const Received &) { answer(socket, "200 OK", "", "again"); });
+    QTest::mouseClick(first.button, Qt::LeftButton);
+    QCOMPARE(firstLog.finished, 2);
+    QCOMPARE(first.codeBox->toPlainText(), QStringLiteral("again"));
+}
+
+void TestHttp::closingTheWindowDuringItsRequest_data()
+{
+    QTest::addColumn<bool>("deleteAtOnce");
+    QTest::newRow("closed, deleted by the event loop") << false;
+    QTest::newRow("deleted at once") << true;
+}
+
+void TestHttp::closingTheWindowDuringItsRequest()
+{
+    QFETCH(bool, deleteAtOnce);
+    HttpClient client(testLimits());
+    FetchLog log;
+    QPointer<FetchWindow> window = new FetchWindow(client, m_server->url(QStringLiteral("/closing")), log);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+
+    m_server->route("/closing", [&](QTcpSocket *socket, const Received &) {
+        if (deleteAtOnce)
+            delete window;
+        else
+            window->close();
+        // Answer a little later, so that the window is surely gone when the request returns.
+        pace(socket, {head("200 OK", "Content-Length: 2\r\nConnection: close\r\n"), "ok"}, 100);
+    });
+    window->button->click();
+
+    QVERIFY(window.isNull());
+    QCOMPARE(log.started, 1);
+    QCOMPARE(log.finished, 0);
+    QCOMPARE(m_server->received.size(), 1);
+}
+
+QTEST_MAIN(TestHttp)
+#include "tst_http.moc"
