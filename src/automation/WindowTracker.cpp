@@ -31,6 +31,9 @@ bool WindowTracker::isUserWindow(const QWidget *widget)
 
 void WindowTracker::remember(QWidget *window)
 {
+    // Short-lived windows (the progress notice of every generation) would pile up.
+    m_seen.removeIf([](const QPointer<QWidget> &seen) { return seen.isNull(); });
+    m_shownSinceMark.removeIf([](const QPointer<QWidget> &shown) { return shown.isNull(); });
     for (const QPointer<QWidget> &seen : m_seen)
         if (seen == window)
             return;
