@@ -1,6 +1,6 @@
 #include "FakeServices.h"
 
-#include <QStringDecoder>
+#include "preview/HttpClient.h"
 
 int FakeServices::message(const Message &message, QWidget *)
 {
@@ -30,9 +30,8 @@ void FakeServices::openAddress(const QString &address)
 
 QString FakeServices::httpGetText(const QString &address)
 {
-    const QByteArray bytes = httpGetBytes(address);
-    const qsizetype zero = bytes.indexOf('\0');
-    return QStringDecoder("GB18030").decode(zero >= 0 ? bytes.left(zero) : bytes);
+    // Canned bodies are decoded as the real client decodes a body without a named charset.
+    return HttpClient::decodeBody(httpGetBytes(address), {});
 }
 
 QByteArray FakeServices::httpGetBytes(const QString &address)

@@ -6,6 +6,7 @@
 #include "gen/Templates.h"
 #include "gen/TwinCarouselWindow.h"
 #include "platform/FakeServices.h"
+#include "support/Driving.h"
 #include "ui/CodeBox.h"
 #include "ui/EffectPage.h"
 #include "ui/TabControl.h"
@@ -17,6 +18,8 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QtTest>
+
+using namespace driving;
 
 namespace {
 
@@ -31,22 +34,6 @@ QStringList carouselWords()
     return words;
 }
 
-void click(QWidget *window, const QString &name)
-{
-    QWidget *control = window->findChild<QWidget *>(name);
-    QVERIFY2(control, qPrintable(name));
-    QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(4, 4));
-}
-
-void type(QWidget *window, const QString &name, const QString &text)
-{
-    auto *edit = window->findChild<QLineEdit *>(name);
-    QVERIFY2(edit, qPrintable(name));
-    edit->selectAll();
-    edit->insert(text);
-}
-
-QString text(QWidget *window, const QString &name) { return controlText(window->findChild<QWidget *>(name)); }
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 #include "platform/FakeServices.h"
+#include "support/Driving.h"
 #include "preview/ImageViewer.h"
 #include "ui/LazyBrowser.h"
 #include "ui/ColourPicker.h"
@@ -8,24 +9,10 @@
 #include <QLineEdit>
 #include <QtTest>
 
+using namespace driving;
+
 namespace {
 
-void click(QWidget *window, const QString &name)
-{
-    QWidget *control = window->findChild<QWidget *>(name);
-    QVERIFY2(control, qPrintable(name));
-    QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(4, 4));
-}
-
-void type(QWidget *window, const QString &name, const QString &text)
-{
-    auto *edit = window->findChild<QLineEdit *>(name);
-    QVERIFY2(edit, qPrintable(name));
-    edit->selectAll();
-    edit->insert(text);
-}
-
-QString text(QWidget *window, const QString &name) { return controlText(window->findChild<QWidget *>(name)); }
 
 struct Fixture
 {

@@ -1,3 +1,4 @@
+#include "support/Driving.h"
 #include "app/Constants.h"
 #include "app/MainWindow.h"
 #include "gen/FullscreenCarousel.h"
@@ -21,6 +22,8 @@
 
 Q_DECLARE_METATYPE(ImageCheck)
 
+using namespace driving;
+
 namespace {
 
 const QColor kGreen(0, 255, 0);
@@ -41,18 +44,7 @@ public:
     }
 };
 
-QWidget *child(QWidget *window, const QString &name)
-{
-    QWidget *control = window->findChild<QWidget *>(name);
-    if (!control)
-        qFatal("no control %s", qPrintable(name));
-    return control;
-}
 
-void click(QWidget *window, const QString &name)
-{
-    QTest::mouseClick(child(window, name), Qt::LeftButton, {}, QPoint(4, 4));
-}
 
 // A window's place is where its frame starts (so its title bar stays on the screen at top 0) and
 // its size is the size of its inside, as for every window of the program.

@@ -1,3 +1,4 @@
+#include "support/Driving.h"
 #include "app/MainWindow.h"
 #include "platform/FakeServices.h"
 #include "preview/HttpClient.h"
@@ -15,6 +16,8 @@
 #include <QTcpSocket>
 #include <QtTest>
 
+using namespace driving;
+
 namespace {
 
 const QColor kGreen(0, 255, 0);
@@ -31,29 +34,10 @@ QByteArray pngBytes(QSize size = {12, 9})
     return buffer.data();
 }
 
-QWidget *child(QWidget *window, const QString &name)
-{
-    QWidget *control = window->findChild<QWidget *>(name);
-    if (!control)
-        qFatal("no control %s", qUtf8Printable(name));
-    return control;
-}
 
-QString text(QWidget *window, const QString &name) { return controlText(child(window, name)); }
 
-void setText(QWidget *window, const QString &name, const QString &value) { setControlText(child(window, name), value); }
 
-void click(QWidget *window, const QString &name) { QTest::mouseClick(child(window, name), Qt::LeftButton, {}, QPoint(4, 4)); }
 
-// Moves the focus to the control, as a click would; a control that has it already gets it anew.
-void focus(QWidget *window, const QString &name)
-{
-    QWidget *control = child(window, name);
-    if (control->hasFocus())
-        control->clearFocus();
-    control->setFocus(Qt::MouseFocusReason);
-    QApplication::processEvents();
-}
 
 bool isGreen(QWidget *window, const QString &name) { return controlBackground(child(window, name)) == kGreen; }
 
