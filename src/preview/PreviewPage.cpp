@@ -1,5 +1,7 @@
 #include "PreviewPage.h"
 
+#include "WidgetRuntime.h"
+
 #include "gen/ReplaceAll.h"
 #include "gen/Templates.h"
 #include "platform/Services.h"
@@ -15,6 +17,7 @@
 
 const QString PreviewPage::kFileName = QStringLiteral("cyl.htm");
 const QString PreviewPage::kWord = QStringLiteral("特效代码");
+const QString PreviewPage::kLibraryWord = QStringLiteral("本地组件库");
 
 namespace {
 
@@ -57,9 +60,29 @@ QByteArray readText(const QString &path)
     return zero < 0 ? bytes : bytes.left(zero);
 }
 
+// `text` as the inside of a single-quoted JavaScript string that a page may document.write().
+QString scriptLiteral(QString text)
+{
+    text.replace(u'\\', QStringLiteral("\\\\"));
+    text.replace(u'\'', QStringLiteral("\\'"));
+    text.replace(u'\n', QStringLiteral("\\n"));
+    text.replace(u'\r', QStringLiteral("\\r"));
+    text.replace(QStringLiteral("</"), QStringLiteral("<\\/"));
+    return text;
+}
+
 } // namespace
 
-QByteArray PreviewPage::pageBytes() { return templates::bytes(QStringLiteral("preview/page.htm")); }
+QByteArray PreviewPage::pageBytes()
+{
+    // The stored page carries one more word, in a script that runs only when the marketplace's
+    // seed did not define the widget library (offline): it becomes the tags that load the copy of
+    // the library this program keeps in the user's data folder. Never beside the page file, which
+    // is deleted three seconds after the browser got it.
+    const QString stored = QStringDecoder(kEncoding).decode(templates::bytes(QStringLiteral("preview/page.htm")));
+    const QString page = replaceAll(stored, kLibraryWord, scriptLiteral(WidgetRuntime::installedScriptTags()));
+    return QStringEncoder(kEncoding).encode(page);
+}
 
 QString PreviewPage::runDirectory()
 {

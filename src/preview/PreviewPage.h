@@ -15,9 +15,12 @@ public:
     // The page file's name, and the word of the page that the code replaces (once).
     static const QString kFileName;
     static const QString kWord;
+    // The word of the stored page that becomes the tags loading the program's copy of the widget
+    // library when the marketplace's own does not arrive.
+    static const QString kLibraryWord;
     static constexpr int kBrowserReadMs = 3000;
 
-    // The constant page, GBK bytes exactly as stored.
+    // The constant page as GBK bytes, with the tags of the program's copy of the widget library.
     static QByteArray pageBytes();
 
     // Where the page file is written: the program's own directory, unless one was set.

@@ -165,6 +165,7 @@ private:
 
 void TestPreview::initTestCase()
 {
+    QStandardPaths::setTestModeEnabled(true); // the page's library copy goes to a test data folder
     QVERIFY(m_runDirectory.isValid());
     PreviewPage::setRunDirectory(m_runDirectory.path());
     QWebEngineProfile::defaultProfile()->setUrlRequestInterceptor(&m_offline);
