@@ -36,7 +36,8 @@ std::shared_ptr<const CompiledTemplate> CompiledTemplate::compile(const QString 
     if (steps > kMaxSteps || holdsMarker(text, kFirstMarker, steps))
         return {};
     for (const QString &word : words) {
-        if (holdsMarker(word, kFirstMarker, steps) || (!word.isEmpty() && word.front().isLowSurrogate()))
+        if (holdsMarker(word, kFirstMarker, steps)
+            || (!word.isEmpty() && (word.front().isLowSurrogate() || word.back().isHighSurrogate())))
             return {};
     }
 

@@ -22,7 +22,8 @@ class CompiledTemplate
 public:
     // Nothing when the text cannot be prepared for these words: too many steps, a marker
     // character in the text or in a word, or a word beginning with the second half of a surrogate
-    // pair (such a word's matches depend on the character before it).
+    // pair or ending with the first half (such a word's matches depend on the character before or
+    // after it).
     static std::shared_ptr<const CompiledTemplate> compile(const QString &text, const QStringList &words);
 
     // The text after all steps, given each step's value in step order; nothing when some value

@@ -2,16 +2,22 @@
 
 namespace {
 
-// A match starting on the low half of a surrogate pair would split a character.
-bool splitsCharacter(const QString &text, qsizetype at)
+bool betweenHalves(const QString &text, qsizetype at)
 {
-    return at > 0 && text.at(at).isLowSurrogate() && text.at(at - 1).isHighSurrogate();
+    return at > 0 && at < text.size() && text.at(at - 1).isHighSurrogate() && text.at(at).isLowSurrogate();
+}
+
+// A match that starts or ends between the two halves of a surrogate pair would split a character:
+// a word may begin with a lone low half or end with a lone high half.
+bool splitsCharacter(const QString &text, qsizetype at, qsizetype length)
+{
+    return betweenHalves(text, at) || betweenHalves(text, at + length);
 }
 
 qsizetype nextMatch(const QString &text, const QString &word, qsizetype from)
 {
     qsizetype at = text.indexOf(word, from, Qt::CaseSensitive);
-    while (at >= 0 && splitsCharacter(text, at))
+    while (at >= 0 && splitsCharacter(text, at, word.size()))
         at = text.indexOf(word, at + 1, Qt::CaseSensitive);
     return at;
 }

@@ -183,6 +183,11 @@ void TestGen::replaceAll_data()
     // A word beginning with the second half of a surrogate pair never matches inside the pair.
     QTest::newRow("no match inside a character") << QString::fromUtf8("𠀀x") << QString(QChar(0xDC00)) + "x" << "y"
                                                  << QString::fromUtf8("𠀀x");
+    // Nor does a word ending with the first half of a pair match the text's first half.
+    QTest::newRow("no match ending inside a character") << QString::fromUtf8("a𠀀") << QString(QChar(0xD840)) << "y"
+                                                        << QString::fromUtf8("a𠀀");
+    QTest::newRow("lone first half still matches") << "a" + QString(QChar(0xD840)) + "b" << QString(QChar(0xD840))
+                                                   << "y" << "ayb";
     QTest::newRow("characters outside the basic plane") << QString::fromUtf8("a𠀀b𠀀") << QString::fromUtf8("𠀀")
                                                         << "-" << "a-b-";
 }
@@ -341,6 +346,9 @@ void TestGen::valuesThatMeetLaterWords_data()
                                                   << QString(QChar(CompiledTemplate::kFirstMarker)) + "b" << false;
     QTest::newRow("word beginning inside a pair") << pair + "x" + pair << QStringList{QString(low) + "x", pair}
                                                   << QStringList{"y", "z"} << "zxz" << false;
+    // The value's first character completes the pair whose first half ends the later word there.
+    QTest::newRow("word ending inside a pair") << "x" + QString(high) + "A" << QStringList{"A", "x" + QString(high)}
+                                               << QStringList{QString(low) + "q", "Z"} << "x" + pair + "q" << false;
 }
 
 void TestGen::valuesThatMeetLaterWords()
