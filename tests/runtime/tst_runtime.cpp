@@ -8,11 +8,14 @@
 #include "ui/Control.h"
 
 #include <QBuffer>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -24,6 +27,7 @@
 namespace {
 
 constexpr int kBannerWidth = 48; // the banners' own width tells a loaded banner from a placeholder
+constexpr int kPictureCount = 40; // one per picture field of the largest window (five grid pages of eight)
 
 QByteArray png(int width, int height, QColor colour)
 {
@@ -40,7 +44,7 @@ QByteArray png(int width, int height, QColor colour)
 // data: addresses, so both kinds of address a shop owner may type are exercised.
 struct Pictures
 {
-    QStringList banners; // rows 1 … 6
+    QStringList banners; // picture 1 … kPictureCount, each of its own colour
     QStringList thumbs;
     QString arrowLeft;
     QString arrowRight;
@@ -64,7 +68,30 @@ struct TemplateCase
     QStringList types;    // widgets in document order
     int navigated = -1;   // the switchable whose navigation has one trigger per picture
     QString lastPicture;  // the address typed for the last picture
+    // Every picture of the last panel, in document order, when the panel holds more than one.
+    QStringList lastPanelPictures;
+    // The template writes no navigation list: the library then makes its own, one numbered
+    // trigger per panel, appended to the widget. Otherwise the triggers must be the template's.
+    bool libraryNavigation = false;
+    // Pictures outside the panels (selector, typed address), which load with the page.
+    QList<QPair<QString, QString>> fixedPictures;
 };
+
+// The catalogue button that opens a window; the flagship is the main window's own page.
+QString catalogueButton(const QString &window)
+{
+    static const QHash<QString, QString> buttons{
+        {QStringLiteral("twin"), QStringLiteral("超级按钮1")},
+        {QStringLiteral("poster"), QStringLiteral("按钮2")},
+        {QStringLiteral("square-dots"), QStringLiteral("按钮14")},
+        {QStringLiteral("round-dots"), QStringLiteral("按钮15")},
+        {QStringLiteral("arrows"), QStringLiteral("按钮4")},
+        {QStringLiteral("hot8"), QStringLiteral("按钮11")},
+        {QStringLiteral("grid-slide"), QStringLiteral("按钮10")},
+        {QStringLiteral("grid-fade"), QStringLiteral("按钮10")},
+    };
+    return buttons.value(window);
+}
 
 TemplateCase templateCase(const QString &window, int n, const Pictures &pictures)
 {
@@ -72,7 +99,42 @@ TemplateCase templateCase(const QString &window, int n, const Pictures &pictures
     c.n = n;
     c.templatePath = QStringLiteral("fullscreen-carousel/%1/%2.html").arg(window).arg(n);
     c.lastPicture = pictures.banners.at(n - 1);
-    if (window == QLatin1String("poster")) {
+    if (window == QLatin1String("square-dots") || window == QLatin1String("round-dots")) {
+        const bool square = window == QLatin1String("square-dots");
+        c.window = square ? QStringLiteral("window 图片轮播（方点导航）") : QStringLiteral("window 图片轮播（圆点导航）");
+        c.templatePath = QStringLiteral("picture-carousel/%1.html").arg(window);
+        c.types = QStringList{QStringLiteral("Slide")};
+        c.navigated = 0;
+    } else if (window == QLatin1String("arrows")) {
+        c.window = QStringLiteral("window 图片轮播（方向箭头）");
+        c.templatePath = QStringLiteral("picture-carousel/arrows/%1.html").arg(n);
+        c.types = QStringList{QStringLiteral("Carousel")}; // the outer J_TWidget box names no widget
+        c.navigated = 0;
+        // Its config names navCls 'nav' but the markup has no such list, and hasTriggers keeps
+        // its default: the library then appends a <ul class="nav"> of its own with one numbered
+        // trigger per picture, so N triggers is right here, and they must be the library's.
+        c.libraryNavigation = true;
+        // The right arrow is the previous button, the left one the next button.
+        c.fixedPictures = {{QStringLiteral(".prev img"), pictures.arrowRight},
+                           {QStringLiteral(".next img"), pictures.arrowLeft}};
+    } else if (window == QLatin1String("hot8")) {
+        c.window = QStringLiteral("window 商品展示轮播（8款热销）");
+        c.templatePath = QStringLiteral("showcase/hot8.html");
+        c.types = QStringList{QStringLiteral("Carousel")};
+        c.navigated = 0;
+        // The thumbnails are the triggers, outside the panels: the eighth shows product 8 at once.
+        c.fixedPictures = {{QStringLiteral(".nav li:nth-child(8) img"), pictures.banners.at(7)}};
+    } else if (window.startsWith(QLatin1String("grid-"))) {
+        const bool fade = window == QLatin1String("grid-fade");
+        c.window = fade ? QStringLiteral("window 商品展示轮播（分页格子）, 选择框2 ticked")
+                        : QStringLiteral("window 商品展示轮播（分页格子）, 选择框2 not ticked");
+        c.templatePath = fade ? QStringLiteral("showcase/grid-pages-fade.html") : QStringLiteral("showcase/grid-pages-slide.html");
+        c.types = QStringList{QStringLiteral("Tabs")};
+        c.navigated = 0;
+        // Page n shows pictures 1 … 8 of group n.
+        c.lastPanelPictures = pictures.banners.mid((n - 1) * 8, 8);
+        c.lastPicture = c.lastPanelPictures.first();
+    } else if (window == QLatin1String("poster")) {
         c.window = QStringLiteral("poster window 全屏轮播（带缩略图/箭头） (全屏海报轮播（带箭头）)");
         c.types = QStringList{QStringLiteral("Carousel")};
         c.navigated = 0;
@@ -100,6 +162,50 @@ QString pictureText(const WidgetRuntime::Picture &p)
         .arg(p.src.left(120), p.lazy.left(120))
         .arg(p.complete ? QStringLiteral("yes") : QStringLiteral("no"))
         .arg(p.naturalWidth);
+}
+
+// Every picture in panel `panel` of the widget created `widget`-th, in document order.
+QList<WidgetRuntime::Picture> panelPictures(WidgetRuntime &runtime, int widget, int panel)
+{
+    const QJsonArray list =
+        runtime
+            .evaluate(QStringLiteral("(function () { var w = window.__widgetRuntime.instances[%1]; "
+                                     "var p = w && w.panels && w.panels[%2]; var out = []; "
+                                     "var imgs = p ? p.getElementsByTagName('img') : []; "
+                                     "for (var i = 0; i < imgs.length; i++) out.push({src: imgs[i].getAttribute('src') || '', "
+                                     "lazy: imgs[i].getAttribute('data-ks-lazyload') || '', complete: !!imgs[i].complete, "
+                                     "naturalWidth: imgs[i].naturalWidth}); return out; })()")
+                          .arg(widget)
+                          .arg(panel))
+            .toArray();
+    QList<WidgetRuntime::Picture> pictures;
+    for (const QJsonValue &v : list) {
+        const QJsonObject o = v.toObject();
+        WidgetRuntime::Picture p;
+        p.found = true;
+        p.src = o.value(QStringLiteral("src")).toString();
+        p.lazy = o.value(QStringLiteral("lazy")).toString();
+        p.complete = o.value(QStringLiteral("complete")).toBool();
+        p.naturalWidth = o.value(QStringLiteral("naturalWidth")).toInt();
+        pictures << p;
+    }
+    return pictures;
+}
+
+// Where a switchable's triggers come from: "library" when the library made them because the
+// markup had none (a list appended as the widget's last child, holding just "1", "2", …),
+// "markup" otherwise, "none" without triggers.
+QString navigationOrigin(WidgetRuntime &runtime, int widget)
+{
+    return runtime
+        .evaluate(QStringLiteral("(function () { var w = window.__widgetRuntime.instances[%1]; "
+                                 "var nav = w && w.nav; if (!nav || !w.triggers || !w.triggers.length) return 'none'; "
+                                 "var made = nav.parentNode === w.container && nav === w.container.lastElementChild; "
+                                 "for (var i = 0; i < w.triggers.length; i++) { var t = w.triggers[i]; "
+                                 "if (t.parentNode !== nav || t.children.length || t.textContent !== String(i + 1)) made = false; } "
+                                 "return made ? 'library' : 'markup'; })()")
+                      .arg(widget))
+        .toString();
 }
 
 // Runs `code` and checks it against what its template declares. Empty when it passes; otherwise
@@ -144,6 +250,33 @@ QString checkTemplate(WidgetRuntime &runtime, const TemplateCase &c, const QStri
     }
 
     if (c.navigated >= 0) {
+        const QString origin = navigationOrigin(runtime, c.navigated);
+        const QString expected = c.libraryNavigation ? QStringLiteral("library") : QStringLiteral("markup");
+        if (origin != expected)
+            return failure(c.libraryNavigation
+                               ? QStringLiteral("the template has no navigation list, so the library should have made "
+                                                "its own numbered triggers; the triggers came from: %1")
+                                     .arg(origin)
+                               : QStringLiteral("the triggers were not found in the template's navigation list; they "
+                                                "came from: %1")
+                                     .arg(origin),
+                           result);
+    }
+    for (const auto &[selector, address] : c.fixedPictures) {
+        WidgetRuntime::Picture fixed;
+        const bool loaded = QTest::qWaitFor(
+            [&] {
+                fixed = runtime.picture(selector);
+                return fixed.src == address && fixed.complete && fixed.naturalWidth > 0;
+            },
+            5000);
+        if (!loaded)
+            return failure(QStringLiteral("the picture \"%1\" is not the typed address \"%2\" loaded: %3")
+                               .arg(selector, address, pictureText(fixed)),
+                           result);
+    }
+
+    if (c.navigated >= 0) {
         if (!runtime.switchTo(c.navigated, c.n - 1))
             return failure(QStringLiteral("the %1 cannot be switched").arg(c.types.at(c.navigated)), result);
         WidgetRuntime::Picture last;
@@ -159,6 +292,29 @@ QString checkTemplate(WidgetRuntime &runtime, const TemplateCase &c, const QStri
                                .arg(c.n)
                                .arg(c.lastPicture, pictureText(last)),
                            result);
+        if (!c.lastPanelPictures.isEmpty()) {
+            QList<WidgetRuntime::Picture> all;
+            const auto allLoaded = [&] {
+                all = panelPictures(runtime, c.navigated, c.n - 1);
+                if (all.size() != c.lastPanelPictures.size())
+                    return false;
+                for (int i = 0; i < all.size(); ++i)
+                    if (all[i].src != c.lastPanelPictures[i] || !all[i].complete || all[i].naturalWidth != kBannerWidth)
+                        return false;
+                return true;
+            };
+            if (!QTest::qWaitFor(allLoaded, 5000)) {
+                QStringList texts;
+                for (const WidgetRuntime::Picture &p : all)
+                    texts << pictureText(p);
+                return failure(QStringLiteral("after switching to panel %1 its %2 pictures are not the typed addresses "
+                                              "loaded: %3")
+                                   .arg(c.n)
+                                   .arg(c.lastPanelPictures.size())
+                                   .arg(texts.join(QStringLiteral("; "))),
+                               result);
+            }
+        }
         if (!runtime.consoleErrors().isEmpty())
             return failure(QStringLiteral("script errors on the console after switching: ") +
                                runtime.consoleErrors().join(QStringLiteral(" | ")),
@@ -182,11 +338,16 @@ private Q_SLOTS:
     void libraryLoadsFromAWrittenCopy();
     void lastPictureWaitsForItsPanel_data();
     void lastPictureWaitsForItsPanel();
+    void markedHeadDoesNotPickTheStartTab_data();
+    void markedHeadDoesNotPickTheStartTab();
 
 private:
-    // Generates code for `window` ("flagship", "twin", "poster") with `n` pictures through the
+    // Generates code for `window` ("flagship", "twin", "poster", "square-dots", "round-dots",
+    // "arrows", "hot8", "grid-slide", "grid-fade") with `n` pictures (grid: pages) through the
     // window itself, typing the local pictures into its fields.
     QString generate(const QString &window, int n);
+    // Types the pictures for `window` into `w` and returns the name of its generate button.
+    QString fill(QWidget *w, const QString &window, int n);
     void setText(QWidget *window, const QString &name, const QString &text);
 
     QTemporaryDir m_dir;
@@ -199,13 +360,13 @@ void TestRuntime::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     const QDir dir(m_dir.path());
-    const QColor colours[] = {Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::cyan, Qt::magenta};
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < kPictureCount; ++i) {
+        // Distinct bytes as well as distinct names, so no two fields share a picture.
+        const QColor colour = QColor::fromHsv(i * 359 / kPictureCount, 255, 255);
         QString url;
-        QVERIFY(writePicture(dir, QStringLiteral("banner-%1.png").arg(i + 1), png(kBannerWidth, 12, colours[i]), &url));
+        QVERIFY(writePicture(dir, QStringLiteral("banner-%1.png").arg(i + 1), png(kBannerWidth, 12, colour), &url));
         m_pictures.banners << url;
-        m_pictures.thumbs << QStringLiteral("data:image/png;base64,") +
-                                 QString::fromLatin1(png(12, 4, colours[i]).toBase64());
+        m_pictures.thumbs << QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png(12, 4, colour).toBase64());
     }
     QVERIFY(writePicture(dir, QStringLiteral("arrow-left.png"), png(8, 8, Qt::black), &m_pictures.arrowLeft));
     QVERIFY(writePicture(dir, QStringLiteral("arrow-right.png"), png(8, 8, Qt::white), &m_pictures.arrowRight));
@@ -232,34 +393,13 @@ QString TestRuntime::generate(const QString &window, int n)
 {
     FakeServices services;
     MainWindow main(services, Branding::makers());
-    QWidget *w = &main;
-    if (window == QLatin1String("twin"))
-        w = main.openFromCatalogue(QStringLiteral("超级按钮1"));
-    else if (window == QLatin1String("poster"))
-        w = main.openFromCatalogue(QStringLiteral("按钮2"));
+    const QString opener = catalogueButton(window);
+    QWidget *w = opener.isEmpty() ? &main : main.openFromCatalogue(opener);
     if (!w) {
         m_missing << window;
         return {};
     }
-    const bool poster = window == QLatin1String("poster");
-
-    auto *count = w->findChild<QComboBox *>(QStringLiteral("组合框1"));
-    if (count)
-        count->setCurrentIndex(n - 2);
-    else
-        m_missing << QStringLiteral("组合框1");
-    for (int row = 1; row <= n; ++row) {
-        if (poster) {
-            setText(w, numbered(QStringLiteral("编辑框_图片地址%1"), row, 1), m_pictures.banners[row - 1]);
-        } else {
-            setText(w, numbered(QStringLiteral("编辑框_大图地址%1"), row, 2), m_pictures.banners[row - 1]);
-            setText(w, numbered(QStringLiteral("编辑框_小图地址%1"), row, 2), m_pictures.thumbs[row - 1]);
-        }
-    }
-    setText(w, QStringLiteral("编辑框_箭头1"), m_pictures.arrowLeft);
-    setText(w, QStringLiteral("编辑框_箭头2"), m_pictures.arrowRight);
-
-    auto *button = w->findChild<QPushButton *>(poster ? QStringLiteral("按钮4") : QStringLiteral("按钮_生成代码"));
+    auto *button = w->findChild<QPushButton *>(fill(w, window, n));
     if (!button) {
         m_missing << QStringLiteral("generate button");
         return {};
@@ -271,6 +411,60 @@ QString TestRuntime::generate(const QString &window, int n)
     return services.clipboard;
 }
 
+QString TestRuntime::fill(QWidget *w, const QString &window, int n)
+{
+    const auto choose = [&](const QString &name, int index) {
+        if (auto *count = w->findChild<QComboBox *>(name))
+            count->setCurrentIndex(index);
+        else
+            m_missing << name;
+    };
+    if (window == QLatin1String("square-dots") || window == QLatin1String("round-dots")) {
+        for (int row = 1; row <= n; ++row)
+            setText(w, numbered(QStringLiteral("编辑框_图片地址%1"), row, 1), m_pictures.banners[row - 1]);
+        return QStringLiteral("按钮_生成代码");
+    }
+    if (window == QLatin1String("arrows")) {
+        choose(QStringLiteral("组合框1"), n - 2);
+        // Rows above N are filled too: the N-picture variant must not reach for them.
+        for (int row = 1; row <= 8; ++row)
+            setText(w, numbered(QStringLiteral("编辑框_图片地址%1"), row, 1), m_pictures.banners[row - 1]);
+        setText(w, QStringLiteral("编辑框箭头1"), m_pictures.arrowLeft);
+        setText(w, QStringLiteral("编辑框箭头2"), m_pictures.arrowRight);
+        return QStringLiteral("按钮_生成代码");
+    }
+    if (window == QLatin1String("hot8")) {
+        for (int row = 1; row <= 8; ++row)
+            setText(w, numbered(QStringLiteral("编辑框_图片A%1"), row, 1), m_pictures.banners[row - 1]);
+        return QStringLiteral("按钮_生成代码");
+    }
+    if (window.startsWith(QLatin1String("grid-"))) {
+        for (int group = 1; group <= 5; ++group)
+            for (int m = 1; m <= 8; ++m)
+                setText(w, QStringLiteral("编辑框_%1组%2图").arg(group).arg(m), m_pictures.banners[(group - 1) * 8 + m - 1]);
+        if (auto *fade = w->findChild<QCheckBox *>(QStringLiteral("选择框2")))
+            fade->setChecked(window == QLatin1String("grid-fade"));
+        else
+            m_missing << QStringLiteral("选择框2");
+        return QStringLiteral("按钮2");
+    }
+
+    // The full-screen carousels.
+    const bool poster = window == QLatin1String("poster");
+    choose(QStringLiteral("组合框1"), n - 2);
+    for (int row = 1; row <= n; ++row) {
+        if (poster) {
+            setText(w, numbered(QStringLiteral("编辑框_图片地址%1"), row, 1), m_pictures.banners[row - 1]);
+        } else {
+            setText(w, numbered(QStringLiteral("编辑框_大图地址%1"), row, 2), m_pictures.banners[row - 1]);
+            setText(w, numbered(QStringLiteral("编辑框_小图地址%1"), row, 2), m_pictures.thumbs[row - 1]);
+        }
+    }
+    setText(w, QStringLiteral("编辑框_箭头1"), m_pictures.arrowLeft);
+    setText(w, QStringLiteral("编辑框_箭头2"), m_pictures.arrowRight);
+    return poster ? QStringLiteral("按钮4") : QStringLiteral("按钮_生成代码");
+}
+
 void TestRuntime::templateCheck_data()
 {
     QTest::addColumn<QString>("window");
@@ -278,6 +472,13 @@ void TestRuntime::templateCheck_data()
     for (const char *window : {"flagship", "twin", "poster"})
         for (int n = 2; n <= 6; ++n)
             QTest::addRow("%s N=%d", window, n) << QString::fromLatin1(window) << n;
+    QTest::newRow("square-dots N=3") << QStringLiteral("square-dots") << 3;
+    QTest::newRow("round-dots N=3") << QStringLiteral("round-dots") << 3;
+    for (int n = 2; n <= 8; ++n)
+        QTest::addRow("arrows N=%d", n) << QStringLiteral("arrows") << n;
+    QTest::newRow("hot8 N=8") << QStringLiteral("hot8") << 8;
+    QTest::newRow("grid-slide N=5") << QStringLiteral("grid-slide") << 5;
+    QTest::newRow("grid-fade N=5") << QStringLiteral("grid-fade") << 5;
 }
 
 void TestRuntime::templateCheck()
@@ -287,8 +488,9 @@ void TestRuntime::templateCheck()
     m_missing.clear();
     const QString code = generate(window, n);
     QVERIFY2(m_missing.isEmpty(), qPrintable(QStringLiteral("missing: ") + m_missing.join(QStringLiteral(", "))));
-    QVERIFY2(code.contains(m_pictures.banners[n - 1]), "the generated code lacks the typed picture address");
-    const QString failure = checkTemplate(*m_runtime, templateCase(window, n, m_pictures), code);
+    const TemplateCase c = templateCase(window, n, m_pictures);
+    QVERIFY2(code.contains(c.lastPicture), "the generated code lacks the typed picture address");
+    const QString failure = checkTemplate(*m_runtime, c, code);
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }
 
@@ -407,6 +609,52 @@ void TestRuntime::lastPictureWaitsForItsPanel()
     QVERIFY(QTest::qWaitFor([&] { return m_runtime->panelPicture(carousel, 4).naturalWidth == kBannerWidth; }, 5000));
     QVERIFY(m_runtime->panelPicture(carousel, 4).lazy.isEmpty());
     QVERIFY(!m_runtime->switchTo(result.widgets.size(), 0)); // no such widget
+}
+
+void TestRuntime::markedHeadDoesNotPickTheStartTab_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("marked"); // tab heads that carry "ks-active" in the template, from 0
+    QTest::newRow("grid-fade") << QStringLiteral("grid-fade") << QStringLiteral("2");
+    QTest::newRow("grid-slide") << QStringLiteral("grid-slide") << QStringLiteral("0");
+}
+
+void TestRuntime::markedHeadDoesNotPickTheStartTab()
+{
+    // The fade grid marks its third tab head "ks-active". The library never reads that class: a
+    // switchable whose config names neither activeIndex nor switchTo starts on panel 0 and only
+    // moves the class on its first switch. So page 1 shows and loads, page 3 stays hidden and
+    // lazy, whichever head the markup marked.
+    QFETCH(QString, window);
+    QFETCH(QString, marked);
+    m_missing.clear();
+    const QString code = generate(window, 5);
+    QVERIFY2(m_missing.isEmpty(), qPrintable(m_missing.join(QStringLiteral(", "))));
+    const RuntimeResult result = m_runtime->run(code);
+    QVERIFY2(result.ok(), qPrintable(result.summary()));
+    QCOMPARE(result.typeList(), QStringLiteral("Tabs"));
+    const QString markedHeads = QStringLiteral(
+        "(function () { var t = window.__widgetRuntime.instances[0].triggers, out = []; "
+        "for (var i = 0; i < t.length; i++) if (/(^|\\s)ks-active(\\s|$)/.test(t[i].className)) out.push(i); "
+        "return out.join(','); })()");
+    QCOMPARE(m_runtime->evaluate(markedHeads).toString(), marked); // as written: the library left it alone
+    QCOMPARE(m_runtime->activeIndex(0), 0);
+
+    const QString first = m_pictures.banners[0];  // group 1, picture 1
+    const QString third = m_pictures.banners[16]; // group 3, picture 1
+    QVERIFY2(QTest::qWaitFor([&] { return m_runtime->panelPicture(0, 0).naturalWidth == kBannerWidth; }, 5000),
+             qPrintable(pictureText(m_runtime->panelPicture(0, 0))));
+    QCOMPARE(m_runtime->panelPicture(0, 0).src, first);
+    const WidgetRuntime::Picture hidden = m_runtime->panelPicture(0, 2);
+    QCOMPARE(hidden.lazy, third);
+    QVERIFY(hidden.naturalWidth != kBannerWidth);
+
+    // The first switch puts the class on the head it goes to and takes it only from the head it
+    // leaves (panel 0), so a head marked in the markup keeps it until the tabs leave that head.
+    QVERIFY(m_runtime->switchTo(0, 1));
+    QVERIFY(QTest::qWaitFor([&] { return m_runtime->activeIndex(0) == 1; }, 3000));
+    qInfo().noquote() << window << "heads marked after switching to tab 2:" << m_runtime->evaluate(markedHeads).toString();
+    QVERIFY(m_runtime->consoleErrors().isEmpty());
 }
 
 QTEST_MAIN(TestRuntime)
