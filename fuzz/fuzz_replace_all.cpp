@@ -9,9 +9,10 @@
 // - replacing through a marker character that occurs in neither text nor word gives the same
 //   result, and replacing the marker back by the word gives the text again (inserted text is
 //   never scanned, every match is where the marker stands);
-// - after replacing by the marker, the word no longer occurs at a character boundary;
-// - a match never starts between the two halves of a surrogate pair: the pairs of the text
-//   outside the matches are kept.
+// - after replacing by the marker, the word no longer occurs starting and ending at character
+//   boundaries;
+// - a match never starts or ends between the two halves of a surrogate pair: no pair of the text
+//   has one half replaced and the other kept.
 
 #include "FuzzSupport.h"
 #include "gen/ReplaceAll.h"
