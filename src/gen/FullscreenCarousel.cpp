@@ -63,6 +63,39 @@ ControlTable arrowRow(const QString &group, int y)
     };
 }
 
+// The settings of both editors: count, sizes, module height, top, thumbnails, border and its
+// colour, and the caption of the centring preset. Row `a` above row `b`.
+ControlTable settingsRows(const QString &group, int a, int b, int widthFlags, const QString &borderCaption)
+{
+    return {
+        {K::Label, {}, {10, a + 2, 52, 16}, "图片张数", 0, group},
+        {K::Combo, "组合框1", {64, a, 44, 20}, {}, 0, group, {"2", "3", "4", "5", "6"}, 2},
+        {K::Label, {}, {122, a + 2, 52, 16}, "大图尺寸", 0, group},
+        {K::Edit, "编辑框大图尺寸1", {176, a, 40, 20}, "1920", widthFlags, group},
+        {K::Label, {}, {219, a + 2, 10, 16}, "X", 0, group},
+        {K::Edit, "编辑框大图尺寸2", {230, a, 36, 20}, "500", 0, group},
+        {K::Label, {}, {268, a + 2, 18, 16}, "PX", 0, group},
+        {K::Label, {}, {298, a + 2, 52, 16}, "模板占位", 0, group},
+        {K::Edit, "编辑框模板占位", {352, a, 36, 20}, "490", 0, group},
+        {K::Label, {}, {390, a + 2, 18, 16}, "PX", 0, group},
+        {K::Label, {}, {418, a + 2, 28, 16}, "距顶", 0, group},
+        {K::Edit, "编辑框距顶", {448, a, 36, 20}, "444", 0, group},
+        {K::Label, {}, {486, a + 2, 18, 16}, "PX", 0, group},
+        {K::Label, {}, {10, b + 2, 90, 16}, "小图（缩略图）", 0, group},
+        {K::Label, {}, {100, b + 2, 52, 16}, "小图尺寸", 0, group},
+        {K::Edit, "编辑框小图尺寸1", {154, b, 36, 20}, "186", 0, group},
+        {K::Label, {}, {193, b + 2, 10, 16}, "X", 0, group},
+        {K::Edit, "编辑框小图尺寸2", {204, b, 36, 20}, "48", 0, group},
+        {K::Label, {}, {242, b + 2, 18, 16}, "PX", 0, group},
+        {K::Label, {}, {286, b + 2, 52, 16}, borderCaption, 0, group},
+        {K::Edit, "编辑框边框", {340, b, 30, 20}, "2", 0, group},
+        {K::Label, {}, {382, b + 2, 40, 16}, "边框色", 0, group},
+        {K::Edit, "编辑框边框色", {424, b, 62, 20}, "#33CCFF", 0, group},
+        {K::ColourPicker, "颜色选择器1", {490, b, 22, 20}, {}, 0, group},
+        {K::Label, {}, {530, a + 2, 80, 16}, "模板居中调节", 0, group},
+    };
+}
+
 } // namespace
 
 ControlTable Editor::flagshipControls(const QString &page)
@@ -83,33 +116,10 @@ ControlTable Editor::flagshipControls(const QString &page)
     };
     table += imageRows(rows, 12, 27, 22, {38, 282, 525}, {240, 240, 240}, 20, constants::kMakerShop);
     table += arrowRow(rows, 161);
-    const int a = 36, b = 58; // the two settings rows, below the overlap
+    // The two settings rows, below the overlap; the flagship's width is fixed.
+    const int a = 36, b = 58;
+    table += settingsRows(settings, a, b, Control::Disabled, QStringLiteral("边框"));
     table += ControlTable{
-        {K::Label, {}, {10, a + 2, 52, 16}, "图片张数", 0, settings},
-        {K::Combo, "组合框1", {64, a, 44, 20}, {}, 0, settings, {"2", "3", "4", "5", "6"}, 2},
-        {K::Label, {}, {122, a + 2, 52, 16}, "大图尺寸", 0, settings},
-        {K::Edit, "编辑框大图尺寸1", {176, a, 40, 20}, "1920", Control::Disabled, settings},
-        {K::Label, {}, {219, a + 2, 10, 16}, "X", 0, settings},
-        {K::Edit, "编辑框大图尺寸2", {230, a, 36, 20}, "500", 0, settings},
-        {K::Label, {}, {268, a + 2, 18, 16}, "PX", 0, settings},
-        {K::Label, {}, {298, a + 2, 52, 16}, "模板占位", 0, settings},
-        {K::Edit, "编辑框模板占位", {352, a, 36, 20}, "490", 0, settings},
-        {K::Label, {}, {390, a + 2, 18, 16}, "PX", 0, settings},
-        {K::Label, {}, {418, a + 2, 28, 16}, "距顶", 0, settings},
-        {K::Edit, "编辑框距顶", {448, a, 36, 20}, "444", 0, settings},
-        {K::Label, {}, {486, a + 2, 18, 16}, "PX", 0, settings},
-        {K::Label, {}, {10, b + 2, 90, 16}, "小图（缩略图）", 0, settings},
-        {K::Label, {}, {100, b + 2, 52, 16}, "小图尺寸", 0, settings},
-        {K::Edit, "编辑框小图尺寸1", {154, b, 36, 18}, "186", 0, settings},
-        {K::Label, {}, {193, b + 2, 10, 16}, "X", 0, settings},
-        {K::Edit, "编辑框小图尺寸2", {204, b, 36, 18}, "48", 0, settings},
-        {K::Label, {}, {242, b + 2, 18, 16}, "PX", 0, settings},
-        {K::Label, {}, {298, b + 2, 28, 16}, "边框", 0, settings},
-        {K::Edit, "编辑框边框", {328, b, 30, 18}, "2", 0, settings},
-        {K::Label, {}, {372, b + 2, 40, 16}, "边框色", 0, settings},
-        {K::Edit, "编辑框边框色", {414, b, 62, 18}, "#33CCFF", 0, settings},
-        {K::ColourPicker, "颜色选择器1", {480, b, 22, 18}, {}, 0, settings},
-        {K::Label, {}, {530, a + 2, 80, 16}, "模板居中调节", 0, settings},
         {K::Combo, kCentringPreset, {530, b - 2, 84, 20}, {}, 0, settings, {"默认居中", "基础版居中"}, 0},
         {K::ClickLabel, "透明标签_箭头减去一", {621, b, 14, 18}, "←", 0, settings},
         {K::Edit, kCentringValue, {636, b, 20, 18}, "50", 0, settings},
@@ -147,34 +157,10 @@ ControlTable Editor::twinControls()
             c.place.translate(0, 1);
     table += imageTable;
     table += arrowRow(rows, 216);
-    const int a = 30, b = 60;
+    const int b = 60;
+    table += settingsRows(settings, 30, b, 0, QStringLiteral("小图边框"));
     table += ControlTable{
-        {K::Label, {}, {10, a + 2, 52, 16}, "图片张数", 0, settings},
-        {K::Combo, "组合框1", {64, a, 44, 20}, {}, 0, settings, {"2", "3", "4", "5", "6"}, 2},
-        {K::Label, {}, {122, a + 2, 52, 16}, "大图尺寸", 0, settings},
-        {K::Edit, "编辑框大图尺寸1", {176, a, 40, 20}, "1920", 0, settings},
-        {K::Label, {}, {219, a + 2, 10, 16}, "X", 0, settings},
-        {K::Edit, "编辑框大图尺寸2", {230, a, 36, 20}, "500", 0, settings},
-        {K::Label, {}, {268, a + 2, 18, 16}, "PX", 0, settings},
-        {K::Label, {}, {298, a + 2, 52, 16}, "模板占位", 0, settings},
-        {K::Edit, "编辑框模板占位", {352, a, 36, 20}, "490", 0, settings},
-        {K::Label, {}, {390, a + 2, 18, 16}, "PX", 0, settings},
-        {K::Label, {}, {418, a + 2, 28, 16}, "距顶", 0, settings},
-        {K::Edit, "编辑框距顶", {448, a, 36, 20}, "444", 0, settings},
-        {K::Label, {}, {486, a + 2, 18, 16}, "PX", 0, settings},
-        {K::Label, {}, {10, b + 2, 90, 16}, "小图（缩略图）", 0, settings},
-        {K::Label, {}, {100, b + 2, 52, 16}, "小图尺寸", 0, settings},
-        {K::Edit, "编辑框小图尺寸1", {154, b, 36, 20}, "186", 0, settings},
-        {K::Label, {}, {193, b + 2, 10, 16}, "X", 0, settings},
-        {K::Edit, "编辑框小图尺寸2", {204, b, 36, 20}, "48", 0, settings},
-        {K::Label, {}, {242, b + 2, 18, 16}, "PX", 0, settings},
-        {K::Label, {}, {292, b + 2, 52, 16}, "小图边框", 0, settings},
-        {K::Edit, "编辑框边框", {346, b, 30, 20}, "2", 0, settings},
-        {K::Label, {}, {388, b + 2, 40, 16}, "边框色", 0, settings},
-        {K::Edit, "编辑框边框色", {430, b, 62, 20}, "#33CCFF", 0, settings},
-        {K::ColourPicker, "颜色选择器1", {496, b, 22, 20}, {}, 0, settings},
-        {K::Label, {}, {560, a + 2, 80, 16}, "模板居中调节", 0, settings},
-        {K::Combo, kCentringPreset, {560, b, 100, 20}, {}, 0, settings, {"默认居中", "基础版居中"}, 0},
+        {K::Combo, kCentringPreset, {530, b - 2, 100, 20}, {}, 0, settings, {"默认居中", "基础版居中"}, 0},
         {K::Label, "透明标签30", {12, 545, 420, 60},
          "备注：所有“小图参数”设置空白，为隐藏小图。隐藏小图请把边框设置为“0”\n\n      参数“模板占位”调节与下一模块之间间隔。"},
         {K::Button, "按钮_预览效果", {438, 547, 70, 40}, "预览效果"},

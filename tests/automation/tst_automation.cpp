@@ -155,7 +155,7 @@ void TestAutomation::twinCentringPreset()
     const QString twinTitle = valueOf(result.out, QStringLiteral("title="));
     QVERIFY2(twinTitle.startsWith(QStringLiteral("全屏轮播（带缩略图/箭头）")), qPrintable(twinTitle));
     const QRegularExpression presetState(
-        QStringLiteral("^组合框_模板居中调节 visible=1 enabled=1 x=560 y=60 w=100 h=20 bg=#[0-9A-F]{6} index=1$"));
+        QStringLiteral("^组合框_模板居中调节 visible=1 enabled=1 x=530 y=58 w=100 h=20 bg=#[0-9A-F]{6} index=1$"));
     QCOMPARE(result.out.filter(presetState).size(), 1);
     const QStringList clipboards = result.out.filter(QRegularExpression(QStringLiteral("^clipboard=")));
     QCOMPARE(clipboards.size(), 2);
@@ -190,7 +190,7 @@ void TestAutomation::controlsOfEveryKind()
     QVERIFY2(result.exitCode == 0, qPrintable(result.err));
     const QStringList expected{
         QStringLiteral("编辑框_图片浏览地址=http://img.alicdn.com/imgextra/i2/2850201314/sample-banner-02.jpg"),
-        QStringLiteral("颜色选择器1 visible=1 enabled=1 x=480 y=58 w=22 h=18 bg=#FF0010"),
+        QStringLiteral("颜色选择器1 visible=1 enabled=1 x=490 y=58 w=22 h=20 bg=#FF0010"),
         QStringLiteral("单选框1 visible=1 enabled=1 x=72 y=161 w=60 h=18 bg=%1 checked=1"),
         QStringLiteral("编辑框_箭头1 visible=1 enabled=0 x=199 y=161 w=130 h=18 bg=%1"),
         QStringLiteral("编辑框_箭头1 visible=1 enabled=1 x=199 y=161 w=130 h=18 bg=%1"),
