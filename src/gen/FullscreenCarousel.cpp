@@ -210,13 +210,8 @@ SubstitutionList Editor::substitutions() const
         steps.append(p.fromControl(QStringLiteral("小图地址%1").arg(row), numbered(kThumbs, row, 2)));
     for (int row = 1; row <= kRows; ++row)
         steps.append(p.fromControl(QStringLiteral("链接地址%1").arg(row), numbered(kLinks, row, 2)));
-    if (p.form().get<QRadioButton>("单选框1")->isChecked()) {
-        auto transparent = [] { return constants::kSpaceball; };
-        steps.append({"箭头1", transparent});
-        steps.append({"箭头2", transparent});
-    }
+    steps += arrowSteps(p);
     steps += SubstitutionList{
-        p.fromControl("箭头1", "编辑框_箭头1"),         p.fromControl("箭头2", "编辑框_箭头2"),
         p.fromControl("箭头间隔", "编辑框箭头间隔"),    p.fromControl("大图尺寸1", "编辑框大图尺寸1"),
         p.fromControl("大图尺寸2", "编辑框大图尺寸2"),  p.fromControl("模板占位", "编辑框模板占位"),
         p.fromControl("小图宽", "编辑框小图尺寸1"),     p.fromControl("小图高", "编辑框小图尺寸2"),
@@ -286,6 +281,18 @@ ImageCheck Editor::imageCheck()
     check.caption = ImageCheck::Caption::PerMatch;
     check.hintHolder = QStringLiteral("编辑框_提示文字");
     return check;
+}
+
+SubstitutionList Editor::arrowSteps(const EffectPage &page)
+{
+    SubstitutionList steps;
+    // Hidden arrows get the transparent picture first, so the custom pictures find nothing.
+    if (page.form().get<QRadioButton>(QStringLiteral("单选框1"))->isChecked()) {
+        auto transparent = [] { return constants::kSpaceball; };
+        steps += SubstitutionList{{"箭头1", transparent}, {"箭头2", transparent}};
+    }
+    steps += SubstitutionList{page.fromControl("箭头1", "编辑框_箭头1"), page.fromControl("箭头2", "编辑框_箭头2")};
+    return steps;
 }
 
 void Editor::offerArrowMaterial(EffectPage &page)

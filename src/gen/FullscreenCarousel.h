@@ -32,6 +32,8 @@ public:
 
     // "箭头素材": the archive's password, and on OK its address in the browser.
     static void offerArrowMaterial(EffectPage &page);
+    // "不显示" or the two arrow pictures, as both arrow windows substitute them.
+    static SubstitutionList arrowSteps(const EffectPage &page);
 
     static QStringList clearedFields();
     static QString clearQuestion();

@@ -116,12 +116,8 @@ SubstitutionList PosterCarouselWindow::substitutions()
         steps.append(p.fromControl(QStringLiteral("图片地址%1").arg(row), numbered(kImages, row, 1)));
     for (int row = 1; row <= kRows; ++row)
         steps.append(p.fromControl(QStringLiteral("链接地址%1").arg(row), numbered(kLinks, row, 1)));
-    if (form().get<QRadioButton>(QStringLiteral("单选框1"))->isChecked()) {
-        auto transparent = [] { return constants::kSpaceball; };
-        steps += SubstitutionList{{"箭头1", transparent}, {"箭头2", transparent}};
-    }
+    steps += FullscreenCarouselEditor::arrowSteps(p);
     steps += SubstitutionList{
-        p.fromControl("箭头1", "编辑框_箭头1"),        p.fromControl("箭头2", "编辑框_箭头2"),
         p.fromControl("轮换效果", "编辑框_轮换"),      p.fromControl("大图尺寸1", "编辑框大图尺寸1"),
         p.fromControl("大图尺寸2", "编辑框大图尺寸2"), p.fromControl("模板占位", "编辑框模板占位"),
         p.fromControl("居中调节", "编辑框居中调节"),
