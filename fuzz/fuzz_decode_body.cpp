@@ -12,7 +12,7 @@
 //   same, as GB18030 does.
 
 #include "FuzzSupport.h"
-#include "preview/HttpClient.h"
+#include "platform/HttpClient.h"
 
 #include <QStringConverter>
 

@@ -1,3 +1,3 @@
-#include "app/Startup.h"
+#include "Startup.h"
 
 int main(int argc, char *argv[]) { return startup::run(argc, argv); }

@@ -1,6 +1,6 @@
 #include "Branding.h"
 
-#include "Constants.h"
+#include "gen/Constants.h"
 
 #include <QUrl>
 

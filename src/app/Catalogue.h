@@ -1,27 +1,27 @@
 #pragma once
 
+#include "ui/WindowId.h"
+
 #include <QList>
 #include <QPoint>
 #include <QString>
 
-// The effect catalogue on the main window's second and third pages: one button per window. The
-// window identity is the window's title, with a suffix where two windows share a title.
+#include <functional>
+
+class QWidget;
+class Services;
+
+// The effect catalogue on the main window's second and third pages: one button per window; a
+// window may have a button on each page.
 struct CatalogueEntry
 {
     int page;
     QString button;
     QPoint place;
     QString caption;
-    QString window;
+    WindowId window;
+    // Runs each time the button opens or brings back its window.
+    std::function<void(QWidget *window, Services &services)> afterOpen = {};
 };
 
 const QList<CatalogueEntry> &catalogue();
-
-// Identities of windows that share a title.
-namespace windows {
-inline const QString kTwin = QStringLiteral("全屏轮播（带缩略图/箭头）#twin");
-inline const QString kPoster = QStringLiteral("全屏轮播（带缩略图/箭头）#poster");
-} // namespace windows
-
-// The title a window identity stands for.
-QString titleOf(const QString &window);

@@ -1,35 +1,36 @@
 #include "EffectWindows.h"
 
-#include "Catalogue.h"
 #include "WindowRegistry.h"
 #include "effects/carousels/ArrowCarouselWindow.h"
 #include "effects/carousels/DotCarouselWindow.h"
+#include "effects/fullscreen/PosterCarouselWindow.h"
+#include "effects/fullscreen/TwinCarouselWindow.h"
 #include "effects/showcases/GridPagesWindow.h"
 #include "effects/showcases/HotSellersWindow.h"
-#include "gen/PosterCarouselWindow.h"
-#include "gen/TwinCarouselWindow.h"
 
 namespace {
 
+// A window whose constructor takes the services and the host.
 template<class Window>
-void add(WindowRegistry &registry, const QString &window, Services &services, const WindowHost *host)
+void add(WindowRegistry &registry, WindowId id, Services &services, const WindowHost *host)
 {
-    registry.add(window, [&services, host] { return new Window(services, host); });
+    registry.add(id, [&services, host] { return new Window(services, host); });
 }
 
 } // namespace
 
 void registerEffectWindows(WindowRegistry &registry, Services &services, const WindowHost *host)
 {
-    add<TwinCarouselWindow>(registry, windows::kTwin, services, host);
-    add<PosterCarouselWindow>(registry, windows::kPoster, services, host);
-    registry.add(DotCarouselWindow::title(DotCarouselWindow::Dots::Square), [&services, host] {
+    using W = WindowId;
+    add<TwinCarouselWindow>(registry, W::TwinCarousel, services, host);
+    add<PosterCarouselWindow>(registry, W::PosterCarousel, services, host);
+    registry.add(W::SquareDots, [&services, host] {
         return new DotCarouselWindow(services, host, DotCarouselWindow::Dots::Square);
     });
-    registry.add(DotCarouselWindow::title(DotCarouselWindow::Dots::Round), [&services, host] {
+    registry.add(W::RoundDots, [&services, host] {
         return new DotCarouselWindow(services, host, DotCarouselWindow::Dots::Round);
     });
-    add<ArrowCarouselWindow>(registry, QStringLiteral("图片轮播（方向箭头）"), services, host);
-    add<HotSellersWindow>(registry, QStringLiteral("商品展示轮播（8款热销）"), services, host);
-    add<GridPagesWindow>(registry, QStringLiteral("商品展示轮播（分页格子）"), services, host);
+    add<ArrowCarouselWindow>(registry, W::ArrowCarousel, services, host);
+    add<HotSellersWindow>(registry, W::HotSellers, services, host);
+    add<GridPagesWindow>(registry, W::GridPages, services, host);
 }

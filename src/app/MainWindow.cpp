@@ -1,14 +1,14 @@
 #include "MainWindow.h"
 
-#include "Artwork.h"
+#include "ui/Artwork.h"
 #include "Catalogue.h"
-#include "Constants.h"
+#include "gen/Constants.h"
 #include "EffectWindows.h"
 #include "Skin.h"
-#include "gen/FullscreenCarousel.h"
+#include "effects/fullscreen/FullscreenCarousel.h"
 #include "platform/Services.h"
 #include "preview/ImageViewer.h"
-#include "ui/EffectPage.h"
+#include "ui/EffectInputs.h"
 #include "ui/PictureBox.h"
 #include "ui/TabControl.h"
 
@@ -80,8 +80,8 @@ MainWindow::MainWindow(Services &services, const Branding &branding, const Servi
     // the flagship's link fields.
     skin::apply();
     applyBranding(branding);
-    m_form.get<QComboBox>(QStringLiteral("组合框1"))->setCurrentIndex(2);
-    m_form.widget(QStringLiteral("透明标签31"))->setToolTip(QStringLiteral("把大图地址复制到小图地址"));
+    m_named.get<QComboBox>(QStringLiteral("组合框1"))->setCurrentIndex(2);
+    m_named.widget(QStringLiteral("透明标签31"))->setToolTip(QStringLiteral("把大图地址复制到小图地址"));
     for (const QString &link : familyNames(QStringLiteral("编辑框_链接%1"), 6, 2))
         m_flagship->setText(link, shopAddress());
 
@@ -89,35 +89,35 @@ MainWindow::MainWindow(Services &services, const Branding &branding, const Servi
     wireCatalogue();
     registerEffectWindows(m_registry, m_services, this);
     for (const CatalogueEntry &entry : catalogue())
-        m_form.widget(entry.button)->setEnabled(m_registry.has(entry.window));
+        m_named.widget(entry.button)->setEnabled(m_registry.has(entry.window));
 }
 
 MainWindow::~MainWindow() = default;
 
 void MainWindow::buildControls()
 {
-    m_form.build(frameControls());
-    m_form.build(FullscreenCarouselEditor::flagshipControls(kPages[0]));
-    m_form.build(catalogueControls());
-    m_form.widget(QStringLiteral("透明标签1"))->raise();
-    m_form.get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(artwork::banner(QSize(315, 55), false));
-    m_form.get<PictureBox>(QStringLiteral("图片框2"))->setPixmap(artwork::banner(QSize(315, 55), true));
-    m_form.get<PictureBox>(QStringLiteral("图片框2图"))->setPixmap(artwork::carouselIllustration(QSize(791, 180)));
+    m_named.build(frameControls());
+    m_named.build(FullscreenCarouselEditor::flagshipControls(kPages[0]));
+    m_named.build(catalogueControls());
+    m_named.widget(QStringLiteral("透明标签1"))->raise();
+    m_named.get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(artwork::banner(QSize(315, 55), false));
+    m_named.get<PictureBox>(QStringLiteral("图片框2"))->setPixmap(artwork::banner(QSize(315, 55), true));
+    m_named.get<PictureBox>(QStringLiteral("图片框2图"))->setPixmap(artwork::carouselIllustration(QSize(791, 180)));
 
-    m_flagship = new EffectPage(m_form, m_services, this);
-    m_flagship->addCodeBox(m_form.widget(kPages[0]));
+    m_flagship = new EffectInputs(m_named, m_services, this);
+    m_flagship->addCodeBox(m_named.widget(kPages[0]));
     m_editor = new FullscreenCarouselEditor(*m_flagship, FullscreenCarouselEditor::Variant::Flagship);
 
-    auto *tabs = m_form.get<TabControl>(kTabs);
+    auto *tabs = m_named.get<TabControl>(kTabs);
     connect(tabs, &TabControl::currentChanged, this, [this](int page) {
-        m_form.widget(kShopAddress)->setFocus();
+        m_named.widget(kShopAddress)->setFocus();
         applyPageLayout(page);
     });
 }
 
 void MainWindow::applyBranding(const Branding &branding)
 {
-    auto set = [this](const char *name, const QString &text) { setControlText(m_form.widget(QString::fromUtf8(name)), text); };
+    auto set = [this](const char *name, const QString &text) { setControlText(m_named.widget(QString::fromUtf8(name)), text); };
     set("标签_代理软件名字", branding.softwareName);
     set("透明标签_联系旺旺", branding.contact);
     set(kShopAddress.toUtf8().constData(), branding.shopAddress);
@@ -125,32 +125,32 @@ void MainWindow::applyBranding(const Branding &branding)
 
     setWindowTitle(QStringLiteral("〖") + branding.softwareName + QStringLiteral("〗") + kDesignTitle + branding.contact
                    + QStringLiteral("）"));
-    auto *suffix = m_form.get<QLabel>(QStringLiteral("透明标签_软件名"));
+    auto *suffix = m_named.get<QLabel>(QStringLiteral("透明标签_软件名"));
     suffix->setText(QStringLiteral("〖") + branding.softwareName + QStringLiteral("〗") + suffix->text());
 
     if (branding.contact == constants::kMakerContact) {
-        m_form.widget(QStringLiteral("标签_代理软件名字"))->hide();
+        m_named.widget(QStringLiteral("标签_代理软件名字"))->hide();
         suffix->setText(QStringLiteral("-栎禾绮绘工坊（官方客服→旺旺："));
-        m_form.widget(QStringLiteral("按钮52"))->show();
+        m_named.widget(QStringLiteral("按钮52"))->show();
     }
     if (branding.contact == constants::kPartnerContact) {
         suffix->setText(QStringLiteral("-岚栖绮绘工坊（客服→旺旺："));
-        m_form.widget(QStringLiteral("图片框1"))->hide();
-        m_form.widget(QStringLiteral("按钮52"))->hide();
-        m_form.widget(QStringLiteral("标签_代理软件名字"))->hide();
+        m_named.widget(QStringLiteral("图片框1"))->hide();
+        m_named.widget(QStringLiteral("按钮52"))->hide();
+        m_named.widget(QStringLiteral("标签_代理软件名字"))->hide();
     }
 }
 
 QString MainWindow::titleSuffix() const
 {
-    return controlText(m_form.widget(QStringLiteral("透明标签_软件名")))
-           + controlText(m_form.widget(QStringLiteral("透明标签_联系旺旺")))
-           + controlText(m_form.widget(QStringLiteral("透明标签_联系旺旺尾括")));
+    return controlText(m_named.widget(QStringLiteral("透明标签_软件名")))
+           + controlText(m_named.widget(QStringLiteral("透明标签_联系旺旺")))
+           + controlText(m_named.widget(QStringLiteral("透明标签_联系旺旺尾括")));
 }
 
-QString MainWindow::shopAddress() const { return controlText(m_form.widget(kShopAddress)); }
+QString MainWindow::shopAddress() const { return controlText(m_named.widget(kShopAddress)); }
 
-QString MainWindow::contactName() const { return controlText(m_form.widget(QStringLiteral("透明标签_联系旺旺"))); }
+QString MainWindow::contactName() const { return controlText(m_named.widget(QStringLiteral("透明标签_联系旺旺"))); }
 
 QString MainWindow::demonstrationServer() const { return serviceAddresses().demoServer; }
 
@@ -158,7 +158,7 @@ void MainWindow::applyPageLayout(int page)
 {
     const bool narrow = page == 2;
     auto moveX = [this](const char *name, int x) {
-        QWidget *w = m_form.widget(QString::fromUtf8(name));
+        QWidget *w = m_named.widget(QString::fromUtf8(name));
         w->move(x, w->y());
     };
     moveX("外形框1", narrow ? -188 : 0);
@@ -166,56 +166,27 @@ void MainWindow::applyPageLayout(int page)
     moveX("超级按钮_快递查询", narrow ? 508 : 695);
     moveX("超级按钮_赠品下载", narrow ? 573 : 760);
     moveX("透明标签1", narrow ? 405 : 600);
-    QWidget *tabs = m_form.widget(kTabs);
+    QWidget *tabs = m_named.widget(kTabs);
     tabs->resize(narrow ? 599 : 791, tabs->height());
     resize(narrow ? 636 : 829, height());
     moveX("透明标签4", narrow ? 402 : 563);
     moveX("编辑框_网店地址", narrow ? 460 : 632);
-    m_form.widget(QStringLiteral("透明标签2"))->setVisible(!narrow);
+    m_named.widget(QStringLiteral("透明标签2"))->setVisible(!narrow);
 }
 
 void MainWindow::wireLinks()
 {
     m_flagship->onClick(QStringLiteral("超级按钮_主页"), [this] { m_services.openAddress(shopAddress()); });
     m_flagship->onClick(QStringLiteral("超级按钮_客服"),
-                        [this] { m_services.openAddress(controlText(m_form.widget(QStringLiteral("透明标签_客服链接")))); });
+                        [this] { m_services.openAddress(controlText(m_named.widget(QStringLiteral("透明标签_客服链接")))); });
     m_flagship->onClick(QStringLiteral("超级按钮_降权查询"), [this] { m_services.openAddress(constants::kDemotionCheck); });
 }
 
 void MainWindow::wireCatalogue()
 {
-    auto setIn = [](QWidget *window, const char *name, const QString &text) {
-        if (QWidget *control = window->findChild<QWidget *>(QString::fromUtf8(name)))
-            setControlText(control, text);
-    };
-    m_afterOpen.insert(QStringLiteral("超级按钮2"), [](QWidget *window) {
-        if (auto *preset = window->findChild<QComboBox *>(QStringLiteral("组合框_模板居中调节")))
-            preset->setCurrentIndex(1);
-    });
-    m_afterOpen.insert(QStringLiteral("按钮64"), [setIn](QWidget *window) {
-        setIn(window, "编辑框_居中调节", QStringLiteral("37"));
-        if (QWidget *label = window->findChild<QWidget *>(QStringLiteral("透明标签3")))
-            label->show();
-    });
-    m_afterOpen.insert(QStringLiteral("按钮59"), [setIn](QWidget *window) {
-        setIn(window, "编辑框_居中调节", QStringLiteral("37"));
-        setIn(window, "分组框1", QStringLiteral("旺铺基础版"));
-    });
-    auto centreServiceWindow = [this](QWidget *window) {
-        if (QWidget *browser = window->findChild<QWidget *>(QStringLiteral("超文本浏览框1")))
-            browser->setGeometry(-9, -122, 1000, 1000);
-        const QSize screen = m_services.screenSize();
-        window->setFixedSize(870, 673);
-        window->move(screen.width() / 2 - 435, screen.height() / 2 - 336);
-        window->setWindowFlag(Qt::WindowStaysOnTopHint, false);
-        window->show();
-    };
-    m_afterOpen.insert(QStringLiteral("按钮22"), centreServiceWindow);
-    m_afterOpen.insert(QStringLiteral("按钮57"), centreServiceWindow);
-
     for (const CatalogueEntry &entry : catalogue()) {
         const QString button = entry.button;
-        connect(m_form.get<QPushButton>(button), &QPushButton::clicked, this, [this, button] { openFromCatalogue(button); });
+        connect(m_named.get<QPushButton>(button), &QPushButton::clicked, this, [this, button] { openFromCatalogue(button); });
     }
 }
 
@@ -225,8 +196,8 @@ QWidget *MainWindow::openFromCatalogue(const QString &button)
         if (entry.button != button)
             continue;
         QWidget *window = m_registry.open(entry.window);
-        if (window && m_afterOpen.contains(button))
-            m_afterOpen.value(button)(window);
+        if (window && entry.afterOpen)
+            entry.afterOpen(window, m_services);
         return window;
     }
     return nullptr;

@@ -3,7 +3,7 @@
 #include "Branding.h"
 #include "ServiceAddresses.h"
 #include "WindowRegistry.h"
-#include "ui/Form.h"
+#include "ui/NamedControls.h"
 #include "ui/WindowHost.h"
 
 #include <QHash>
@@ -11,7 +11,7 @@
 
 #include <functional>
 
-class EffectPage;
+class EffectInputs;
 class FullscreenCarouselEditor;
 class Services;
 
@@ -28,8 +28,8 @@ public:
                const ServiceAddresses &serviceAddresses = ServiceAddresses::builtIn());
     ~MainWindow() override;
 
-    Form &form() { return m_form; }
-    EffectPage &flagship() { return *m_flagship; }
+    NamedControls &named() { return m_named; }
+    EffectInputs &flagship() { return *m_flagship; }
     WindowRegistry &registry() { return m_registry; }
     // Where the demonstration server, the tracking service and the status-code page are.
     const ServiceAddresses &serviceAddresses() const { return m_serviceAddresses; }
@@ -54,9 +54,8 @@ private:
 
     Services &m_services;
     const ServiceAddresses m_serviceAddresses;
-    Form m_form{this};
-    EffectPage *m_flagship = nullptr;
+    NamedControls m_named{this};
+    EffectInputs *m_flagship = nullptr;
     FullscreenCarouselEditor *m_editor = nullptr;
     WindowRegistry m_registry;
-    QHash<QString, std::function<void(QWidget *)>> m_afterOpen;
 };

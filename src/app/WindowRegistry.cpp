@@ -2,9 +2,9 @@
 
 #include <QGuiApplication>
 
-void WindowRegistry::add(const QString &window, Factory factory) { m_factories.insert(window, std::move(factory)); }
+void WindowRegistry::add(WindowId window, Factory factory) { m_factories.insert(window, std::move(factory)); }
 
-QWidget *WindowRegistry::existing(const QString &window) const
+QWidget *WindowRegistry::existing(WindowId window) const
 {
     for (const auto &[identity, widget] : m_open)
         if (identity == window && widget)
@@ -12,7 +12,7 @@ QWidget *WindowRegistry::existing(const QString &window) const
     return nullptr;
 }
 
-QWidget *WindowRegistry::open(const QString &window)
+QWidget *WindowRegistry::open(WindowId window)
 {
     QWidget *widget = existing(window);
     if (!widget) {

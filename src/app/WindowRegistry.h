@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/WindowId.h"
+
 #include <QHash>
 #include <QList>
 #include <QPointer>
@@ -16,17 +18,17 @@ class WindowRegistry
 public:
     using Factory = std::function<QWidget *()>;
 
-    void add(const QString &window, Factory factory);
-    bool has(const QString &window) const { return m_factories.contains(window); }
+    void add(WindowId window, Factory factory);
+    bool has(WindowId window) const { return m_factories.contains(window); }
 
     // Creates or brings back the window; nullptr when no factory is registered.
-    QWidget *open(const QString &window);
-    QWidget *existing(const QString &window) const;
+    QWidget *open(WindowId window);
+    QWidget *existing(WindowId window) const;
     // The open windows, oldest first.
     QList<QWidget *> openWindows() const;
     void closeAll();
 
 private:
-    QHash<QString, Factory> m_factories;
-    QList<QPair<QString, QPointer<QWidget>>> m_open;
+    QHash<WindowId, Factory> m_factories;
+    QList<QPair<WindowId, QPointer<QWidget>>> m_open;
 };

@@ -4,7 +4,7 @@
 #include "ui/ClickLabel.h"
 #include "ui/CodeBox.h"
 #include "ui/ColourPicker.h"
-#include "ui/Form.h"
+#include "ui/NamedControls.h"
 #include "ui/LazyBrowser.h"
 #include "ui/PictureBox.h"
 #include "ui/TabControl.h"

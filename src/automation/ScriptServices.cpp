@@ -1,6 +1,6 @@
 #include "ScriptServices.h"
 
-#include "preview/HttpClient.h"
+#include "platform/HttpClient.h"
 
 #include <QFile>
 #include <QFileInfo>

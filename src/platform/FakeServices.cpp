@@ -1,6 +1,6 @@
 #include "FakeServices.h"
 
-#include "preview/HttpClient.h"
+#include "platform/HttpClient.h"
 
 int FakeServices::message(const Message &message, QWidget *)
 {

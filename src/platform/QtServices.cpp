@@ -1,6 +1,6 @@
 #include "QtServices.h"
 
-#include "preview/HttpClient.h"
+#include "platform/HttpClient.h"
 
 #include <QClipboard>
 #include <QDesktopServices>

@@ -1,18 +1,19 @@
 #pragma once
 
+#include "ui/WindowId.h"
+
 #include <QString>
 
-// The finished demonstration of each effect on the demonstration server, by window identity (the
-// window's title, with the catalogue's suffix where two windows share a title).
+// The finished demonstration of each effect on the demonstration server, by window.
 struct Demonstration
 {
-    QString window;
+    WindowId window;
     QString file;      // "02.asp", "310.asp", …
     bool swapsAddress; // the maker's shop address becomes the agent's
 };
 
 // nullptr when the window has no demonstration.
-const Demonstration *demonstrationFor(const QString &window);
+const Demonstration *demonstrationFor(WindowId window);
 
 // The path of a demonstration on the server.
 QString demonstrationPath(const Demonstration &demonstration);

@@ -2,7 +2,7 @@
 
 #include "gen/Numbers.h"
 #include "platform/Services.h"
-#include "ui/EffectPage.h"
+#include "ui/EffectInputs.h"
 #include "ui/LazyBrowser.h"
 
 #include <QApplication>
@@ -28,9 +28,9 @@ QPointer<ImageViewer> &openViewer()
 // Halves of odd widths are exact; a place on the screen is a whole pixel, halves away from zero.
 int pixels(double value) { return int(numbers::whole(value)); }
 
-int length(const EffectPage &page, const ImageCheck::Length &length, QSize screen)
+int length(const EffectInputs &page, const ViewerCheck::Length &length, QSize screen)
 {
-    using From = ImageCheck::Length::From;
+    using From = ViewerCheck::Length::From;
     switch (length.from) {
     case From::Fixed: break;
     case From::ScreenWidth: return screen.width() + length.offset;
@@ -75,15 +75,15 @@ ImageViewer::ImageViewer() : QWidget(nullptr)
     resize(386, 333);
     move(50, 50);
     // The browser's negative place hides its border; the caption is drawn over it.
-    m_form.build({
+    m_named.build({
         {K::Browser, kBrowser, {-12, -17, 592, 368}},
         {K::Label, kLabel, {88, 256, 190, 24}},
     });
 }
 
-LazyBrowser *ImageViewer::browser() const { return m_form.get<LazyBrowser>(kBrowser); }
+LazyBrowser *ImageViewer::browser() const { return m_named.get<LazyBrowser>(kBrowser); }
 
-QLabel *ImageViewer::label() const { return m_form.get<QLabel>(kLabel); }
+QLabel *ImageViewer::label() const { return m_named.get<QLabel>(kLabel); }
 
 ImageViewer *ImageViewer::current() { return openViewer(); }
 
@@ -109,13 +109,13 @@ ImageViewer *ImageViewer::open()
 
 void ImageViewer::closeCurrent() { delete openViewer().data(); }
 
-void ImageViewer::attach(EffectPage &page, const ImageCheck &check)
+void ImageViewer::attach(EffectInputs &page, const ViewerCheck &check)
 {
     page.onClick(check.button, [&page, check] { ImageViewer::check(page, check); });
-    new FocusLossWatcher(page.form().widget(check.button), [&page, check] { reset(page, check); });
+    new FocusLossWatcher(page.named().widget(check.button), [&page, check] { reset(page, check); });
 }
 
-ImageViewer *ImageViewer::check(EffectPage &page, const ImageCheck &check)
+ImageViewer *ImageViewer::check(EffectInputs &page, const ViewerCheck &check)
 {
     ImageViewer *viewer = open();
     const QSize screen = page.services().screenSize();
@@ -126,41 +126,82 @@ ImageViewer *ImageViewer::check(EffectPage &page, const ImageCheck &check)
         const QString &field = check.fields[i];
         if (page.text(field) != address)
             continue;
-        setControlBackground(page.form().widget(field), kMatchColour);
-        if (check.caption == ImageCheck::Caption::PerMatch)
+        setControlBackground(page.named().widget(field), kMatchColour);
+        if (check.caption == ViewerCheck::Caption::PerMatch)
             viewer->label()->setText(check.hints.isEmpty() ? page.text(check.hintHolder) : check.hints.value(i));
     }
-    if (check.caption == ImageCheck::Caption::After)
+    if (check.caption == ViewerCheck::Caption::After)
         viewer->label()->setText(page.text(check.hintHolder));
 
     viewer->browser()->navigate(address);
     return viewer;
 }
 
-void ImageViewer::reset(EffectPage &page, const ImageCheck &check)
+void ImageViewer::reset(EffectInputs &page, const ViewerCheck &check)
 {
     for (const QString &field : check.fields + check.alsoWhitened)
-        setControlBackground(page.form().widget(field), kResetColour);
+        setControlBackground(page.named().widget(field), kResetColour);
 }
 
-void ImageViewer::arrange(const ImageCheck &check, QSize screen, QSize size)
+void ImageViewer::arrange(const ViewerCheck &check, QSize screen, QSize size)
 {
     resize(size);
     int left = x();
     switch (check.left) {
-    case ImageCheck::Left::Zero: left = 0; break;
-    case ImageCheck::Left::Centred: left = pixels(screen.width() / 2.0 - size.width() / 2.0); break;
-    case ImageCheck::Left::RightEdge: left = screen.width() - size.width(); break;
-    case ImageCheck::Left::Unchanged: break;
+    case ViewerCheck::Left::Zero: left = 0; break;
+    case ViewerCheck::Left::Centred: left = pixels(screen.width() / 2.0 - size.width() / 2.0); break;
+    case ViewerCheck::Left::RightEdge: left = screen.width() - size.width(); break;
+    case ViewerCheck::Left::Unchanged: break;
     }
     move(left, 0);
 
     browser()->resize(check.browser.isEmpty() ? QSize(size.width(), size.height() - 20) : check.browser);
 
-    if (check.label == ImageCheck::Label::Hidden) {
+    if (check.label == ViewerCheck::Label::Hidden) {
         label()->hide();
         return;
     }
-    const double top = check.label == ImageCheck::Label::TopAtHalfWidth ? size.width() / 2.0 : check.labelTop;
+    const double top = check.label == ViewerCheck::Label::TopAtHalfWidth ? size.width() / 2.0 : check.labelTop;
     label()->move(pixels(size.width() / 2.0 - 90), pixels(top));
+}
+
+ViewerCheck ViewerCheck::fullWidth(const QString &addressHolder, const QStringList &fields)
+{
+    ViewerCheck check;
+    check.button = QStringLiteral("按钮_检查图片");
+    check.width = Length::screenWidth();
+    check.height = Length::pixels(500);
+    check.left = Left::Zero;
+    check.labelTop = 400;
+    check.addressHolder = addressHolder;
+    check.fields = fields;
+    check.caption = Caption::PerMatch;
+    return check;
+}
+
+ViewerCheck ViewerCheck::centred(QSize size, const QString &addressHolder, const QStringList &fields,
+                                 const QString &hintHolder)
+{
+    ViewerCheck check;
+    check.button = QStringLiteral("按钮_检查图片");
+    check.width = Length::pixels(size.width());
+    check.height = Length::pixels(size.height());
+    check.left = Left::Centred;
+    check.addressHolder = addressHolder;
+    check.fields = fields;
+    check.caption = Caption::After;
+    check.hintHolder = hintHolder;
+    return check;
+}
+
+ViewerCheck ViewerCheck::rightEdge(QSize size, const QString &addressHolder, const QStringList &fields)
+{
+    ViewerCheck check;
+    check.button = QStringLiteral("按钮_检查图片");
+    check.width = Length::pixels(size.width());
+    check.height = Length::pixels(size.height());
+    check.left = Left::RightEdge;
+    check.addressHolder = addressHolder;
+    check.fields = fields;
+    return check;
 }

@@ -1,20 +1,29 @@
 #pragma once
 
-#include "ui/Form.h"
+#include "ui/NamedControls.h"
 
 #include <QSize>
 #include <QStringList>
 #include <QWidget>
 
-class EffectPage;
+class EffectInputs;
 class LazyBrowser;
 class QLabel;
 
+// Two ways to check a picture, one for each kind of window:
+// - the image viewer (this file): a separate window with a browser, for windows whose pictures
+//   are wide banners that need the room (full-screen and picture carousels). A ViewerCheck says
+//   how one window uses it; start from a preset: fullWidth(), centred() or rightEdge().
+// - ImageCheckPanel (ui/ImageCheckPanel.h): a frame inside the window itself, for windows with
+//   many small product pictures (showcases, picture swaps). Its presets are variantA() and
+//   variantB().
+// Both paint every field holding the checked address green, and white again when the check
+// button loses the focus.
+//
 // How one calling window uses the image viewer: the viewer's size and place, its browser and
 // caption label, where the address to show comes from, which fields are compared with it, which
-// caption a check writes, and which fields its reset paints white. Each caller is one such
-// description; the viewer does the rest.
-struct ImageCheck
+// caption a check writes, and which fields its reset paints white.
+struct ViewerCheck
 {
     // A length in pixels: a fixed number, the screen's width or the whole number at the start of
     // one of the caller's fields (0 when there is none), plus `offset`.
@@ -59,6 +68,16 @@ struct ImageCheck
     QString hintHolder; // the caption's text
     QStringList hints;  // instead of the hint holder: one fixed caption per field
     QStringList alsoWhitened; // reset paints these white too
+
+    // The screen's whole width, 500 high, at the left edge; the caption at 400 from the top,
+    // written for each matching field. For full-screen banners.
+    static ViewerCheck fullWidth(const QString &addressHolder, const QStringList &fields);
+    // A fixed size centred on the screen; the caption (from `hintHolder`) written once after the
+    // comparison. For picture carousels.
+    static ViewerCheck centred(QSize size, const QString &addressHolder, const QStringList &fields,
+                               const QString &hintHolder);
+    // A fixed size at the screen's right edge, so the window on the left stays visible.
+    static ViewerCheck rightEdge(QSize size, const QString &addressHolder, const QStringList &fields);
 };
 
 // The one window "如果不显示图片，请确认图片地址是否正确.": an embedded browser showing the
@@ -81,19 +100,19 @@ public:
     static void closeCurrent();
 
     // Wires the caller's check button: a click checks, losing the focus to another control resets.
-    static void attach(EffectPage &page, const ImageCheck &check);
+    static void attach(EffectInputs &page, const ViewerCheck &check);
     // Check images: open or reuse the viewer, size and place it, paint the fields that hold the
     // current address green, write the caption and show the address.
-    static ImageViewer *check(EffectPage &page, const ImageCheck &check);
+    static ImageViewer *check(EffectInputs &page, const ViewerCheck &check);
     // Every field of the caller's list, and its extra fields, white again. The viewer stays as it is.
-    static void reset(EffectPage &page, const ImageCheck &check);
+    static void reset(EffectInputs &page, const ViewerCheck &check);
 
     LazyBrowser *browser() const;
     QLabel *label() const;
 
 private:
     ImageViewer();
-    void arrange(const ImageCheck &check, QSize screen, QSize size);
+    void arrange(const ViewerCheck &check, QSize screen, QSize size);
 
-    Form m_form{this};
+    NamedControls m_named{this};
 };

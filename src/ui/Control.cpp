@@ -5,6 +5,17 @@ QString numbered(const QString &pattern, int number, int digits)
     return pattern.arg(number, digits, 10, QLatin1Char('0'));
 }
 
+QString padded(int number, int digits) { return numbered(QStringLiteral("%1"), number, digits); }
+
+ControlTable buttonBar(QPoint first, int step, const QList<BarButton> &buttons, QSize size, const QString &parent)
+{
+    ControlTable table;
+    for (int k = 0; k < buttons.size(); ++k)
+        table.append({Control::Kind::Button, buttons[k].name, QRect(first + QPoint(step * k, 0), size), buttons[k].text,
+                      buttons[k].flags, parent});
+    return table;
+}
+
 QStringList familyNames(const QString &pattern, int count, int digits, int firstNumber)
 {
     QStringList names;

@@ -65,3 +65,23 @@ ControlTable expand(const Family &family);
 // The names of a family without building it: "编辑框_链接%1", 6, 2 -> 编辑框_链接01 … 编辑框_链接06.
 QStringList familyNames(const QString &pattern, int count, int digits, int firstNumber = 1);
 QString numbered(const QString &pattern, int number, int digits);
+// A number written with `digits` digits: padded(7, 2) is "07".
+QString padded(int number, int digits);
+
+// A row of equally sized buttons from left to right, `step` apart: the bar at the bottom of an
+// effect window. The common buttons have names of their own below.
+struct BarButton
+{
+    QString name;
+    QString text;
+    int flags = 0;
+};
+ControlTable buttonBar(QPoint first, int step, const QList<BarButton> &buttons, QSize size = QSize(80, 32),
+                       const QString &parent = {});
+namespace bar {
+// "预览效果" starts disabled; the window enables it when its effect has a demonstration.
+inline BarButton preview() { return {QStringLiteral("按钮_预览效果"), QStringLiteral("预览效果"), Control::Disabled}; }
+inline BarButton check(const QString &text = QStringLiteral("预览图片")) { return {QStringLiteral("按钮_检查图片"), text}; }
+inline BarButton clear() { return {QStringLiteral("按钮_清除数据"), QStringLiteral("清除数据")}; }
+inline BarButton generate() { return {QStringLiteral("按钮_生成代码"), QStringLiteral("生成代码")}; }
+} // namespace bar

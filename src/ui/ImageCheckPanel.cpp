@@ -1,8 +1,8 @@
 #include "ImageCheckPanel.h"
 
 #include "BusyGuard.h"
-#include "EffectPage.h"
-#include "Form.h"
+#include "EffectInputs.h"
+#include "NamedControls.h"
 #include "PictureBox.h"
 #include "platform/Services.h"
 
@@ -60,34 +60,34 @@ ControlTable ImageCheckPanel::controls(const Options &options, const Layout &lay
     return table;
 }
 
-ImageCheckPanel::ImageCheckPanel(EffectPage &page, Options options, QList<Field> fields)
-    : QObject(&page), m_page(page), m_options(std::move(options)), m_fields(std::move(fields))
+ImageCheckPanel::ImageCheckPanel(EffectInputs &page, Options options, QList<Field> fields)
+    : QObject(&page), m_inputs(page), m_options(std::move(options)), m_fields(std::move(fields))
 {
-    QWidget *frame = m_page.form().widget(m_options.frame);
+    QWidget *frame = m_inputs.named().widget(m_options.frame);
     // The frame lies over other controls and must hide them while it shows.
     frame->setAutoFillBackground(true);
 
-    QList<EffectPage::ImageField> tracked;
+    QList<EffectInputs::ImageField> tracked;
     for (const Field &field : std::as_const(m_fields)) {
         // Added before the sync, so the frame has moved when the holders change.
         if (field.frameLeft)
-            m_page.onFocusGained(field.name, [frame, left = *field.frameLeft] { frame->move(left, frame->y()); });
+            m_inputs.onFocusGained(field.name, [frame, left = *field.frameLeft] { frame->move(left, frame->y()); });
         tracked.append({field.name, field.caption});
     }
     const QString &captions = m_options.captionHolder.isEmpty() ? m_options.captionLabel : m_options.captionHolder;
-    m_page.trackImages(m_options.addressHolder, captions, tracked);
+    m_inputs.trackImages(m_options.addressHolder, captions, tracked);
 
     if (!m_options.shownOnFocus.isEmpty())
-        m_page.onFocusGained(m_options.checkButton, [this] { setVisible(m_options.shownOnFocus, true); });
-    m_page.onClick(m_options.checkButton, [this] { check(); });
-    m_page.onFocusLost(m_options.checkButton, [this] { reset(); });
+        m_inputs.onFocusGained(m_options.checkButton, [this] { setVisible(m_options.shownOnFocus, true); });
+    m_inputs.onClick(m_options.checkButton, [this] { check(); });
+    m_inputs.onFocusLost(m_options.checkButton, [this] { reset(); });
 }
 
 void ImageCheckPanel::check()
 {
     // The fetch runs the event loop: a second click meanwhile, or another request of the same
     // window, is ignored.
-    BusyGuard guard(m_page.window());
+    BusyGuard guard(m_inputs.window());
     if (!guard.acquired())
         return;
     if (m_options.showFrameOnCheck)
@@ -97,7 +97,7 @@ void ImageCheckPanel::check()
     if (paintMatches())
         setVisible(m_options.shownOnMatch, true);
     if (!m_options.captionHolder.isEmpty())
-        m_page.setText(m_options.captionLabel, m_page.text(m_options.captionHolder));
+        m_inputs.setText(m_options.captionLabel, m_inputs.text(m_options.captionHolder));
     if (!m_options.fetchFirst)
         fetchPicture(guard);
 }
@@ -107,22 +107,22 @@ void ImageCheckPanel::reset()
     ++m_resets;
     setVisible(QStringList{m_options.frame} + m_options.hiddenOnReset, false);
     for (const Field &field : std::as_const(m_fields))
-        setControlBackground(m_page.form().widget(field.name), kWhite);
+        setControlBackground(m_inputs.named().widget(field.name), kWhite);
     if (!m_options.keepAddressOnReset)
-        m_page.setText(m_options.addressHolder, QString());
+        m_inputs.setText(m_options.addressHolder, QString());
     if (m_options.resetCaption)
-        m_page.setText(m_options.captionHolder.isEmpty() ? m_options.captionLabel : m_options.captionHolder,
+        m_inputs.setText(m_options.captionHolder.isEmpty() ? m_options.captionLabel : m_options.captionHolder,
                        *m_options.resetCaption);
 }
 
 bool ImageCheckPanel::paintMatches()
 {
-    const QString address = m_page.text(m_options.addressHolder);
+    const QString address = m_inputs.text(m_options.addressHolder);
     bool matched = false;
     for (const Field &field : std::as_const(m_fields)) {
-        if (m_page.text(field.name) != address)
+        if (m_inputs.text(field.name) != address)
             continue;
-        setControlBackground(m_page.form().widget(field.name), kGreen);
+        setControlBackground(m_inputs.named().widget(field.name), kGreen);
         matched = true;
     }
     return matched;
@@ -130,14 +130,14 @@ bool ImageCheckPanel::paintMatches()
 
 bool ImageCheckPanel::fetchPicture(const BusyGuard &guard)
 {
-    auto *box = m_page.form().get<PictureBox>(m_options.pictureBox);
+    auto *box = m_inputs.named().get<PictureBox>(m_options.pictureBox);
     // The last picture must not stand beside the new caption while the new one is on its way.
     box->clear();
-    const QString address = m_page.text(m_options.addressHolder);
+    const QString address = m_inputs.text(m_options.addressHolder);
     if (address.isEmpty())
         return true;
     const quint64 resets = m_resets;
-    const QByteArray bytes = m_page.services().httpGetBytes(address);
+    const QByteArray bytes = m_inputs.services().httpGetBytes(address);
     if (!guard.windowAlive())
         return false; // the panel went with its window
     // A picture that arrives after the panel was closed belongs to no check any more.
@@ -150,7 +150,7 @@ bool ImageCheckPanel::fetchPicture(const BusyGuard &guard)
 void ImageCheckPanel::setVisible(const QStringList &names, bool visible)
 {
     for (const QString &name : names) {
-        QWidget *control = m_page.form().widget(name);
+        QWidget *control = m_inputs.named().widget(name);
         control->setVisible(visible);
         if (visible && name == m_options.frame)
             control->raise();

@@ -9,7 +9,7 @@
 #include <optional>
 
 class BusyGuard;
-class EffectPage;
+class EffectInputs;
 
 // The in-window picture check of the showcase and picture-swap windows: a frame `外形框1` over part
 // of the window with the checked picture, its caption, a hint and a "×" button, and outside it the
@@ -87,7 +87,7 @@ public:
 
     // Wires the panel over controls that `page`'s form already holds. `fields` are the watched
     // fields in the order of the comparison.
-    ImageCheckPanel(EffectPage &page, Options options, QList<Field> fields);
+    ImageCheckPanel(EffectInputs &page, Options options, QList<Field> fields);
 
     const Options &options() const { return m_options; }
 
@@ -101,7 +101,7 @@ private:
     bool fetchPicture(const BusyGuard &guard);
     void setVisible(const QStringList &names, bool visible);
 
-    EffectPage &m_page;
+    EffectInputs &m_inputs;
     Options m_options;
     QList<Field> m_fields;
     // Counts resets, so that a picture arriving after the panel was closed is dropped.

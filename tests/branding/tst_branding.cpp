@@ -1,5 +1,5 @@
 #include "app/BrandingFile.h"
-#include "app/Constants.h"
+#include "gen/Constants.h"
 #include "app/IniFile.h"
 #include "app/MainWindow.h"
 #include "app/ServiceAddresses.h"
@@ -233,7 +233,7 @@ void TestBranding::brandingReachesEveryTitle()
     QWidget *join = main.findChild<QWidget *>("按钮52");
     QCOMPARE(!join->isHidden(), joinShown);
     // Visible or not, "代理加盟" opens nothing until its window exists.
-    QCOMPARE(join->isEnabled(), main.registry().has(QStringLiteral("加盟代理")));
+    QCOMPARE(join->isEnabled(), main.registry().has(WindowId::AgentJoin));
 
     // The twin and the poster variant take the title and the shop address over when created.
     for (const char *button : {"超级按钮1", "按钮2"}) {

@@ -1,11 +1,11 @@
 #include "app/Catalogue.h"
-#include "app/Constants.h"
+#include "gen/Constants.h"
 #include "app/MainWindow.h"
 #include "app/ServiceAddresses.h"
 #include "platform/FakeServices.h"
 #include "preview/Demonstrations.h"
-#include "preview/HttpClient.h"
-#include "preview/PreviewPage.h"
+#include "platform/HttpClient.h"
+#include "preview/ShopPreview.h"
 
 #include <QFile>
 #include <QStringDecoder>
@@ -90,50 +90,47 @@ private:
 
 void TestDemo::init()
 {
-    PreviewPage::setRunDirectory(m_runDirectory.path());
+    shopPreview::setRunDirectory(m_runDirectory.path());
 }
 
 void TestDemo::everyRowNamesACatalogueWindow()
 {
-    QStringList identities;
-    for (const CatalogueEntry &entry : catalogue())
-        identities << entry.window;
     int rows = 0;
     for (const CatalogueEntry &entry : catalogue())
         if (const Demonstration *row = demonstrationFor(entry.window)) {
             QVERIFY(row->file.endsWith(QLatin1String(".asp")));
             ++rows;
         }
-    QVERIFY(!demonstrationFor(windows::kTwin));
-    QCOMPARE(demonstrationFor(windows::kPoster)->file, QStringLiteral("02.asp"));
-    QCOMPARE(demonstrationPath(*demonstrationFor(QStringLiteral("宝贝排行榜（可修改）"))),
+    QVERIFY(!demonstrationFor(WindowId::TwinCarousel));
+    QCOMPARE(demonstrationFor(WindowId::PosterCarousel)->file, QStringLiteral("02.asp"));
+    QCOMPARE(demonstrationPath(*demonstrationFor(WindowId::Ranking)),
              QStringLiteral("/xiaoguoyanshi/311.asp"));
     QVERIFY(rows >= 37); // windows opened by two buttons count twice
 }
 
 void TestDemo::addressSwap_data()
 {
-    QTest::addColumn<QString>("window");
+    QTest::addColumn<WindowId>("window");
     QTest::addColumn<QString>("contact");
     QTest::addColumn<QString>("shop");
     QTest::addColumn<QString>("expected");
     const QString maker = constants::kMakerShop;
-    QTest::newRow("agent: attributes and text") << "图片轮播（方点导航）" << "vu" << "http://agent/"
+    QTest::newRow("agent: attributes and text") << WindowId::SquareDots << "vu" << "http://agent/"
                                                 << "<a href=\"http://agent/\">http://agent/</a>";
-    QTest::newRow("maker: unchanged") << "图片轮播（方点导航）" << "栎禾软件" << "http://agent/"
+    QTest::newRow("maker: unchanged") << WindowId::SquareDots << "栎禾软件" << "http://agent/"
                                       << "<a href=\"" + maker + "\">" + maker + "</a>";
-    QTest::newRow("contact with a trailing blank swaps") << "图片轮播（方点导航）" << "栎禾软件 " << "http://agent/"
+    QTest::newRow("contact with a trailing blank swaps") << WindowId::SquareDots << "栎禾软件 " << "http://agent/"
                                                          << "<a href=\"http://agent/\">http://agent/</a>";
-    QTest::newRow("scroll bar: never swapped") << "滚动条制作" << "vu" << "http://agent/"
+    QTest::newRow("scroll bar: never swapped") << WindowId::ScrollingText << "vu" << "http://agent/"
                                                << "<a href=\"" + maker + "\">" + maker + "</a>";
-    QTest::newRow("vertical backgrounds: never swapped") << "多图背景纵向切换" << "vu" << "http://agent/"
+    QTest::newRow("vertical backgrounds: never swapped") << WindowId::VerticalBackgrounds << "vu" << "http://agent/"
                                                          << "<a href=\"" + maker + "\">" + maker + "</a>";
-    QTest::newRow("empty shop address removes it") << "图片轮播（方点导航）" << "vu" << "" << "<a href=\"\"></a>";
+    QTest::newRow("empty shop address removes it") << WindowId::SquareDots << "vu" << "" << "<a href=\"\"></a>";
 }
 
 void TestDemo::addressSwap()
 {
-    QFETCH(QString, window);
+    QFETCH(WindowId, window);
     QFETCH(QString, contact);
     QFETCH(QString, shop);
     QFETCH(QString, expected);
@@ -157,7 +154,7 @@ void TestDemo::posterPreviewsTheServersCode()
     QCOMPARE(server.paths, QStringList{"/xiaoguoyanshi/02.asp"});
     QCOMPARE(services.opened.size(), 1);
     QVERIFY(services.shownPage.contains(QStringLiteral("<div class=\"演示\"><a href=\"http://agent.taobao.com/\">店铺</a></div>")));
-    QVERIFY(!services.shownPage.contains(PreviewPage::kWord));
+    QVERIFY(!services.shownPage.contains(shopPreview::kWord));
     QVERIFY(!QFile::exists(services.opened[0]));
     QVERIFY(controlText(poster->findChild<QWidget *>("编辑框_代码")).isEmpty());
     QVERIFY(services.messages.isEmpty());

@@ -1,4 +1,4 @@
-#include "preview/HttpClient.h"
+#include "platform/HttpClient.h"
 #include "ui/BusyGuard.h"
 
 #include <QBuffer>

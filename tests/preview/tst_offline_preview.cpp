@@ -2,7 +2,7 @@
 // program's own copy of the widget library, and the flagship carousel still comes alive and slides.
 #include "app/MainWindow.h"
 #include "platform/FakeServices.h"
-#include "preview/PreviewPage.h"
+#include "preview/ShopPreview.h"
 #include "preview/WidgetRuntime.h"
 #include "support/Driving.h"
 
@@ -36,7 +36,7 @@ void TestOfflinePreview::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true); // the library copy goes to a test data folder
     QVERIFY(m_dir.isValid());
-    PreviewPage::setRunDirectory(m_dir.path());
+    shopPreview::setRunDirectory(m_dir.path());
 }
 
 QString TestOfflinePreview::picture(int number, QColor colour)
@@ -50,9 +50,9 @@ QString TestOfflinePreview::picture(int number, QColor colour)
 
 void TestOfflinePreview::pageCarriesTheLibraryFallback()
 {
-    const QString page = QStringDecoder("GB18030").decode(PreviewPage::pageBytes());
-    QCOMPARE(page.count(PreviewPage::kWord), 1);
-    QVERIFY(!page.contains(PreviewPage::kLibraryWord));
+    const QString page = QStringDecoder("GB18030").decode(shopPreview::pageBytes());
+    QCOMPARE(page.count(shopPreview::kWord), 1);
+    QVERIFY(!page.contains(shopPreview::kLibraryWord));
     QVERIFY(page.contains(QStringLiteral("if (!window.KISSY)")));
     const QString installed = QUrl::fromLocalFile(WidgetRuntime::installDirectory()).toString(QUrl::FullyEncoded);
     QVERIFY(page.contains(installed + QStringLiteral("/kissy/build/kissy-min.js")));

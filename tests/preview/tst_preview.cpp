@@ -1,13 +1,13 @@
 #include "support/Driving.h"
-#include "app/Constants.h"
+#include "gen/Constants.h"
 #include "app/MainWindow.h"
-#include "gen/FullscreenCarousel.h"
+#include "effects/fullscreen/FullscreenCarousel.h"
 #include "platform/FakeServices.h"
 #include "preview/ImageViewer.h"
-#include "preview/PreviewPage.h"
+#include "preview/ShopPreview.h"
 #include "ui/CodeBox.h"
-#include "ui/EffectPage.h"
-#include "ui/EffectWindow.h"
+#include "ui/EffectInputs.h"
+#include "effects/EffectWindow.h"
 #include "ui/LazyBrowser.h"
 
 #include <QLabel>
@@ -20,7 +20,7 @@
 #include <QWebEngineUrlRequestInterceptor>
 #include <QtTest>
 
-Q_DECLARE_METATYPE(ImageCheck)
+Q_DECLARE_METATYPE(ViewerCheck)
 
 using namespace driving;
 
@@ -81,7 +81,7 @@ void recordOpenedFiles(FakeServices &services, QList<OpenedFile> &files)
 struct Caller
 {
     QWidget *window;
-    EffectPage *page;
+    EffectInputs *page;
 };
 
 Caller openCaller(MainWindow &main, const QString &which)
@@ -90,7 +90,7 @@ Caller openCaller(MainWindow &main, const QString &which)
         return {&main, &main.flagship()};
     const QString button = which == QLatin1String("twin") ? QStringLiteral("超级按钮1") : QStringLiteral("按钮2");
     auto *window = qobject_cast<EffectWindow *>(main.openFromCatalogue(button));
-    return {window, &window->page()};
+    return {window, &window->inputs()};
 }
 
 // A window with the fields every kind of caller draws on, for the description's rules.
@@ -109,16 +109,16 @@ struct Fixture
             {K::Edit, "编辑框_链接1", {0, 120, 200, 20}, "c"},
             {K::Button, "按钮_检查图片", {0, 140, 80, 20}, "检查图片"},
         });
-        page = new EffectPage(form, services, &root);
+        page = new EffectInputs(form, services, &root);
     }
 
-    ImageCheck description(ImageCheck::Caption caption) const
+    ViewerCheck description(ViewerCheck::Caption caption) const
     {
-        ImageCheck check;
+        ViewerCheck check;
         check.button = QStringLiteral("按钮_检查图片");
-        check.width = ImageCheck::Length::pixels(850);
-        check.height = ImageCheck::Length::pixels(500);
-        check.left = ImageCheck::Left::Centred;
+        check.width = ViewerCheck::Length::pixels(850);
+        check.height = ViewerCheck::Length::pixels(500);
+        check.left = ViewerCheck::Left::Centred;
         check.addressHolder = QStringLiteral("透明标签_同步地址");
         check.fields = QStringList{"编辑框_图片1", "编辑框_图片2"};
         check.caption = caption;
@@ -128,8 +128,8 @@ struct Fixture
     }
 
     QWidget root;
-    Form form{&root};
-    EffectPage *page;
+    NamedControls form{&root};
+    EffectInputs *page;
 };
 
 } // namespace
@@ -167,17 +167,17 @@ void TestPreview::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true); // the page's library copy goes to a test data folder
     QVERIFY(m_runDirectory.isValid());
-    PreviewPage::setRunDirectory(m_runDirectory.path());
+    shopPreview::setRunDirectory(m_runDirectory.path());
     QWebEngineProfile::defaultProfile()->setUrlRequestInterceptor(&m_offline);
-    const QByteArray page = PreviewPage::pageBytes();
+    const QByteArray page = shopPreview::pageBytes();
     QVERIFY(!page.isEmpty());
-    QCOMPARE(fromGb18030(page).count(PreviewPage::kWord), 1);
+    QCOMPARE(fromGb18030(page).count(shopPreview::kWord), 1);
 }
 
 void TestPreview::cleanup()
 {
     ImageViewer::closeCurrent();
-    PreviewPage::setRunDirectory(m_runDirectory.path());
+    shopPreview::setRunDirectory(m_runDirectory.path());
 }
 
 void TestPreview::previewFileHoldsTheCode_data()
@@ -210,15 +210,15 @@ void TestPreview::previewFileHoldsTheCode()
     QVERIFY(file.existed);
     QCOMPARE(file.waitedBefore, 0);
     // The page's bytes with the word's eight GBK bytes exchanged for the code, nothing appended.
-    const QByteArray page = PreviewPage::pageBytes();
-    const QByteArray word = gb18030(PreviewPage::kWord);
+    const QByteArray page = shopPreview::pageBytes();
+    const QByteArray word = gb18030(shopPreview::kWord);
     QCOMPARE(word.size(), 8);
     const qsizetype at = page.indexOf(word);
     QCOMPARE(file.bytes.size(), page.size() - 8 + gb18030(code).size());
     QCOMPARE(file.bytes, page.left(at) + gb18030(code) + page.mid(at + 8));
     const QString shown = fromGb18030(file.bytes);
     QVERIFY(shown.contains(QStringLiteral("<span>") + code + QStringLiteral("</span>")));
-    QCOMPARE(shown.count(PreviewPage::kWord), code.count(PreviewPage::kWord));
+    QCOMPARE(shown.count(shopPreview::kWord), code.count(shopPreview::kWord));
 
     QCOMPARE(services.waitedMs, 3000);
     QVERIFY(!QFile::exists(file.path));
@@ -276,7 +276,7 @@ void TestPreview::previewSurvivesAReadOnlyRunDirectory()
     QFile blocker(blocked);
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    PreviewPage::setRunDirectory(blocked);
+    shopPreview::setRunDirectory(blocked);
 
     FakeServices services;
     QList<OpenedFile> files;
@@ -290,7 +290,7 @@ void TestPreview::previewSurvivesAReadOnlyRunDirectory()
     QVERIFY(!file.path.startsWith(blocked));
     QCOMPARE(QFileInfo(file.path).fileName(), QStringLiteral("cyl.htm"));
     QVERIFY(file.existed);
-    QCOMPARE(file.bytes.size(), PreviewPage::pageBytes().size() - 8 + 11);
+    QCOMPARE(file.bytes.size(), shopPreview::pageBytes().size() - 8 + 11);
     QVERIFY(!QFile::exists(file.path));
     QVERIFY(main.flagship().codeBox()->text().isEmpty());
 }
@@ -453,55 +453,55 @@ void TestPreview::resetWaitsForTheUserToMoveOn()
 
 void TestPreview::descriptionPlacesTheViewer_data()
 {
-    using Length = ImageCheck::Length;
-    QTest::addColumn<ImageCheck>("check");
+    using Length = ViewerCheck::Length;
+    QTest::addColumn<ViewerCheck>("check");
     QTest::addColumn<QString>("widthText");
     QTest::addColumn<QRect>("viewer");
     QTest::addColumn<QSize>("browser");
     QTest::addColumn<QPoint>("label"); // (-1, -1): hidden
 
-    ImageCheck centred;
+    ViewerCheck centred;
     centred.width = Length::pixels(850);
     centred.height = Length::pixels(400);
-    centred.left = ImageCheck::Left::Centred;
+    centred.left = ViewerCheck::Left::Centred;
     centred.labelTop = 290;
     QTest::newRow("fixed size, centred") << centred << "" << QRect(258, 0, 850, 400) << QSize(850, 380)
                                          << QPoint(335, 290);
 
-    ImageCheck fromFields;
+    ViewerCheck fromFields;
     fromFields.width = Length::fromField("编辑框大图尺寸宽");
     fromFields.height = Length::fromField("编辑框大图尺寸高");
-    fromFields.left = ImageCheck::Left::Centred;
-    fromFields.label = ImageCheck::Label::TopAtHalfWidth;
+    fromFields.left = ViewerCheck::Left::Centred;
+    fromFields.label = ViewerCheck::Label::TopAtHalfWidth;
     QTest::newRow("size from the fields, label at half the width")
         << fromFields << "801.9px" << QRect(283, 0, 801, 400) << QSize(801, 380) << QPoint(311, 401);
 
-    ImageCheck titled = fromFields;
+    ViewerCheck titled = fromFields;
     titled.height = Length::fromField("编辑框大图尺寸高", 30);
     titled.browser = QSize(1000, 700);
-    titled.label = ImageCheck::Label::Hidden;
+    titled.label = ViewerCheck::Label::Hidden;
     QTest::newRow("height plus 30, fixed browser, no label")
         << titled << "1000" << QRect(183, 0, 1000, 430) << QSize(1000, 700) << QPoint(-1, -1);
 
-    ImageCheck rightEdge;
+    ViewerCheck rightEdge;
     rightEdge.width = Length::pixels(420);
     rightEdge.height = Length::pixels(633);
-    rightEdge.left = ImageCheck::Left::RightEdge;
+    rightEdge.left = ViewerCheck::Left::RightEdge;
     rightEdge.browser = QSize(500, 700);
-    rightEdge.label = ImageCheck::Label::Hidden;
+    rightEdge.label = ViewerCheck::Label::Hidden;
     QTest::newRow("at the right edge")
         << rightEdge << "" << QRect(946, 0, 420, 633) << QSize(500, 700) << QPoint(-1, -1);
 
-    ImageCheck unchanged;
+    ViewerCheck unchanged;
     unchanged.width = Length::pixels(500);
     unchanged.height = Length::pixels(500);
-    unchanged.left = ImageCheck::Left::Unchanged;
+    unchanged.left = ViewerCheck::Left::Unchanged;
     QTest::newRow("left unchanged") << unchanged << "" << QRect(50, 0, 500, 500) << QSize(500, 480) << QPoint(160, 400);
 }
 
 void TestPreview::descriptionPlacesTheViewer()
 {
-    QFETCH(ImageCheck, check);
+    QFETCH(ViewerCheck, check);
     QFETCH(QString, widthText);
     QFETCH(QRect, viewer);
     QFETCH(QSize, browser);
@@ -518,7 +518,7 @@ void TestPreview::descriptionPlacesTheViewer()
     if (label == QPoint(-1, -1)) {
         QVERIFY(shown->label()->isHidden());
         // A later check that places the label leaves it hidden while this viewer is open.
-        ImageViewer::check(*fixture.page, fixture.description(ImageCheck::Caption::After));
+        ImageViewer::check(*fixture.page, fixture.description(ViewerCheck::Caption::After));
         QVERIFY(shown->label()->isHidden());
     } else {
         QVERIFY(!shown->label()->isHidden());
@@ -530,11 +530,11 @@ void TestPreview::captionRulesAndExtraFields()
 {
     FakeServices services;
     Fixture fixture(services);
-    EffectPage &page = *fixture.page;
-    const ImageCheck after = fixture.description(ImageCheck::Caption::After);
-    const ImageCheck none = fixture.description(ImageCheck::Caption::None);
+    EffectInputs &page = *fixture.page;
+    const ViewerCheck after = fixture.description(ViewerCheck::Caption::After);
+    const ViewerCheck none = fixture.description(ViewerCheck::Caption::None);
     auto background = [&page](const char *field) {
-        return controlBackground(page.form().widget(QString::fromUtf8(field)));
+        return controlBackground(page.named().widget(QString::fromUtf8(field)));
     };
 
     // "After" writes the hint whether or not a field matched.
@@ -552,10 +552,10 @@ void TestPreview::captionRulesAndExtraFields()
 
     // The reset also whitens the caller's extra fields, when its button loses the focus.
     ImageViewer::attach(page, none);
-    setControlBackground(page.form().widget("编辑框_链接1"), 0x0000FF);
+    setControlBackground(page.named().widget("编辑框_链接1"), 0x0000FF);
     QVERIFY(activate(&fixture.root));
-    page.form().widget("按钮_检查图片")->setFocus(Qt::TabFocusReason);
-    page.form().widget("编辑框_图片1")->setFocus(Qt::TabFocusReason);
+    page.named().widget("按钮_检查图片")->setFocus(Qt::TabFocusReason);
+    page.named().widget("编辑框_图片1")->setFocus(Qt::TabFocusReason);
     QCOMPARE(background("编辑框_图片1"), kWhite);
     QCOMPARE(background("编辑框_图片2"), kWhite);
     QCOMPARE(background("编辑框_链接1"), kWhite);

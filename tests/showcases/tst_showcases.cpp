@@ -1,9 +1,9 @@
 #include "support/Driving.h"
 #include "app/MainWindow.h"
 #include "platform/FakeServices.h"
-#include "preview/HttpClient.h"
+#include "platform/HttpClient.h"
 #include "ui/ColourPicker.h"
-#include "ui/EffectWindow.h"
+#include "effects/EffectWindow.h"
 #include "ui/ImageCheckPanel.h"
 #include "ui/PictureBox.h"
 
@@ -100,9 +100,9 @@ class SplitPanelWindow : public EffectWindow
 {
 public:
     explicit SplitPanelWindow(Services &services)
-        : EffectWindow(services, nullptr, {QStringLiteral("split"), QSize(600, 400), table(), {}})
+        : EffectWindow(services, nullptr, {WindowId::SeamlessContent, QSize(600, 400), table(), {}, {}, QString()})
     {
-        new ImageCheckPanel(page(), ImageCheckPanel::variantB(),
+        new ImageCheckPanel(inputs(), ImageCheckPanel::variantB(),
                             {{QStringLiteral("编辑框_左图片1"), QStringLiteral("当前图片：左"), 282},
                              {QStringLiteral("编辑框_右图片1"), QStringLiteral("当前图片：右"), 0}});
     }

@@ -1,7 +1,7 @@
 #include "platform/FakeServices.h"
 #include "ui/CodeBox.h"
 #include "ui/ColourPicker.h"
-#include "ui/EffectWindow.h"
+#include "effects/EffectWindow.h"
 #include "ui/PictureBox.h"
 #include "ui/WindowHost.h"
 
@@ -37,7 +37,7 @@ class SampleWindow : public EffectWindow
 public:
     SampleWindow(Services &services, const WindowHost *host) : EffectWindow(services, host, design())
     {
-        EffectPage &p = page();
+        EffectInputs &p = inputs();
         p.trackImages(QStringLiteral("编辑框_图片浏览地址"), QStringLiteral("编辑框_提示文字"),
                       {{QStringLiteral("编辑框_大图地址01"), QStringLiteral("当前图片：大图地址 编号001")},
                        {QStringLiteral("编辑框_大图地址02"), QStringLiteral("当前图片：大图地址 编号002")},
@@ -46,17 +46,17 @@ public:
         p.copyOnClick(QStringLiteral("透明标签31"),
                       {{QStringLiteral("编辑框_大图地址01"), QStringLiteral("编辑框_小图地址01")},
                        {QStringLiteral("编辑框_大图地址02"), QStringLiteral("编辑框_小图地址02")}},
-                      EffectPage::CopyMode::EmptyFirst);
+                      EffectInputs::CopyMode::EmptyFirst);
         p.pairColour(QStringLiteral("颜色选择器1"), QStringLiteral("编辑框边框色"));
-        p.onClick(QStringLiteral("按钮_生成代码"), [&p] {
-            p.generate(QStringLiteral("<a href=\"链接地址1\"><img src=\"大图地址1\" style=\"border:biankuangse\"></a>\r\n"),
-                       {p.fromControl("大图地址1", "编辑框_大图地址01"), p.fromControl("链接地址1", "编辑框_链接01"),
-                        p.fromControl("biankuangse", "编辑框边框色")});
-        });
-        p.onClick(QStringLiteral("按钮_清除数据"), [&p] {
-            p.clearData(QStringLiteral("清除数据？"), QString(),
-                        {"编辑框_大图地址01", "编辑框_大图地址02", "编辑框_链接01", "编辑框_链接02"});
-        });
+    }
+
+    // A template of its own instead of a template file.
+    void generate() override
+    {
+        EffectInputs &p = inputs();
+        p.generate(QStringLiteral("<a href=\"链接地址1\"><img src=\"大图地址1\" style=\"border:biankuangse\"></a>\r\n"),
+                   {p.fromControl("大图地址1", "编辑框_大图地址01"), p.fromControl("链接地址1", "编辑框_链接01"),
+                    p.fromControl("biankuangse", "编辑框边框色")});
     }
 
     static Design design()
@@ -80,7 +80,8 @@ public:
         table += expand({K::Edit, "编辑框_小图地址%1", 2, 2, {192, 27, 150, 20}, {0, 22}, {}, 0, "分组框1"});
         table += expand({K::Edit, "编辑框_链接%1", 2, 2, {346, 27, 150, 20}, {0, 22},
                          [](int) { return QStringLiteral("http://www.taobao.com/"); }, Control::Hidden, "分组框1"});
-        return {QStringLiteral("测试窗口"), QSize(520, 280), table, familyNames("编辑框_链接%1", 2, 2)};
+        return {WindowId::SeamlessContent, QSize(520, 280), table, familyNames("编辑框_链接%1", 2, 2),
+                {{QStringLiteral("清除数据？"), {}, {"编辑框_大图地址01", "编辑框_大图地址02", "编辑框_链接01", "编辑框_链接02"}}}};
     }
 };
 
@@ -118,7 +119,7 @@ void TestUi::builderCreatesTheTable()
 {
     FakeServices services;
     SampleWindow window(services, nullptr);
-    QCOMPARE(window.windowTitle(), QStringLiteral("测试窗口"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("自定义内容区无缝对接"));
     QCOMPARE(window.size(), QSize(520, 280));
 
     auto *row2 = window.findChild<QLineEdit *>("编辑框_大图地址02");
@@ -158,9 +159,9 @@ void TestUi::creationComposesTitleAndFillsLinks()
     FakeServices services;
     Host host;
     SampleWindow window(services, &host);
-    QCOMPARE(window.windowTitle(), QStringLiteral("测试窗口〖苍隼软件〗-绮绘工坊V9.89（客服旺旺：vu）"));
-    QCOMPARE(window.page().text("编辑框_链接01"), QStringLiteral("http://agent.example/"));
-    QCOMPARE(window.page().text("编辑框_链接02"), QStringLiteral("http://agent.example/"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("自定义内容区无缝对接〖苍隼软件〗-绮绘工坊V9.89（客服旺旺：vu）"));
+    QCOMPARE(window.inputs().text("编辑框_链接01"), QStringLiteral("http://agent.example/"));
+    QCOMPARE(window.inputs().text("编辑框_链接02"), QStringLiteral("http://agent.example/"));
 }
 
 void TestUi::generateDeliversToClipboardAndReports()
@@ -170,13 +171,13 @@ void TestUi::generateDeliversToClipboardAndReports()
     SampleWindow window(services, &host);
     auto *generateButton = window.findChild<QPushButton *>("按钮_生成代码");
     generateButton->setEnabled(true);
-    window.page().setText("编辑框_大图地址01", "http://img/边框biankuangse.jpg");
+    window.inputs().setText("编辑框_大图地址01", "http://img/边框biankuangse.jpg");
     QTest::mouseClick(generateButton, Qt::LeftButton);
 
     const QString expected = QStringLiteral("<a href=\"http://agent.example/\"><img src=\"http://img/边框#33CCFF.jpg\" "
                                             "style=\"border:#33CCFF\"></a>\r\n");
     QCOMPARE(services.clipboard, expected);
-    QCOMPARE(window.page().codeBox()->text(), expected);
+    QCOMPARE(window.inputs().codeBox()->text(), expected);
     QCOMPARE(services.messages.size(), 1);
     const Message &shown = services.messages[0].message;
     QCOMPARE(shown.title, QStringLiteral("成功生成"));
@@ -202,19 +203,19 @@ void TestUi::clearDataActsOnlyOnYes()
     QFETCH(bool, cleared);
     FakeServices services;
     SampleWindow window(services, nullptr);
-    window.page().setText("编辑框_小图地址01", "thumb");
+    window.inputs().setText("编辑框_小图地址01", "thumb");
     services.queueAnswer(answer);
     QTest::mouseClick(window.findChild<QPushButton *>("按钮_清除数据"), Qt::LeftButton);
 
     QCOMPARE(services.messages.size(), 1);
     QCOMPARE(services.messages[0].message.title, QStringLiteral("信息："));
     QCOMPARE(services.messages[0].message.buttons, MessageButtons::YesNo);
-    QCOMPARE(window.page().text("编辑框_大图地址01").isEmpty(), cleared);
-    QCOMPARE(window.page().text("编辑框_链接02").isEmpty(), cleared);
-    QCOMPARE(window.page().text("编辑框_小图地址01"), QStringLiteral("thumb")); // not in the list
+    QCOMPARE(window.inputs().text("编辑框_大图地址01").isEmpty(), cleared);
+    QCOMPARE(window.inputs().text("编辑框_链接02").isEmpty(), cleared);
+    QCOMPARE(window.inputs().text("编辑框_小图地址01"), QStringLiteral("thumb")); // not in the list
     // The last emptied image field leaves its (empty) text in the address holder.
     if (cleared)
-        QCOMPARE(window.page().text("编辑框_图片浏览地址"), QString());
+        QCOMPARE(window.inputs().text("编辑框_图片浏览地址"), QString());
 }
 
 void TestUi::imageSyncFollowsFocusAndTyping()
@@ -227,27 +228,27 @@ void TestUi::imageSyncFollowsFocusAndTyping()
     thumb2->setText("http://t/2.jpg");
     thumb2->setFocus();
     QApplication::processEvents();
-    QCOMPARE(window.page().text("编辑框_图片浏览地址"), QStringLiteral("http://t/2.jpg"));
-    QCOMPARE(window.page().text("编辑框_提示文字"), QStringLiteral("当前图片：小图地址 编号002"));
+    QCOMPARE(window.inputs().text("编辑框_图片浏览地址"), QStringLiteral("http://t/2.jpg"));
+    QCOMPARE(window.inputs().text("编辑框_提示文字"), QStringLiteral("当前图片：小图地址 编号002"));
 
     // Typing elsewhere moves the address but leaves the hint.
     auto *image2 = window.findChild<QLineEdit *>("编辑框_大图地址02");
     image2->clear();
     QTest::keyClicks(image2, "abc");
-    QCOMPARE(window.page().text("编辑框_图片浏览地址"), QStringLiteral("abc"));
-    QCOMPARE(window.page().text("编辑框_提示文字"), QStringLiteral("当前图片：小图地址 编号002"));
+    QCOMPARE(window.inputs().text("编辑框_图片浏览地址"), QStringLiteral("abc"));
+    QCOMPARE(window.inputs().text("编辑框_提示文字"), QStringLiteral("当前图片：小图地址 编号002"));
 }
 
 void TestUi::copyToThumbnailsIncludesEmptyRows()
 {
     FakeServices services;
     SampleWindow window(services, nullptr);
-    window.page().setText("编辑框_大图地址02", QString());
-    window.page().setText("编辑框_小图地址02", "old");
+    window.inputs().setText("编辑框_大图地址02", QString());
+    window.inputs().setText("编辑框_小图地址02", "old");
     QTest::mouseClick(window.findChild<QLabel *>("透明标签31"), Qt::LeftButton);
-    QCOMPARE(window.page().text("编辑框_小图地址01"), QStringLiteral("http://img.example/1.jpg"));
-    QCOMPARE(window.page().text("编辑框_小图地址02"), QString());
-    QCOMPARE(window.page().text("编辑框_图片浏览地址"), QString()); // the last row written
+    QCOMPARE(window.inputs().text("编辑框_小图地址01"), QStringLiteral("http://img.example/1.jpg"));
+    QCOMPARE(window.inputs().text("编辑框_小图地址02"), QString());
+    QCOMPARE(window.inputs().text("编辑框_图片浏览地址"), QString()); // the last row written
 }
 
 void TestUi::colourPickerWritesColourText()
@@ -256,9 +257,9 @@ void TestUi::colourPickerWritesColourText()
     SampleWindow window(services, nullptr);
     auto *picker = window.findChild<ColourPicker *>("颜色选择器1");
     picker->pick(colour::value(0, 0, 255));
-    QCOMPARE(window.page().text("编辑框边框色"), QStringLiteral("#0000FF"));
+    QCOMPARE(window.inputs().text("编辑框边框色"), QStringLiteral("#0000FF"));
     picker->pick(colour::value(10, 0, 160));
-    QCOMPARE(window.page().text("编辑框边框色"), QStringLiteral("#0A00A0"));
+    QCOMPARE(window.inputs().text("编辑框边框色"), QStringLiteral("#0A00A0"));
     QCOMPARE(picker->colourValue(), quint32(0xA0000A));
 }
 

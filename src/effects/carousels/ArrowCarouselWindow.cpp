@@ -1,7 +1,6 @@
 #include "ArrowCarouselWindow.h"
 
-#include "app/Constants.h"
-#include "gen/Templates.h"
+#include "gen/Constants.h"
 #include "preview/ImageViewer.h"
 
 #include <QComboBox>
@@ -14,8 +13,6 @@ const QString kLinks = QStringLiteral("编辑框_链接地址%1");
 const QString kCount = QStringLiteral("组合框1");
 constexpr int kRows = 8;
 
-QString twoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
-
 ControlTable controls()
 {
     const QString rows = QStringLiteral("分组框1"), arrows = QStringLiteral("分组框2");
@@ -27,9 +24,9 @@ ControlTable controls()
         {K::Label, {}, {140, 8, 160, 16}, "图片地址（850*460px）", 0, rows},
         {K::Label, {}, {500, 8, 60, 16}, "链接地址", 0, rows},
     };
-    table += expand({K::Label, "编号%1", kRows, 2, {14, 34, 26, 16}, {0, 28}, twoDigits, 0, rows});
+    table += expand({K::Label, "编号%1", kRows, 2, {14, 34, 26, 16}, {0, 28}, [](int n) { return padded(n, 2); }, 0, rows});
     table += expand({K::Edit, kPictures, kRows, 1, {46, 30, 320, 24}, {0, 28},
-                     [](int n) { return n % 2 ? constants::kSampleImage1 : constants::kSampleImage2; }, 0, rows});
+                     constants::samplePicture, 0, rows});
     table += expand({K::Edit, kLinks, kRows, 1, {374, 30, 316, 24}, {0, 28},
                      [](int) { return constants::kMarketHome; }, 0, rows});
     table += ControlTable{
@@ -46,62 +43,46 @@ ControlTable controls()
         {K::ColourPicker, "颜色选择器_边框色", {246, 40, 24, 24}, {}, 0, arrows},
         {K::Label, "透明标签_同步地址", {0, 0, 10, 10}, {}, Control::Hidden},
         {K::Edit, "编辑框_当前图片提示", {0, 0, 10, 10}, {}, Control::Hidden},
-        {K::Button, "按钮_预览效果", {368, 390, 80, 32}, "预览效果", Control::Disabled},
-        {K::Button, "按钮_检查图片", {454, 390, 80, 32}, "预览图片"},
-        {K::Button, "按钮_清除数据", {540, 390, 80, 32}, "清除数据"},
-        {K::Button, "按钮_生成代码", {626, 390, 80, 32}, "生成代码"},
     };
-    return table;
+    return table + buttonBar({368, 390}, 86, {bar::preview(), bar::check(), bar::clear(), bar::generate()});
 }
 
 } // namespace
 
 ArrowCarouselWindow::ArrowCarouselWindow(Services &services, const WindowHost *host)
-    : EffectWindow(services, host, {QStringLiteral("图片轮播（方向箭头）"), QSize(720, 434), controls(), familyNames(kLinks, kRows, 1)})
+    : EffectWindow(services, host,
+                   {WindowId::ArrowCarousel, QSize(720, 434), controls(), familyNames(kLinks, kRows, 1),
+                    {{QStringLiteral("清除数据：清除〖图片地址〗〖链接地址〗中所有内容。"), {},
+                      familyNames(kPictures, kRows, 1) + familyNames(kLinks, kRows, 1)}}})
 {
-    EffectPage &p = page();
+    EffectInputs &p = inputs();
     // Rows 1 and 2 always show; rows 3 … 8 follow the count, keeping their texts.
     QList<QStringList> rows;
-    QList<EffectPage::ImageField> pictures;
+    QList<EffectInputs::ImageField> pictures;
     for (int n = 1; n <= kRows; ++n) {
         rows.append(n <= 2 ? QStringList() : QStringList{numbered(kPictures, n, 1), numbered(kLinks, n, 1)});
-        pictures.append({numbered(kPictures, n, 1), QStringLiteral("当前图片：图片地址 编号") + twoDigits(n)});
+        pictures.append({numbered(kPictures, n, 1), QStringLiteral("当前图片：图片地址 编号") + padded(n, 2)});
     }
-    connect(form().get<QComboBox>(kCount), &QComboBox::currentIndexChanged, this,
+    connect(named().get<QComboBox>(kCount), &QComboBox::currentIndexChanged, this,
             [&p, rows](int index) { p.showRows(rows, index + 2); });
     p.trackImages("透明标签_同步地址", "编辑框_当前图片提示", pictures);
     p.pairColour("颜色选择器_边框色", "编辑框_边框色");
-    p.onClick("按钮_清除数据", [&p] {
-        p.clearData(QStringLiteral("清除数据：清除〖图片地址〗〖链接地址〗中所有内容。"), QString(),
-                    familyNames(kPictures, kRows, 1) + familyNames(kLinks, kRows, 1));
-    });
-    ImageCheck check;
-    check.button = QStringLiteral("按钮_检查图片");
-    check.width = ImageCheck::Length::pixels(850);
-    check.height = ImageCheck::Length::pixels(500);
-    check.left = ImageCheck::Left::Centred;
-    check.addressHolder = QStringLiteral("透明标签_同步地址");
-    check.fields = familyNames(kPictures, kRows, 1);
-    check.caption = ImageCheck::Caption::After;
-    check.hintHolder = QStringLiteral("编辑框_当前图片提示");
-    ImageViewer::attach(p, check);
-    p.onClick("按钮_生成代码", [this] {
-        page().generate(templates::load(QStringLiteral("picture-carousel/arrows/%1.html").arg(imageCount())),
-                        substitutions());
-    });
+    ImageViewer::attach(p, ViewerCheck::centred({850, 500}, "透明标签_同步地址", familyNames(kPictures, kRows, 1),
+                                                 "编辑框_当前图片提示"));
 }
 
-int ArrowCarouselWindow::imageCount() const { return form().get<QComboBox>(kCount)->currentIndex() + 2; }
+QString ArrowCarouselWindow::templatePath() const
+{
+    return QStringLiteral("picture-carousel/arrows/%1.html").arg(imageCount());
+}
+
+int ArrowCarouselWindow::imageCount() const { return named().get<QComboBox>(kCount)->currentIndex() + 2; }
 
 SubstitutionList ArrowCarouselWindow::substitutions() const
 {
-    const EffectPage &p = page();
+    const EffectInputs &p = inputs();
     SubstitutionList steps{p.fromControl("据顶", "编辑框箭头间隔"), p.fromControl("箭头1", "编辑框箭头1"),
                            p.fromControl("箭头2", "编辑框箭头2")};
     // Only items 1 … N exist in the N-picture template, so rows above N change nothing.
-    for (int n = 1; n <= kRows; ++n)
-        steps.append(p.fromControl(QStringLiteral("图片地址%1").arg(n), numbered(kPictures, n, 1)));
-    for (int n = 1; n <= kRows; ++n)
-        steps.append(p.fromControl(QStringLiteral("链接地址%1").arg(n), numbered(kLinks, n, 1)));
-    return steps;
+    return steps + p.fromFamily("图片地址%1", kPictures, kRows) + p.fromFamily("链接地址%1", kLinks, kRows);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/EffectWindow.h"
+#include "effects/EffectWindow.h"
 
 // "图片轮播（方向箭头）": 2 to 8 pictures of 850 × 460 px scrolling between a left and a right arrow.
 class ArrowCarouselWindow : public EffectWindow
@@ -10,5 +10,6 @@ public:
     ArrowCarouselWindow(Services &services, const WindowHost *host);
 
     int imageCount() const;
-    SubstitutionList substitutions() const;
+    QString templatePath() const override;
+    SubstitutionList substitutions() const override;
 };

@@ -1,7 +1,6 @@
 #include "DotCarouselWindow.h"
 
-#include "app/Constants.h"
-#include "gen/Templates.h"
+#include "gen/Constants.h"
 
 namespace {
 
@@ -20,9 +19,9 @@ ControlTable controls()
         {K::Label, {}, {400, 10, 90, 16}, "商品链接地址", 0, rows},
     };
     table += expand({K::Label, "序号%1", kSlides, 2, {14, 36, 26, 16}, {0, 30},
-                     [](int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }, 0, rows});
+                     [](int n) { return padded(n, 2); }, 0, rows});
     table += expand({K::Edit, kPictures, kSlides, 1, {46, 32, 260, 24}, {0, 30},
-                     [](int n) { return n % 2 ? constants::kSampleImage1 : constants::kSampleImage2; }, 0, rows});
+                     constants::samplePicture, 0, rows});
     table += expand({K::Edit, kLinks, kSlides, 1, {314, 32, 256, 24}, {0, 30},
                      [](int) { return constants::kMarketHome; }, 0, rows});
     table += ControlTable{
@@ -38,46 +37,36 @@ ControlTable controls()
         {K::Edit, "编辑框_圆点顶", {350, 22, 40, 22}, "420", 0, sizes},
         {K::Label, {}, {392, 25, 18, 16}, "PX", 0, sizes},
         {K::Label, {}, {12, 50, 400, 16}, "宽可以制作190-950px，高50px以上不限。", 0, sizes},
-        {K::Button, "按钮_预览效果", {330, 230, 80, 32}, "预览效果", Control::Disabled},
-        {K::Button, "按钮_清除数据", {418, 230, 80, 32}, "清除数据"},
-        {K::Button, "按钮_生成代码", {506, 230, 80, 32}, "生成代码"},
     };
-    return table;
+    return table + buttonBar({330, 230}, 88, {bar::preview(), bar::clear(), bar::generate()});
 }
 
 } // namespace
 
-QString DotCarouselWindow::title(Dots dots)
+DotCarouselWindow::DotCarouselWindow(Services &services, const WindowHost *host, Dots dots)
+    : EffectWindow(services, host,
+                   {dots == Dots::Square ? WindowId::SquareDots : WindowId::RoundDots, QSize(600, 274), controls(),
+                    familyNames(kLinks, kSlides, 1),
+                    {{QStringLiteral("清除数据：清除〖图片地址〗〖链接地址〗〖标题〗〖价格〗中所有内容。"), QStringLiteral("提示"),
+                      familyNames(kPictures, kSlides, 1) + familyNames(kLinks, kSlides, 1)}}}),
+      m_dots(dots)
 {
-    return dots == Dots::Square ? QStringLiteral("图片轮播（方点导航）") : QStringLiteral("图片轮播（圆点导航）");
 }
 
-DotCarouselWindow::DotCarouselWindow(Services &services, const WindowHost *host, Dots dots)
-    : EffectWindow(services, host, {title(dots), QSize(600, 274), controls(), familyNames(kLinks, kSlides, 1)}), m_dots(dots)
+QString DotCarouselWindow::templatePath() const
 {
-    EffectPage &p = page();
-    const QString variant = dots == Dots::Square ? QStringLiteral("square-dots") : QStringLiteral("round-dots");
-    p.onClick("按钮_生成代码", [this, variant] {
-        page().generate(templates::load(QStringLiteral("picture-carousel/%1.html").arg(variant)), substitutions());
-    });
-    p.onClick("按钮_清除数据", [&p] {
-        p.clearData(QStringLiteral("清除数据：清除〖图片地址〗〖链接地址〗〖标题〗〖价格〗中所有内容。"), QStringLiteral("提示"),
-                    familyNames(kPictures, kSlides, 1) + familyNames(kLinks, kSlides, 1));
-    });
+    return m_dots == Dots::Square ? QStringLiteral("picture-carousel/square-dots.html")
+                                  : QStringLiteral("picture-carousel/round-dots.html");
 }
 
 SubstitutionList DotCarouselWindow::substitutions() const
 {
-    const EffectPage &p = page();
+    const EffectInputs &p = inputs();
     // "尺寸宽" goes before "宽", whose word is its last character.
     SubstitutionList steps{
         p.fromControl("尺寸宽", "编辑框大图尺寸宽"), p.fromControl("尺寸高", "编辑框大图尺寸高"),
         p.fromControl("宽", "编辑框大图尺寸宽"),     p.fromControl("圆点左", "编辑框_圆点左"),
         p.fromControl("圆点顶", "编辑框_圆点顶"),
     };
-    for (int n = 1; n <= kSlides; ++n)
-        steps.append(p.fromControl(QStringLiteral("图片地址%1").arg(n), numbered(kPictures, n, 1)));
-    for (int n = 1; n <= kSlides; ++n)
-        steps.append(p.fromControl(QStringLiteral("链接地址%1").arg(n), numbered(kLinks, n, 1)));
-    return steps;
+    return steps + p.fromFamily("图片地址%1", kPictures, kSlides) + p.fromFamily("链接地址%1", kLinks, kSlides);
 }

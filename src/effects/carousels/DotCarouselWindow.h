@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/EffectWindow.h"
+#include "effects/EffectWindow.h"
 
 // "图片轮播（方点导航）" and "图片轮播（圆点导航）": three pictures sliding under a row of square or
 // round dots placed over them. The two windows have the same inputs and differ in their template.
@@ -12,8 +12,8 @@ public:
 
     DotCarouselWindow(Services &services, const WindowHost *host, Dots dots);
 
-    static QString title(Dots dots);
-    SubstitutionList substitutions() const;
+    QString templatePath() const override;
+    SubstitutionList substitutions() const override;
 
 private:
     Dots m_dots;

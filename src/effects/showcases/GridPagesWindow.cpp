@@ -1,8 +1,7 @@
 #include "GridPagesWindow.h"
 
 #include "ShowcaseSketches.h"
-#include "app/Constants.h"
-#include "gen/Templates.h"
+#include "gen/Constants.h"
 #include "ui/ImageCheckPanel.h"
 #include "ui/PictureBox.h"
 
@@ -57,7 +56,7 @@ ControlTable group(int n)
         table += ControlTable{
             {K::Group, cell, {x, y, 224, 74}, QString::number(m), 0, box},
             {K::Label, {}, {8, 20, 28, 16}, "图片", 0, cell},
-            {K::Edit, picture(n, m), {38, 17, 178, 22}, m % 2 ? constants::kSampleImage1 : constants::kSampleImage2, 0, cell},
+            {K::Edit, picture(n, m), {38, 17, 178, 22}, constants::samplePicture(m), 0, cell},
             {K::Label, {}, {8, 46, 28, 16}, "链接", 0, cell},
             {K::Edit, link(n, m), {38, 43, 178, 22}, defaultLink, 0, cell},
         };
@@ -110,17 +109,17 @@ ControlTable controls()
 } // namespace
 
 GridPagesWindow::GridPagesWindow(Services &services, const WindowHost *host)
-    : EffectWindow(services, host, {QStringLiteral("商品展示轮播（分页格子）"), QSize(960, 548), controls(), {}})
+    : EffectWindow(services, host, {WindowId::GridPages, QSize(960, 548), controls(), {}, {}, QStringLiteral("按钮2")})
 {
-    form().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(sketches::gridPages(QSize(560, 250)));
-    EffectPage &p = page();
+    named().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(sketches::gridPages(QSize(560, 250)));
+    EffectInputs &p = inputs();
     QList<ImageCheckPanel::Field> pictures;
     for (int n = 1; n <= kGroups; ++n) {
         // The groups lie on top of each other: each must cover the ones behind it, caption included.
-        form().widget(groupBox(n))->setStyleSheet(QStringLiteral("#%1 { background-color: palette(window); }").arg(groupBox(n)));
+        named().widget(groupBox(n))->setStyleSheet(QStringLiteral("#%1 { background-color: palette(window); }").arg(groupBox(n)));
         for (int m = 1; m <= kPictures; ++m)
             pictures.append({picture(n, m), QStringLiteral("当前图片：第%1组%2图").arg(n).arg(m)});
-        connect(form().get<QRadioButton>(radio(n)), &QRadioButton::toggled, this, [this, n](bool selected) {
+        connect(named().get<QRadioButton>(radio(n)), &QRadioButton::toggled, this, [this, n](bool selected) {
             if (selected)
                 bringToFront(n);
         });
@@ -134,7 +133,7 @@ GridPagesWindow::GridPagesWindow(Services &services, const WindowHost *host)
         p.pairColour(QStringLiteral("颜色选择器_分类颜色%1").arg(tab), tabColour(tab));
 
     p.onClick("按钮_清除当前", [this] {
-        page().clearData(QStringLiteral("清除数据：是否要清除当前分组内容？"), QString(), groupFields(currentGroup()));
+        inputs().clearData(QStringLiteral("清除数据：是否要清除当前分组内容？"), QString(), groupFields(currentGroup()));
     });
     p.onClick("按钮_清除全部", [&p] {
         QStringList fields;
@@ -148,43 +147,39 @@ GridPagesWindow::GridPagesWindow(Services &services, const WindowHost *host)
             fields << title(tab);
         p.clearData(QStringLiteral("清除数据：是否要清除全部分组内容？"), QString(), fields);
     });
-    p.onClick("按钮2", [this] { page().generate(templates::load(templatePath()), substitutions()); });
 }
 
 int GridPagesWindow::currentGroup() const
 {
     for (int n = 1; n <= kGroups; ++n)
-        if (form().get<QRadioButton>(radio(n))->isChecked())
+        if (named().get<QRadioButton>(radio(n))->isChecked())
             return n;
     return 1;
 }
 
 QString GridPagesWindow::templatePath() const
 {
-    return form().get<QCheckBox>(QStringLiteral("选择框2"))->isChecked() ? QStringLiteral("showcase/grid-pages-fade.html")
+    return named().get<QCheckBox>(QStringLiteral("选择框2"))->isChecked() ? QStringLiteral("showcase/grid-pages-fade.html")
                                                                         : QStringLiteral("showcase/grid-pages-slide.html");
 }
 
 void GridPagesWindow::bringToFront(int group)
 {
-    form().widget(groupBox(group))->raise();
-    page().setText(QStringLiteral("透明标签_当前分组"), QStringLiteral("当前编辑第%1组").arg(group));
+    named().widget(groupBox(group))->raise();
+    inputs().setText(QStringLiteral("透明标签_当前分组"), QStringLiteral("当前编辑第%1组").arg(group));
 }
 
 SubstitutionList GridPagesWindow::substitutions() const
 {
-    const EffectPage &p = page();
+    const EffectInputs &p = inputs();
     SubstitutionList steps{p.fromControl("背景颜色", "编辑框_背景色")};
     for (int tab = 1; tab <= kGroups; ++tab)
         steps.append(p.fromControl(QStringLiteral("颜色%1").arg(tab), tabColour(tab)));
     steps.append(p.fromControl("边框色", "编辑框_边框色"));
     for (int n = 1; n <= kGroups; ++n)
-        for (int m = 1; m <= kPictures; ++m)
-            steps.append(p.fromControl(QStringLiteral("第%1组图%2").arg(n).arg(m), picture(n, m)));
+        steps += p.fromFamily(QStringLiteral("第%1组图").arg(n) + "%1", QStringLiteral("编辑框_%1组").arg(n) + "%1图", kPictures);
     for (int n = 1; n <= kGroups; ++n)
-        for (int m = 1; m <= kPictures; ++m)
-            steps.append(p.fromControl(QStringLiteral("第%1组链接%2").arg(n).arg(m), link(n, m)));
-    for (int tab = 1; tab <= kGroups; ++tab)
-        steps.append(p.fromControl(QStringLiteral("代码生成器%1").arg(tab), title(tab)));
+        steps += p.fromFamily(QStringLiteral("第%1组链接").arg(n) + "%1", QStringLiteral("编辑框_%1组链接").arg(n) + "%1", kPictures);
+    steps += p.fromFamily("代码生成器%1", "编辑框_标题%1", kGroups);
     return steps;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/EffectWindow.h"
+#include "effects/EffectWindow.h"
 
 class ImageCheckPanel;
 
@@ -15,8 +15,8 @@ public:
     // The group whose radio button is selected, 1 … 5: the one being edited.
     int currentGroup() const;
     // The template of the chosen variant: fade when `选择框2` is ticked, else left-right.
-    QString templatePath() const;
-    SubstitutionList substitutions() const;
+    QString templatePath() const override;
+    SubstitutionList substitutions() const override;
     ImageCheckPanel &panel() const { return *m_panel; }
 
 private:

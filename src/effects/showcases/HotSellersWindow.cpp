@@ -1,8 +1,7 @@
 #include "HotSellersWindow.h"
 
 #include "ShowcaseSketches.h"
-#include "app/Constants.h"
-#include "gen/Templates.h"
+#include "gen/Constants.h"
 #include "ui/ImageCheckPanel.h"
 #include "ui/PictureBox.h"
 #include "ui/WindowHost.h"
@@ -19,7 +18,6 @@ const QString kSales = QStringLiteral("编辑框_销量%1");
 const QString kHeading = QStringLiteral("标签_表头");
 constexpr int kProducts = 8;
 
-QString twoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 
 // The frame shows with the focus on the check button; the caption and the hint only once a field
 // matched, and the picture box goes again with the frame.
@@ -47,20 +45,17 @@ ControlTable controls()
         {K::Label, kHeading, {46, 10, 900, 16},
          "图片地址（310*310）          商品链接                  商品标题          商品价格  收藏   销量", 0, rows},
     };
-    table += expand({K::Label, "编号%1", kProducts, 2, {14, 36, 26, 16}, {0, 31}, twoDigits, 0, rows});
-    table += column(kPictures, 46, 284, [](int n) { return n % 2 ? constants::kSampleImage1 : constants::kSampleImage2; });
+    table += expand({K::Label, "编号%1", kProducts, 2, {14, 36, 26, 16}, {0, 31}, [](int n) { return padded(n, 2); }, 0, rows});
+    table += column(kPictures, 46, 284, constants::samplePicture);
     table += column(kLinks, 336, 200, [](int) { return constants::kMarketHome; });
     table += column(kTitles, 542, 148, [](int n) { return QStringLiteral("%1修改标题").arg(n); });
     table += column(kPrices, 696, 100, [](int) { return QStringLiteral("88.00"); });
     table += column(kFavourites, 802, 58, [](int) { return QStringLiteral("188"); });
     table += column(kSales, 866, 60, [](int) { return QStringLiteral("66"); });
     table += ControlTable{
-        // The demonstration behind "预览效果" is wired by the demonstration fetch.
-        {K::Button, "按钮_预览效果", {634, 470, 80, 32}, "预览效果", Control::Disabled},
-        {K::Button, "按钮_检查图片", {720, 470, 80, 32}, "预览图片"},
-        {K::Button, "按钮_清除数据", {806, 470, 80, 32}, "清除数据"},
         {K::Button, "按钮_生成代码", {892, 470, 78, 32}, "生成代码"},
     };
+    table += buttonBar({634, 470}, 86, {bar::preview(), bar::check(), bar::clear()});
     table += ImageCheckPanel::controls(panelOptions(), {{610, 8, 362, 452}, {330, 330}, "如果不显示图片，请确认图片地址是否正确。"});
     return table;
 }
@@ -68,34 +63,32 @@ ControlTable controls()
 } // namespace
 
 HotSellersWindow::HotSellersWindow(Services &services, const WindowHost *host)
-    : EffectWindow(services, host, {QStringLiteral("商品展示轮播（8款热销）"), QSize(980, 514), controls(), familyNames(kLinks, kProducts, 1)}),
+    : EffectWindow(services, host,
+                   {WindowId::HotSellers, QSize(980, 514), controls(), familyNames(kLinks, kProducts, 1),
+                    {{QStringLiteral("清除数据：清除〖图片地址〗〖商品链接〗〖商品标题〗〖商品价格〗〖收藏〗〖销量〗中所有内容。"), {},
+                      familyNames(kPictures, kProducts, 1) + familyNames(kLinks, kProducts, 1) +
+                          familyNames(kTitles, kProducts, 1) + familyNames(kPrices, kProducts, 1) +
+                          familyNames(kFavourites, kProducts, 1) + familyNames(kSales, kProducts, 1)}}}),
       m_host(host)
 {
-    form().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(sketches::hotSellers(QSize(960, 150)));
+    named().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(sketches::hotSellers(QSize(960, 150)));
     // The column heading is one label; spread out, its words stand over their columns.
-    QWidget *heading = form().widget(kHeading);
+    QWidget *heading = named().widget(kHeading);
     QFont spread = heading->font();
     spread.setLetterSpacing(QFont::PercentageSpacing, 195);
     heading->setFont(spread);
-    EffectPage &p = page();
+    EffectInputs &p = inputs();
     QList<ImageCheckPanel::Field> pictures;
     for (int n = 1; n <= kProducts; ++n)
-        pictures.append({numbered(kPictures, n, 1), QStringLiteral("当前图片：图片地址 序号") + twoDigits(n)});
+        pictures.append({numbered(kPictures, n, 1), QStringLiteral("当前图片：图片地址 序号") + padded(n, 2)});
     m_panel = new ImageCheckPanel(p, panelOptions(), pictures);
-
-    p.onClick("按钮_清除数据", [&p] {
-        QStringList fields;
-        for (const QString &pattern : {kPictures, kLinks, kTitles, kPrices, kFavourites, kSales})
-            fields += familyNames(pattern, kProducts, 1);
-        p.clearData(QStringLiteral("清除数据：清除〖图片地址〗〖商品链接〗〖商品标题〗〖商品价格〗〖收藏〗〖销量〗中所有内容。"), QString(),
-                    fields);
-    });
-    p.onClick("按钮_生成代码", [this] { page().generate(templates::load(QStringLiteral("showcase/hot8.html")), substitutions()); });
 }
+
+QString HotSellersWindow::templatePath() const { return QStringLiteral("showcase/hot8.html"); }
 
 SubstitutionList HotSellersWindow::substitutions() const
 {
-    const EffectPage &p = page();
+    const EffectInputs &p = inputs();
     const WindowHost *host = m_host;
     SubstitutionList steps{{QStringLiteral("商品链接"), [host] { return host ? host->shopAddress() : QString(); }}};
     const QList<QPair<QString, QString>> families{
@@ -103,7 +96,6 @@ SubstitutionList HotSellersWindow::substitutions() const
         {QStringLiteral("销量%1"), kSales},    {QStringLiteral("收藏%1"), kFavourites}, {QStringLiteral("标题%1"), kTitles},
     };
     for (const auto &[word, field] : families)
-        for (int n = 1; n <= kProducts; ++n)
-            steps.append(p.fromControl(word.arg(n), numbered(field, n, 1)));
+        steps += p.fromFamily(word, field, kProducts);
     return steps;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/EffectWindow.h"
+#include "effects/EffectWindow.h"
 
 class ImageCheckPanel;
 
@@ -12,7 +12,8 @@ class HotSellersWindow : public EffectWindow
 public:
     HotSellersWindow(Services &services, const WindowHost *host);
 
-    SubstitutionList substitutions() const;
+    QString templatePath() const override;
+    SubstitutionList substitutions() const override;
     ImageCheckPanel &panel() const { return *m_panel; }
 
 private:

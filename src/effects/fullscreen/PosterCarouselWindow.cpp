@@ -1,13 +1,11 @@
 #include "PosterCarouselWindow.h"
 
 #include "FullscreenCarousel.h"
-#include "Numbers.h"
-#include "Templates.h"
-#include "app/Catalogue.h"
-#include "app/Constants.h"
+#include "gen/Numbers.h"
+#include "gen/Constants.h"
 #include "preview/ImageViewer.h"
 
-#include "app/Artwork.h"
+#include "ui/Artwork.h"
 #include "ui/PictureBox.h"
 
 #include <QComboBox>
@@ -90,32 +88,30 @@ ControlTable PosterCarouselWindow::controls()
 
 PosterCarouselWindow::PosterCarouselWindow(Services &services, const WindowHost *host)
     : EffectWindow(services, host,
-                   {QStringLiteral("全屏轮播（带缩略图/箭头）"), QSize(745, 655), controls(), familyNames(kLinks, kRows, 1),
-                    windows::kPoster})
+                   {WindowId::PosterCarousel, QSize(745, 655), controls(), familyNames(kLinks, kRows, 1),
+                    {{QStringLiteral("清除数据：清除〖图片地址〗〖链接地址〗中所有内容。"), {},
+                      familyNames(kImages, kRows, 1) + familyNames(kLinks, kRows, 1), QStringLiteral("按钮3")}},
+                    QStringLiteral("按钮4")})
 {
-    form().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(artwork::carouselIllustration(QSize(740, 193), false));
+    named().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(artwork::carouselIllustration(QSize(740, 193), false));
     wire();
-    form().get<QComboBox>(QStringLiteral("组合框1"))->setCurrentIndex(2);
+    named().get<QComboBox>(QStringLiteral("组合框1"))->setCurrentIndex(2);
 }
 
 int PosterCarouselWindow::imageCount() const
 {
-    return form().get<QComboBox>(QStringLiteral("组合框1"))->currentIndex() + 2;
+    return named().get<QComboBox>(QStringLiteral("组合框1"))->currentIndex() + 2;
 }
 
-QString PosterCarouselWindow::templateText() const
+QString PosterCarouselWindow::templatePath() const
 {
-    return templates::load(QStringLiteral("fullscreen-carousel/poster/%1.html").arg(imageCount()));
+    return QStringLiteral("fullscreen-carousel/poster/%1.html").arg(imageCount());
 }
 
-SubstitutionList PosterCarouselWindow::substitutions()
+SubstitutionList PosterCarouselWindow::substitutions() const
 {
-    EffectPage &p = page();
-    SubstitutionList steps;
-    for (int row = 1; row <= kRows; ++row)
-        steps.append(p.fromControl(QStringLiteral("图片地址%1").arg(row), numbered(kImages, row, 1)));
-    for (int row = 1; row <= kRows; ++row)
-        steps.append(p.fromControl(QStringLiteral("链接地址%1").arg(row), numbered(kLinks, row, 1)));
+    const EffectInputs &p = inputs();
+    SubstitutionList steps = p.fromFamily("图片地址%1", kImages, kRows) + p.fromFamily("链接地址%1", kLinks, kRows);
     steps += FullscreenCarouselEditor::arrowSteps(p);
     steps += SubstitutionList{
         p.fromControl("轮换效果", "编辑框_轮换"),      p.fromControl("大图尺寸1", "编辑框大图尺寸1"),
@@ -125,17 +121,9 @@ SubstitutionList PosterCarouselWindow::substitutions()
     return steps;
 }
 
-ImageCheck PosterCarouselWindow::imageCheck()
+ViewerCheck PosterCarouselWindow::imageCheck()
 {
-    ImageCheck check;
-    check.button = QStringLiteral("按钮_检查图片");
-    check.width = ImageCheck::Length::screenWidth();
-    check.height = ImageCheck::Length::pixels(500);
-    check.left = ImageCheck::Left::Zero;
-    check.labelTop = 400;
-    check.addressHolder = QStringLiteral("透明标签_图片框地址");
-    check.fields = familyNames(kImages, kRows, 1);
-    check.caption = ImageCheck::Caption::PerMatch;
+    ViewerCheck check = ViewerCheck::fullWidth(QStringLiteral("透明标签_图片框地址"), familyNames(kImages, kRows, 1));
     // This window has no hint holder: the caption names the matching row itself.
     for (int row = 1; row <= kRows; ++row)
         check.hints.append(numbered(QStringLiteral("当前图片：图片地址 编号%1"), row, 2));
@@ -144,19 +132,19 @@ ImageCheck PosterCarouselWindow::imageCheck()
 
 void PosterCarouselWindow::wire()
 {
-    EffectPage &p = page();
+    EffectInputs &p = inputs();
     QList<QStringList> rows;
-    QList<EffectPage::ImageField> images;
+    QList<EffectInputs::ImageField> images;
     for (int row = 1; row <= kRows; ++row) {
         rows.append({numbered(kImages, row, 1), numbered(kLinks, row, 1)});
         images.append({numbered(kImages, row, 1), {}});
     }
-    connect(form().get<QComboBox>(QStringLiteral("组合框1")), &QComboBox::currentIndexChanged, this,
+    connect(named().get<QComboBox>(QStringLiteral("组合框1")), &QComboBox::currentIndexChanged, this,
             [&p, rows](int index) { p.showRows(rows, index + 2); });
 
     auto paintArrows = [this](quint32 colour) {
         for (const char *name : {"编辑框_箭头1", "编辑框_箭头2"})
-            setControlBackground(form().widget(QString::fromUtf8(name)), colour);
+            setControlBackground(named().widget(QString::fromUtf8(name)), colour);
     };
     p.onClick("单选框1", [paintArrows] { paintArrows(kGreyedArrow); });
     p.onClick("单选框2", [paintArrows] { paintArrows(kWhite); });
@@ -173,9 +161,4 @@ void PosterCarouselWindow::wire()
 
     p.trackImages(QStringLiteral("透明标签_图片框地址"), QString(), images);
     ImageViewer::attach(p, imageCheck());
-    p.onClick("按钮3", [&p] {
-        p.clearData(QStringLiteral("清除数据：清除〖图片地址〗〖链接地址〗中所有内容。"), QString(),
-                    familyNames(kImages, kRows, 1) + familyNames(kLinks, kRows, 1));
-    });
-    p.onClick("按钮4", [this] { page().generate(templateText(), substitutions()); });
 }

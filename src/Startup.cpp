@@ -1,7 +1,7 @@
 #include "Startup.h"
 
-#include "BrandingFile.h"
-#include "MainWindow.h"
+#include "app/BrandingFile.h"
+#include "app/MainWindow.h"
 #include "automation/ScriptRunner.h"
 #include "automation/ScriptServices.h"
 #include "platform/QtServices.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/Form.h"
+#include "ui/NamedControls.h"
 
 #include <QWidget>
 
@@ -12,5 +12,5 @@ public:
     explicit ProgressNotice(QWidget *over = nullptr);
 
 private:
-    Form m_form{this};
+    NamedControls m_named{this};
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/EffectWindow.h"
+#include "effects/EffectWindow.h"
 
 class FullscreenCarouselEditor;
 
@@ -13,6 +13,9 @@ public:
     TwinCarouselWindow(Services &services, const WindowHost *host);
 
     FullscreenCarouselEditor &editor() { return *m_editor; }
+    // The editor generates, as it does on the main window's first page.
+    QString templatePath() const override;
+    SubstitutionList substitutions() const override;
 
 private:
     FullscreenCarouselEditor *m_editor;

@@ -1,4 +1,4 @@
-#include "Form.h"
+#include "NamedControls.h"
 
 #include "ClickLabel.h"
 #include "CodeBox.h"
@@ -24,26 +24,26 @@ namespace {
 constexpr int kLongestText = 1 << 26;
 } // namespace
 
-QWidget *Form::widget(const QString &name) const
+QWidget *NamedControls::widget(const QString &name) const
 {
     QWidget *control = m_controls.value(name);
     if (!control)
-        qFatal("Form: no control named \"%s\"", qUtf8Printable(name));
+        qFatal("NamedControls: no control named \"%s\"", qUtf8Printable(name));
     return control;
 }
 
-void Form::failWrongKind(const QString &name)
+void NamedControls::failWrongKind(const QString &name)
 {
-    qFatal("Form: control \"%s\" is not of the expected kind", qUtf8Printable(name));
+    qFatal("NamedControls: control \"%s\" is not of the expected kind", qUtf8Printable(name));
 }
 
-void Form::add(const QString &name, QWidget *control)
+void NamedControls::add(const QString &name, QWidget *control)
 {
     control->setObjectName(name);
     m_controls.insert(name, control);
 }
 
-void Form::build(const ControlTable &table)
+void NamedControls::build(const ControlTable &table)
 {
     for (const Control &row : table) {
         QWidget *parent = row.parent.isEmpty() ? m_root : widget(row.parent);
@@ -53,7 +53,7 @@ void Form::build(const ControlTable &table)
     }
 }
 
-QWidget *Form::create(const Control &row, QWidget *parent)
+QWidget *NamedControls::create(const Control &row, QWidget *parent)
 {
     using Kind = Control::Kind;
     QWidget *control = nullptr;
@@ -127,7 +127,7 @@ QWidget *Form::create(const Control &row, QWidget *parent)
     case Kind::Page: {
         auto *tabs = qobject_cast<TabControl *>(parent);
         if (!tabs)
-            qFatal("Form: page \"%s\" needs a tab control as parent", qUtf8Printable(row.name));
+            qFatal("NamedControls: page \"%s\" needs a tab control as parent", qUtf8Printable(row.name));
         control = tabs->addPage(row.text);
         break;
     }

@@ -1,11 +1,11 @@
 #include "FullscreenCarousel.h"
 
-#include "Numbers.h"
-#include "Templates.h"
-#include "app/Constants.h"
+#include "gen/Numbers.h"
+#include "gen/Templates.h"
+#include "gen/Constants.h"
 #include "platform/Services.h"
 #include "preview/ImageViewer.h"
-#include "preview/PreviewPage.h"
+#include "preview/ShopPreview.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -172,7 +172,7 @@ ControlTable Editor::twinControls()
     return table;
 }
 
-Editor::FullscreenCarouselEditor(EffectPage &page, Variant variant) : QObject(&page), m_page(page), m_variant(variant)
+Editor::FullscreenCarouselEditor(EffectInputs &page, Variant variant) : QObject(&page), m_inputs(page), m_variant(variant)
 {
     wire();
 }
@@ -184,25 +184,25 @@ QStringList Editor::clearedFields()
 
 QString Editor::clearQuestion() { return QStringLiteral("清除数据：清除〖大图地址〗〖小图地址〗〖链接地址〗中所有内容。"); }
 
-int Editor::imageCount() const { return m_page.form().get<QComboBox>(kCount)->currentIndex() + 2; }
+int Editor::imageCount() const { return m_inputs.named().get<QComboBox>(kCount)->currentIndex() + 2; }
 
-QString Editor::templateText() const
+QString Editor::templatePath() const
 {
     const QString folder = m_variant == Variant::Flagship ? QStringLiteral("flagship") : QStringLiteral("twin");
-    return templates::load(QStringLiteral("fullscreen-carousel/%1/%2.html").arg(folder).arg(imageCount()));
+    return QStringLiteral("fullscreen-carousel/%1/%2.html").arg(folder).arg(imageCount());
 }
 
 QString Editor::centring() const
 {
     if (m_variant == Variant::Twin)
-        return m_page.form().get<QComboBox>(kCentringPreset)->currentIndex() == 1 ? QStringLiteral("-55")
+        return m_inputs.named().get<QComboBox>(kCentringPreset)->currentIndex() == 1 ? QStringLiteral("-55")
                                                                                    : QStringLiteral("-50");
-    return u'-' + m_page.text(kCentringValue);
+    return u'-' + m_inputs.text(kCentringValue);
 }
 
 SubstitutionList Editor::substitutions() const
 {
-    const EffectPage &p = m_page;
+    const EffectInputs &p = m_inputs;
     SubstitutionList steps{{"模板居中调节", [this] { return centring(); }}};
     for (int row = 1; row <= kRows; ++row)
         steps.append(p.fromControl(QStringLiteral("大图地址%1").arg(row), numbered(kImages, row, 2)));
@@ -223,8 +223,8 @@ SubstitutionList Editor::substitutions() const
 
 void Editor::wire()
 {
-    EffectPage &p = m_page;
-    Form &form = p.form();
+    EffectInputs &p = m_inputs;
+    NamedControls &form = p.named();
 
     QList<QStringList> rows;
     for (int row = 1; row <= kRows; ++row)
@@ -252,42 +252,35 @@ void Editor::wire()
     p.onClick("超级按钮_箭头素材下载", [&p] { offerArrowMaterial(p); });
 
     QList<QPair<QString, QString>> copies;
-    QList<EffectPage::ImageField> images, thumbs;
+    QList<EffectInputs::ImageField> images, thumbs;
     for (int row = 1; row <= kRows; ++row) {
         copies.append({numbered(kImages, row, 2), numbered(kThumbs, row, 2)});
         images.append({numbered(kImages, row, 2), QStringLiteral("当前图片：大图地址 编号") + threeDigits(row)});
         thumbs.append({numbered(kThumbs, row, 2), QStringLiteral("当前图片：小图地址 编号") + threeDigits(row)});
     }
-    p.copyOnClick("透明标签31", copies, EffectPage::CopyMode::EmptyFirst);
+    p.copyOnClick("透明标签31", copies, EffectInputs::CopyMode::EmptyFirst);
     p.trackImages("编辑框_图片浏览地址", "编辑框_提示文字", images + thumbs);
     p.pairColour("颜色选择器1", "编辑框边框色");
 
-    p.onClick("按钮_预览效果", [&p] { PreviewPage::previewGeneratedCode(p); });
+    p.onClick("按钮_预览效果", [&p] { shopPreview::previewGeneratedCode(p); });
     ImageViewer::attach(p, imageCheck());
     p.onClick("按钮_清除数据", [&p] { p.clearData(clearQuestion(), QString(), clearedFields()); });
-    p.onClick("按钮_生成代码", [this] { m_page.generate(templateText(), substitutions()); });
+    p.onClick("按钮_生成代码", [this] { m_inputs.generate(templates::load(templatePath()), substitutions()); });
 }
 
-ImageCheck Editor::imageCheck()
+ViewerCheck Editor::imageCheck()
 {
-    ImageCheck check;
-    check.button = QStringLiteral("按钮_检查图片");
-    check.width = ImageCheck::Length::screenWidth();
-    check.height = ImageCheck::Length::pixels(500);
-    check.left = ImageCheck::Left::Zero;
-    check.labelTop = 400;
-    check.addressHolder = QStringLiteral("编辑框_图片浏览地址");
-    check.fields = familyNames(kImages, kRows, 2) + familyNames(kThumbs, kRows, 2);
-    check.caption = ImageCheck::Caption::PerMatch;
+    ViewerCheck check = ViewerCheck::fullWidth(QStringLiteral("编辑框_图片浏览地址"),
+                                               familyNames(kImages, kRows, 2) + familyNames(kThumbs, kRows, 2));
     check.hintHolder = QStringLiteral("编辑框_提示文字");
     return check;
 }
 
-SubstitutionList Editor::arrowSteps(const EffectPage &page)
+SubstitutionList Editor::arrowSteps(const EffectInputs &page)
 {
     SubstitutionList steps;
     // Hidden arrows get the transparent picture first, so the custom pictures find nothing.
-    if (page.form().get<QRadioButton>(QStringLiteral("单选框1"))->isChecked()) {
+    if (page.named().get<QRadioButton>(QStringLiteral("单选框1"))->isChecked()) {
         auto transparent = [] { return constants::kSpaceball; };
         steps += SubstitutionList{{"箭头1", transparent}, {"箭头2", transparent}};
     }
@@ -295,7 +288,7 @@ SubstitutionList Editor::arrowSteps(const EffectPage &page)
     return steps;
 }
 
-void Editor::offerArrowMaterial(EffectPage &page)
+void Editor::offerArrowMaterial(EffectInputs &page)
 {
     const int answer = page.services().message({QStringLiteral("箭头素材压缩包 解压密码：") + constants::kArrowArchivePassword,
                                                 QStringLiteral("下载箭头素材"), MessageButtons::OkCancel,
@@ -307,22 +300,22 @@ void Editor::offerArrowMaterial(EffectPage &page)
 
 void Editor::stepCentring(int delta)
 {
-    const double value = numbers::truncated(numbers::leading(m_page.text(kCentringValue)));
-    m_page.setText(kCentringValue, numbers::text(value + delta));
+    const double value = numbers::truncated(numbers::leading(m_inputs.text(kCentringValue)));
+    m_inputs.setText(kCentringValue, numbers::text(value + delta));
 }
 
 void Editor::onThumbnailHeightChanged()
 {
-    const double thumbnail = numbers::leading(m_page.text("编辑框小图尺寸2"));
-    m_page.setText("编辑框距顶", numbers::text(492 - thumbnail));
+    const double thumbnail = numbers::leading(m_inputs.text("编辑框小图尺寸2"));
+    m_inputs.setText("编辑框距顶", numbers::text(492 - thumbnail));
 }
 
 void Editor::onImageHeightChanged()
 {
-    const QString heightText = m_page.text("编辑框大图尺寸2");
-    m_page.setText("编辑框小图尺寸2", heightText.left(heightText.size() - 1));
+    const QString heightText = m_inputs.text("编辑框大图尺寸2");
+    m_inputs.setText("编辑框小图尺寸2", heightText.left(heightText.size() - 1));
     const double height = numbers::leading(heightText);
-    const double thumbnail = numbers::leading(m_page.text("编辑框小图尺寸2"));
-    m_page.setText("编辑框距顶", numbers::text(height - thumbnail - 8));
-    m_page.setText("编辑框模板占位", numbers::text(height - 10));
+    const double thumbnail = numbers::leading(m_inputs.text("编辑框小图尺寸2"));
+    m_inputs.setText("编辑框距顶", numbers::text(height - thumbnail - 8));
+    m_inputs.setText("编辑框模板占位", numbers::text(height - 10));
 }

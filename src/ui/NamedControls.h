@@ -9,10 +9,10 @@
 
 // The controls of one window, addressed by their names. A missing name is a programming error
 // and stops the program with the name in the message, so a typo never passes silently.
-class Form
+class NamedControls
 {
 public:
-    explicit Form(QWidget *root = nullptr) : m_root(root) {}
+    explicit NamedControls(QWidget *root = nullptr) : m_root(root) {}
 
     QWidget *root() const { return m_root; }
     void setRoot(QWidget *root) { m_root = root; }

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "ui/Control.h"
-#include "ui/EffectPage.h"
+#include "ui/EffectInputs.h"
 
 #include <QObject>
 
-struct ImageCheck;
+struct ViewerCheck;
 
 // The flagship full-screen carousel with thumbnails and arrows. Its editor lives on the main
 // window's first page and, nearly unchanged, in the twin window; both share the names of their
@@ -19,7 +19,7 @@ public:
         Twin,     // centring from the preset combo only; templates with the transparent src
     };
 
-    FullscreenCarouselEditor(EffectPage &page, Variant variant);
+    FullscreenCarouselEditor(EffectInputs &page, Variant variant);
 
     // Controls of the flagship page, placed on the tab page named `page`.
     static ControlTable flagshipControls(const QString &page);
@@ -27,19 +27,19 @@ public:
 
     // The code for the current inputs, as generation puts it on the clipboard.
     SubstitutionList substitutions() const;
-    QString templateText() const;
+    QString templatePath() const;
     int imageCount() const;
 
     // "箭头素材": the archive's password, and on OK its address in the browser.
-    static void offerArrowMaterial(EffectPage &page);
+    static void offerArrowMaterial(EffectInputs &page);
     // "不显示" or the two arrow pictures, as both arrow windows substitute them.
-    static SubstitutionList arrowSteps(const EffectPage &page);
+    static SubstitutionList arrowSteps(const EffectInputs &page);
 
     static QStringList clearedFields();
     static QString clearQuestion();
 
     // How "预览图片" uses the image viewer; the flagship page and the twin check alike.
-    static ImageCheck imageCheck();
+    static ViewerCheck imageCheck();
 
 private:
     void wire();
@@ -48,6 +48,6 @@ private:
     void stepCentring(int delta);
     QString centring() const;
 
-    EffectPage &m_page;
+    EffectInputs &m_inputs;
     Variant m_variant;
 };

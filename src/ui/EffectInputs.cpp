@@ -1,9 +1,9 @@
-#include "EffectPage.h"
+#include "EffectInputs.h"
 
 #include "ClickLabel.h"
 #include "CodeBox.h"
 #include "ColourPicker.h"
-#include "gen/ProgressNotice.h"
+#include "ui/ProgressNotice.h"
 #include "platform/Services.h"
 
 #include <QAbstractButton>
@@ -17,46 +17,46 @@ const QString kCodeBox = QStringLiteral("编辑框_代码");
 
 QString generatedMessageText() { return QStringLiteral("代码已生成，并复制至粘贴板，可直接粘贴到装修模块代码上使用。"); }
 
-EffectPage::EffectPage(Form &form, Services &services, QWidget *window)
-    : QObject(window), m_form(form), m_services(services), m_window(window)
+EffectInputs::EffectInputs(NamedControls &form, Services &services, QWidget *window)
+    : QObject(window), m_named(form), m_services(services), m_window(window)
 {
 }
 
-QString EffectPage::text(const QString &name) const { return controlText(m_form.widget(name)); }
+QString EffectInputs::text(const QString &name) const { return controlText(m_named.widget(name)); }
 
-void EffectPage::setText(const QString &name, const QString &text) { setControlText(m_form.widget(name), text); }
+void EffectInputs::setText(const QString &name, const QString &text) { setControlText(m_named.widget(name), text); }
 
-void EffectPage::onClick(const QString &name, std::function<void()> action)
+void EffectInputs::onClick(const QString &name, std::function<void()> action)
 {
-    QWidget *control = m_form.widget(name);
+    QWidget *control = m_named.widget(name);
     if (auto *label = qobject_cast<ClickLabel *>(control))
         connect(label, &ClickLabel::clicked, this, action);
     else if (auto *button = qobject_cast<QAbstractButton *>(control))
         connect(button, &QAbstractButton::clicked, this, action);
     else
-        qFatal("EffectPage: \"%s\" cannot be clicked", qUtf8Printable(name));
+        qFatal("EffectInputs: \"%s\" cannot be clicked", qUtf8Printable(name));
 }
 
-void EffectPage::onTextChanged(const QString &name, std::function<void()> action)
+void EffectInputs::onTextChanged(const QString &name, std::function<void()> action)
 {
-    connect(m_form.get<QLineEdit>(name), &QLineEdit::textChanged, this, action);
+    connect(m_named.get<QLineEdit>(name), &QLineEdit::textChanged, this, action);
 }
 
-void EffectPage::onFocusGained(const QString &name, std::function<void()> action)
+void EffectInputs::onFocusGained(const QString &name, std::function<void()> action)
 {
-    QWidget *control = m_form.widget(name);
+    QWidget *control = m_named.widget(name);
     control->installEventFilter(this);
     m_focusIn.insert(control, std::move(action));
 }
 
-void EffectPage::onFocusLost(const QString &name, std::function<void()> action)
+void EffectInputs::onFocusLost(const QString &name, std::function<void()> action)
 {
-    QWidget *control = m_form.widget(name);
+    QWidget *control = m_named.widget(name);
     control->installEventFilter(this);
     m_focusOut.insert(control, std::move(action));
 }
 
-bool EffectPage::eventFilter(QObject *watched, QEvent *event)
+bool EffectInputs::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
         const auto &handlers = event->type() == QEvent::FocusIn ? m_focusIn : m_focusOut;
@@ -68,22 +68,31 @@ bool EffectPage::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
-CodeBox *EffectPage::codeBox() const { return m_form.get<CodeBox>(kCodeBox); }
+CodeBox *EffectInputs::codeBox() const { return m_named.get<CodeBox>(kCodeBox); }
 
-void EffectPage::addCodeBox(QWidget *parent)
+void EffectInputs::addCodeBox(QWidget *parent)
 {
-    if (m_form.has(kCodeBox))
+    if (m_named.has(kCodeBox))
         return;
-    m_form.add(kCodeBox, new CodeBox(parent));
+    m_named.add(kCodeBox, new CodeBox(parent));
 }
 
-SubstitutionStep EffectPage::fromControl(const QString &word, const QString &name) const
+SubstitutionStep EffectInputs::fromControl(const QString &word, const QString &name) const
 {
-    QWidget *control = m_form.widget(name);
+    QWidget *control = m_named.widget(name);
     return {word, [control] { return controlText(control); }};
 }
 
-void EffectPage::generate(const QString &templateText, const SubstitutionList &steps)
+SubstitutionList EffectInputs::fromFamily(const QString &wordPattern, const QString &fieldPattern, int count,
+                                          int fieldDigits, int wordDigits) const
+{
+    SubstitutionList steps;
+    for (int n = 1; n <= count; ++n)
+        steps.append(fromControl(numbered(wordPattern, n, wordDigits), numbered(fieldPattern, n, fieldDigits)));
+    return steps;
+}
+
+void EffectInputs::generate(const QString &templateText, const SubstitutionList &steps)
 {
     ProgressNotice notice(m_window);
     notice.show();
@@ -98,7 +107,7 @@ void EffectPage::generate(const QString &templateText, const SubstitutionList &s
                        m_window);
 }
 
-void EffectPage::clearData(const QString &question, const QString &title, const QStringList &fields)
+void EffectInputs::clearData(const QString &question, const QString &title, const QStringList &fields)
 {
     const int answer = m_services.message({question, title.isEmpty() ? defaultMessageTitle() : title,
                                            MessageButtons::YesNo, MessageIcon::None},
@@ -109,12 +118,12 @@ void EffectPage::clearData(const QString &question, const QString &title, const 
         setText(field, QString());
 }
 
-void EffectPage::trackImages(const QString &addressHolder, const QString &hintHolder, const QList<ImageField> &fields)
+void EffectInputs::trackImages(const QString &addressHolder, const QString &hintHolder, const QList<ImageField> &fields)
 {
-    QWidget *address = m_form.widget(addressHolder);
-    QWidget *hint = hintHolder.isEmpty() ? nullptr : m_form.widget(hintHolder);
+    QWidget *address = m_named.widget(addressHolder);
+    QWidget *hint = hintHolder.isEmpty() ? nullptr : m_named.widget(hintHolder);
     for (const ImageField &field : fields) {
-        auto *edit = m_form.get<QLineEdit>(field.name);
+        auto *edit = m_named.get<QLineEdit>(field.name);
         onFocusGained(field.name, [=] {
             setControlText(address, edit->text());
             if (hint)
@@ -124,7 +133,7 @@ void EffectPage::trackImages(const QString &addressHolder, const QString &hintHo
     }
 }
 
-void EffectPage::copyOnClick(const QString &label, const QList<QPair<QString, QString>> &pairs, CopyMode mode)
+void EffectInputs::copyOnClick(const QString &label, const QList<QPair<QString, QString>> &pairs, CopyMode mode)
 {
     onClick(label, [this, pairs, mode] {
         for (const auto &[source, target] : pairs) {
@@ -136,19 +145,19 @@ void EffectPage::copyOnClick(const QString &label, const QList<QPair<QString, QS
     });
 }
 
-void EffectPage::pairColour(const QString &picker, const QString &edit, colour::Hash hash)
+void EffectInputs::pairColour(const QString &picker, const QString &edit, colour::Hash hash)
 {
     // The swatch starts with the field's design colour; only a pick writes the field.
     const QColor initial(hash == colour::Hash::With ? text(edit) : u'#' + text(edit));
     if (initial.isValid())
-        m_form.get<ColourPicker>(picker)->display(colour::value(initial.red(), initial.green(), initial.blue()));
-    connect(m_form.get<ColourPicker>(picker), &ColourPicker::colourChanged, this,
+        m_named.get<ColourPicker>(picker)->display(colour::value(initial.red(), initial.green(), initial.blue()));
+    connect(m_named.get<ColourPicker>(picker), &ColourPicker::colourChanged, this,
             [this, edit, hash](quint32 value) { setText(edit, colour::text(value, hash)); });
 }
 
-void EffectPage::showRows(const QList<QStringList> &rows, int count)
+void EffectInputs::showRows(const QList<QStringList> &rows, int count)
 {
     for (int row = 0; row < rows.size(); ++row)
         for (const QString &name : rows[row])
-            m_form.widget(name)->setVisible(row < count);
+            m_named.widget(name)->setVisible(row < count);
 }

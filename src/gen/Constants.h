@@ -17,6 +17,8 @@ inline const QString kPartnerContact = QStringLiteral("岚栖旗舰店");
 
 inline const QString kSampleImage1 = QStringLiteral("http://img.alicdn.com/imgextra/i1/2850201314/sample-banner-01.jpg");
 inline const QString kSampleImage2 = QStringLiteral("http://img.alicdn.com/imgextra/i2/2850201314/sample-banner-02.jpg");
+// The sample picture of field n of a family: the two samples alternate, the first on odd numbers.
+inline QString samplePicture(int n) { return n % 2 ? kSampleImage1 : kSampleImage2; }
 inline const QString kSampleArrowLeft = QStringLiteral("http://img.alicdn.com/imgextra/i3/2850201314/sample-arrow-left.png");
 inline const QString kSampleArrowRight = QStringLiteral("http://img.alicdn.com/imgextra/i4/2850201314/sample-arrow-right.png");
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "gen/Substitution.h"
-#include "ui/EffectWindow.h"
+#include "effects/EffectWindow.h"
 
-struct ImageCheck;
+struct ViewerCheck;
 
 // "全屏轮播（带缩略图/箭头）" without thumbnails: a full-screen poster carousel with two arrows,
 // for 2 to 6 pictures, centred by a pixel offset computed from the picture width.
@@ -14,11 +14,11 @@ public:
     PosterCarouselWindow(Services &services, const WindowHost *host);
 
     int imageCount() const;
-    QString templateText() const;
-    SubstitutionList substitutions();
+    QString templatePath() const override;
+    SubstitutionList substitutions() const override;
 
     // How "预览图片" uses the image viewer.
-    static ImageCheck imageCheck();
+    static ViewerCheck imageCheck();
 
 private:
     static ControlTable controls();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Form.h"
+#include "NamedControls.h"
 #include "gen/ColourText.h"
 #include "gen/Substitution.h"
 
@@ -16,14 +16,14 @@ class Services;
 // from a template, clear-data, current-image sync, copy to thumbnails and colour pairs. An effect
 // window has one; the flagship editor on the main window's first page has one too. The page keeps
 // no state of its own beyond its wiring: every input is whatever its control shows.
-class EffectPage : public QObject
+class EffectInputs : public QObject
 {
     Q_OBJECT
 public:
     // `form` holds the effect's controls; `window` is the window that message boxes belong to.
-    EffectPage(Form &form, Services &services, QWidget *window);
+    EffectInputs(NamedControls &form, Services &services, QWidget *window);
 
-    Form &form() const { return m_form; }
+    NamedControls &named() const { return m_named; }
     Services &services() const { return m_services; }
     QWidget *window() const { return m_window; }
 
@@ -46,6 +46,11 @@ public:
     void generate(const QString &templateText, const SubstitutionList &steps);
     // A step whose value is the current text of control `name`.
     SubstitutionStep fromControl(const QString &word, const QString &name) const;
+    // One step per member of a numbered family, in order: word k is `wordPattern` numbered k with
+    // `wordDigits` digits, its value the text of `fieldPattern` numbered k with `fieldDigits`.
+    // "图片地址%1" and "编辑框_图片地址%1" over 8 give 图片地址1 <- 编辑框_图片地址1, …
+    SubstitutionList fromFamily(const QString &wordPattern, const QString &fieldPattern, int count, int fieldDigits = 1,
+                                int wordDigits = 1) const;
 
     // Clear data: ask with `question` and `title`; only Yes empties `fields`, in their order.
     void clearData(const QString &question, const QString &title, const QStringList &fields);
@@ -73,7 +78,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    Form &m_form;
+    NamedControls &m_named;
     Services &m_services;
     QWidget *m_window;
     QMultiHash<QObject *, std::function<void()>> m_focusIn;

@@ -1,4 +1,4 @@
-#include "PreviewPage.h"
+#include "ShopPreview.h"
 
 #include "WidgetRuntime.h"
 
@@ -6,7 +6,7 @@
 #include "gen/Templates.h"
 #include "platform/Services.h"
 #include "ui/CodeBox.h"
-#include "ui/EffectPage.h"
+#include "ui/EffectInputs.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,9 +15,9 @@
 #include <QStringEncoder>
 #include <QTemporaryDir>
 
-const QString PreviewPage::kFileName = QStringLiteral("cyl.htm");
-const QString PreviewPage::kWord = QStringLiteral("特效代码");
-const QString PreviewPage::kLibraryWord = QStringLiteral("本地组件库");
+const QString shopPreview::kFileName = QStringLiteral("cyl.htm");
+const QString shopPreview::kWord = QStringLiteral("特效代码");
+const QString shopPreview::kLibraryWord = QStringLiteral("本地组件库");
 
 namespace {
 
@@ -73,7 +73,7 @@ QString scriptLiteral(QString text)
 
 } // namespace
 
-QByteArray PreviewPage::pageBytes()
+QByteArray shopPreview::pageBytes()
 {
     // The stored page carries one more word, in a script that runs only when the marketplace's
     // seed did not define the widget library (offline): it becomes the tags that load the copy of
@@ -84,15 +84,15 @@ QByteArray PreviewPage::pageBytes()
     return QStringEncoder(kEncoding).encode(page);
 }
 
-QString PreviewPage::runDirectory()
+QString shopPreview::runDirectory()
 {
     const QString &set = runDirectorySetting();
     return set.isEmpty() ? QCoreApplication::applicationDirPath() : set;
 }
 
-void PreviewPage::setRunDirectory(const QString &directory) { runDirectorySetting() = directory; }
+void shopPreview::setRunDirectory(const QString &directory) { runDirectorySetting() = directory; }
 
-void PreviewPage::previewGeneratedCode(EffectPage &page)
+void shopPreview::previewGeneratedCode(EffectInputs &page)
 {
     if (page.codeBox()->text().isEmpty()) {
         page.services().message({QStringLiteral("请先【生成代码】再预览效果。"), QStringLiteral("预览错误"),
@@ -103,7 +103,7 @@ void PreviewPage::previewGeneratedCode(EffectPage &page)
     show(page);
 }
 
-QString PreviewPage::show(EffectPage &page)
+QString shopPreview::show(EffectInputs &page)
 {
     const QByteArray constantPage = pageBytes();
     QString path = QDir(runDirectory()).filePath(kFileName);

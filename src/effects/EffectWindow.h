@@ -1,0 +1,68 @@
+#pragma once
+
+#include "gen/Substitution.h"
+#include "ui/EffectInputs.h"
+#include "ui/NamedControls.h"
+#include "ui/WindowId.h"
+
+#include <QWidget>
+
+class Services;
+class WindowHost;
+
+// Base of every effect window: a fixed-size modeless window without parent whose controls come
+// from one table. On creation it composes its title from its identity's design title and the
+// host's branding, builds its controls with the hidden code box, fills its link fields with the
+// host's shop address, and wires the steps every effect shares: "生成代码" (the template of
+// templatePath() filled by substitutions()), the declared clear-data buttons and "预览效果" (the
+// identity's demonstration). A subclass declares its table and wires only its own rules.
+class EffectWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    // A button that empties fields after a Yes/No question.
+    struct ClearData
+    {
+        QString question;
+        QString title; // empty: the default message title
+        QStringList fields;
+        QString button = QStringLiteral("按钮_清除数据");
+    };
+
+    struct Design
+    {
+        WindowId id;
+        QSize size;
+        ControlTable controls;
+        QStringList linkFields = {}; // receive the shop address on creation
+        QList<ClearData> clears = {};
+        // The button that generates; empty where the window generates in its own way.
+        QString generateButton = QStringLiteral("按钮_生成代码");
+    };
+
+    EffectWindow(Services &services, const WindowHost *host, const Design &design);
+
+    WindowId id() const { return m_id; }
+    QString designTitle() const { return ::designTitle(m_id); }
+    NamedControls &named() { return m_named; }
+    const NamedControls &named() const { return m_named; }
+    EffectInputs &inputs() { return *m_inputs; }
+    const EffectInputs &inputs() const { return *m_inputs; }
+
+    // The template of the variant the inputs choose now ("picture-carousel/arrows/5.html"), and
+    // the steps that fill it, in order. Empty for windows that generate in their own way.
+    virtual QString templatePath() const { return {}; }
+    virtual SubstitutionList substitutions() const { return {}; }
+    // "生成代码": the chosen template through the steps, onto the clipboard.
+    virtual void generate();
+
+    // Composes the window title from the design title and the host's branding suffix.
+    static QString composeTitle(const QString &designTitle, const WindowHost *host);
+
+private:
+    void wireDemonstration(const WindowHost *host);
+
+    WindowId m_id;
+    NamedControls m_named{this};
+    EffectInputs *m_inputs;
+};

@@ -1,0 +1,22 @@
+#include "TwinCarouselWindow.h"
+
+#include "FullscreenCarousel.h"
+
+#include "ui/Artwork.h"
+#include "ui/PictureBox.h"
+
+#include <QComboBox>
+
+TwinCarouselWindow::TwinCarouselWindow(Services &services, const WindowHost *host)
+    : EffectWindow(services, host,
+                   {WindowId::TwinCarousel, QSize(745, 626), FullscreenCarouselEditor::twinControls(),
+                    familyNames(QStringLiteral("编辑框_链接%1"), 6, 2), {}, QString()}),
+      m_editor(new FullscreenCarouselEditor(inputs(), FullscreenCarouselEditor::Variant::Twin))
+{
+    named().get<PictureBox>(QStringLiteral("图片框2图"))->setPixmap(artwork::carouselIllustration(QSize(745, 196)));
+    named().get<QComboBox>(QStringLiteral("组合框1"))->setCurrentIndex(2);
+}
+
+QString TwinCarouselWindow::templatePath() const { return m_editor->templatePath(); }
+
+SubstitutionList TwinCarouselWindow::substitutions() const { return m_editor->substitutions(); }

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// Every window the main window opens, as one typed value. The catalogue, the window registry, the
+// demonstration table, the after-open steps and the window itself name a window by this value,
+// so a misspelt identity does not compile.
+enum class WindowId {
+    // Full-screen carousels, posters and backgrounds
+    TwinCarousel,
+    PosterCarousel,
+    PosterGrid,
+    HoverPoster,
+    SinglePoster,
+    FloatingBackground,
+    VerticalBackgrounds,
+    SeamlessContent,
+    // Picture carousels
+    SquareDots,
+    RoundDots,
+    ArrowCarousel,
+    BottomThumbnails,
+    SideThumbnails,
+    CaptionCarousel,
+    TwentyThumbnails,
+    TwelveThumbnails,
+    Accordion950,
+    Accordion190,
+    // Product showcases, ranking and grids
+    HotSellers,
+    GridPages,
+    LeftRightWindow,
+    FiveGroups,
+    RightNineGrid,
+    ThreeFaces,
+    Promotion,
+    FourPictureSwitch,
+    Ranking,
+    StaticGrids,
+    // Navigation and customer service
+    CustomNavigation,
+    DropDownNavigation,
+    ServiceBar,
+    ServiceBarPortraits,
+    MessengerService,
+    // Picture and text effects
+    PictureSwaps,
+    ThreeCellSwap,
+    IrregularSix,
+    Blinds,
+    Enlarge,
+    EightPicture3D,
+    HoverColourSix,
+    Magnifier,
+    ScrollingText,
+    LedNotice,
+    // Shop tools
+    AgentJoin,
+};
+
+// The title a window shows before the branding suffix. Two pairs of windows share a title.
+QString designTitle(WindowId id);
+// A name that tells windows apart where titles do not ("全屏海报（单张换图） #2"), for messages.
+QString describe(WindowId id);
+// Every identity, in declaration order.
+const QList<WindowId> &allWindowIds();
