@@ -357,6 +357,12 @@ void TestAutomation::examples_data()
                           << "" << 3;
     QTest::newRow("poster") << "poster-without-arrows.qhs"
                             << "poster-3.html" << 3;
+    // Every other example drives its window to the clipboard and checks what it needs with its
+    // own `expect` lines; it must run to its end.
+    const QStringList known{"flagship-six-pictures.qhs", "twin-basic-preset.qhs", "poster-without-arrows.qhs"};
+    for (const QString &file : QDir(kSourceDir + QStringLiteral("/examples")).entryList({"*.qhs"}, QDir::Files, QDir::Name))
+        if (!known.contains(file))
+            QTest::newRow(qPrintable(file)) << file << "" << -1;
 }
 
 void TestAutomation::examples()
@@ -368,6 +374,12 @@ void TestAutomation::examples()
     const Run result = runScript(kSourceDir + QStringLiteral("/examples/") + example);
     QVERIFY2(result.exitCode == 0, qPrintable(result.err));
     QString code;
+    if (pictures < 0) {
+        const QString clipboard = valueOf(result.out, QStringLiteral("clipboard="));
+        QVERIFY2(!result.out.filter(QStringLiteral("clipboard=")).isEmpty(), "the example prints no clipboard");
+        QVERIFY2(!clipboard.isEmpty(), "the example's clipboard is empty");
+        return;
+    }
     if (savedFile.isEmpty()) {
         code = unescaped(valueOf(result.out, QStringLiteral("clipboard=")));
     } else {

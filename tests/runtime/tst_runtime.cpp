@@ -3,8 +3,10 @@
 // template declares, without errors, with lazy pictures that load when their panel is shown.
 #include "app/Branding.h"
 #include "app/MainWindow.h"
+#include "effects/EffectWindow.h"
 #include "platform/FakeServices.h"
 #include "preview/WidgetRuntime.h"
+#include "TemplateCheck.h"
 #include "ui/Control.h"
 
 #include <QBuffer>
@@ -25,57 +27,6 @@
 #include <memory>
 
 namespace {
-
-constexpr int kBannerWidth = 48; // the banners' own width tells a loaded banner from a placeholder
-constexpr int kPictureCount = 40; // one per picture field of the largest window (five grid pages of eight)
-
-QByteArray png(int width, int height, QColor colour)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
-// Pictures a page can load without a network: banners and arrows are files, thumbnails are
-// data: addresses, so both kinds of address a shop owner may type are exercised.
-struct Pictures
-{
-    QStringList banners; // picture 1 … kPictureCount, each of its own colour
-    QStringList thumbs;
-    QString arrowLeft;
-    QString arrowRight;
-};
-
-bool writePicture(const QDir &dir, const QString &name, const QByteArray &bytes, QString *url)
-{
-    QFile file(dir.filePath(name));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        return false;
-    *url = QUrl::fromLocalFile(file.fileName()).toString();
-    return true;
-}
-
-// What a window's template declares, and how its variant is named in a failure.
-struct TemplateCase
-{
-    QString window;       // the window as a person finds it
-    QString templatePath; // the variant's template
-    int n = 0;
-    QStringList types;    // widgets in document order
-    int navigated = -1;   // the switchable whose navigation has one trigger per picture
-    QString lastPicture;  // the address typed for the last picture
-    // Every picture of the last panel, in document order, when the panel holds more than one.
-    QStringList lastPanelPictures;
-    // The template writes no navigation list: the library then makes its own, one numbered
-    // trigger per panel, appended to the widget. Otherwise the triggers must be the template's.
-    bool libraryNavigation = false;
-    // Pictures outside the panels (selector, typed address), which load with the page.
-    QList<QPair<QString, QString>> fixedPictures;
-};
 
 // The catalogue button that opens a window; the flagship is the main window's own page.
 QString catalogueButton(const QString &window)
@@ -148,181 +99,6 @@ TemplateCase templateCase(const QString &window, int n, const Pictures &pictures
     return c;
 }
 
-bool isSwitchable(const QString &type)
-{
-    return type == QLatin1String("Slide") || type == QLatin1String("Carousel") || type == QLatin1String("Tabs") ||
-           type == QLatin1String("Accordion");
-}
-
-QString pictureText(const WidgetRuntime::Picture &p)
-{
-    if (!p.found)
-        return QStringLiteral("no picture in the panel");
-    return QStringLiteral("src \"%1\", data-ks-lazyload \"%2\", complete %3, natural width %4")
-        .arg(p.src.left(120), p.lazy.left(120))
-        .arg(p.complete ? QStringLiteral("yes") : QStringLiteral("no"))
-        .arg(p.naturalWidth);
-}
-
-// Every picture in panel `panel` of the widget created `widget`-th, in document order.
-QList<WidgetRuntime::Picture> panelPictures(WidgetRuntime &runtime, int widget, int panel)
-{
-    const QJsonArray list =
-        runtime
-            .evaluate(QStringLiteral("(function () { var w = window.__widgetRuntime.instances[%1]; "
-                                     "var p = w && w.panels && w.panels[%2]; var out = []; "
-                                     "var imgs = p ? p.getElementsByTagName('img') : []; "
-                                     "for (var i = 0; i < imgs.length; i++) out.push({src: imgs[i].getAttribute('src') || '', "
-                                     "lazy: imgs[i].getAttribute('data-ks-lazyload') || '', complete: !!imgs[i].complete, "
-                                     "naturalWidth: imgs[i].naturalWidth}); return out; })()")
-                          .arg(widget)
-                          .arg(panel))
-            .toArray();
-    QList<WidgetRuntime::Picture> pictures;
-    for (const QJsonValue &v : list) {
-        const QJsonObject o = v.toObject();
-        WidgetRuntime::Picture p;
-        p.found = true;
-        p.src = o.value(QStringLiteral("src")).toString();
-        p.lazy = o.value(QStringLiteral("lazy")).toString();
-        p.complete = o.value(QStringLiteral("complete")).toBool();
-        p.naturalWidth = o.value(QStringLiteral("naturalWidth")).toInt();
-        pictures << p;
-    }
-    return pictures;
-}
-
-// Where a switchable's triggers come from: "library" when the library made them because the
-// markup had none (a list appended as the widget's last child, holding just "1", "2", …),
-// "markup" otherwise, "none" without triggers.
-QString navigationOrigin(WidgetRuntime &runtime, int widget)
-{
-    return runtime
-        .evaluate(QStringLiteral("(function () { var w = window.__widgetRuntime.instances[%1]; "
-                                 "var nav = w && w.nav; if (!nav || !w.triggers || !w.triggers.length) return 'none'; "
-                                 "var made = nav.parentNode === w.container && nav === w.container.lastElementChild; "
-                                 "for (var i = 0; i < w.triggers.length; i++) { var t = w.triggers[i]; "
-                                 "if (t.parentNode !== nav || t.children.length || t.textContent !== String(i + 1)) made = false; } "
-                                 "return made ? 'library' : 'markup'; })()")
-                      .arg(widget))
-        .toString();
-}
-
-// Runs `code` and checks it against what its template declares. Empty when it passes; otherwise
-// one message that names the window and the variant and says what went wrong.
-QString checkTemplate(WidgetRuntime &runtime, const TemplateCase &c, const QString &code)
-{
-    const QString name = QStringLiteral("%1, variant N=%2 (%3)").arg(c.window).arg(c.n).arg(c.templatePath);
-    const auto failure = [&](const QString &what, const RuntimeResult &result) {
-        return QStringLiteral("%1: %2 [%3]").arg(name, what, result.summary());
-    };
-
-    const RuntimeResult result = runtime.run(code);
-    if (!result.loaded)
-        return failure(QStringLiteral("the page did not load"), result);
-    if (!result.done)
-        return failure(QStringLiteral("the widget bootstrap did not finish"), result);
-    if (!result.errors.isEmpty())
-        return failure(QStringLiteral("the bootstrap recorded errors: ") + result.errors.join(QStringLiteral(" | ")),
-                       result);
-    if (!result.consoleErrors.isEmpty())
-        return failure(QStringLiteral("script errors on the console: ") +
-                           result.consoleErrors.join(QStringLiteral(" | ")),
-                       result);
-    if (result.typeList() != c.types.join(QLatin1Char(',')))
-        return failure(QStringLiteral("expected the widgets %1, got %2")
-                           .arg(c.types.join(QLatin1Char(',')), result.typeList()),
-                       result);
-    for (int i = 0; i < result.widgets.size(); ++i) {
-        const RuntimeWidget &w = result.widgets[i];
-        if (i == c.navigated && (w.panels != c.n || w.triggers != c.n))
-            return failure(QStringLiteral("the %1 has %2 panels and %3 triggers, expected %4 of each")
-                               .arg(w.type)
-                               .arg(w.panels)
-                               .arg(w.triggers)
-                               .arg(c.n),
-                           result);
-        if (isSwitchable(w.type) && w.panels < 1)
-            return failure(QStringLiteral("the %1 found no panels").arg(w.type), result);
-        if (w.type == QLatin1String("Popup") && w.triggers != 1)
-            return failure(QStringLiteral("Popup %1 has %2 triggers, expected its one trigger").arg(w.element).arg(w.triggers),
-                           result);
-    }
-
-    if (c.navigated >= 0) {
-        const QString origin = navigationOrigin(runtime, c.navigated);
-        const QString expected = c.libraryNavigation ? QStringLiteral("library") : QStringLiteral("markup");
-        if (origin != expected)
-            return failure(c.libraryNavigation
-                               ? QStringLiteral("the template has no navigation list, so the library should have made "
-                                                "its own numbered triggers; the triggers came from: %1")
-                                     .arg(origin)
-                               : QStringLiteral("the triggers were not found in the template's navigation list; they "
-                                                "came from: %1")
-                                     .arg(origin),
-                           result);
-    }
-    for (const auto &[selector, address] : c.fixedPictures) {
-        WidgetRuntime::Picture fixed;
-        const bool loaded = QTest::qWaitFor(
-            [&] {
-                fixed = runtime.picture(selector);
-                return fixed.src == address && fixed.complete && fixed.naturalWidth > 0;
-            },
-            5000);
-        if (!loaded)
-            return failure(QStringLiteral("the picture \"%1\" is not the typed address \"%2\" loaded: %3")
-                               .arg(selector, address, pictureText(fixed)),
-                           result);
-    }
-
-    if (c.navigated >= 0) {
-        if (!runtime.switchTo(c.navigated, c.n - 1))
-            return failure(QStringLiteral("the %1 cannot be switched").arg(c.types.at(c.navigated)), result);
-        WidgetRuntime::Picture last;
-        const bool loaded = QTest::qWaitFor(
-            [&] {
-                last = runtime.panelPicture(c.navigated, c.n - 1);
-                return last.src == c.lastPicture && last.complete && last.naturalWidth == kBannerWidth;
-            },
-            5000);
-        if (!loaded)
-            return failure(QStringLiteral("after switching to panel %1 its picture is not the typed address "
-                                          "\"%2\" loaded: %3")
-                               .arg(c.n)
-                               .arg(c.lastPicture, pictureText(last)),
-                           result);
-        if (!c.lastPanelPictures.isEmpty()) {
-            QList<WidgetRuntime::Picture> all;
-            const auto allLoaded = [&] {
-                all = panelPictures(runtime, c.navigated, c.n - 1);
-                if (all.size() != c.lastPanelPictures.size())
-                    return false;
-                for (int i = 0; i < all.size(); ++i)
-                    if (all[i].src != c.lastPanelPictures[i] || !all[i].complete || all[i].naturalWidth != kBannerWidth)
-                        return false;
-                return true;
-            };
-            if (!QTest::qWaitFor(allLoaded, 5000)) {
-                QStringList texts;
-                for (const WidgetRuntime::Picture &p : all)
-                    texts << pictureText(p);
-                return failure(QStringLiteral("after switching to panel %1 its %2 pictures are not the typed addresses "
-                                              "loaded: %3")
-                                   .arg(c.n)
-                                   .arg(c.lastPanelPictures.size())
-                                   .arg(texts.join(QStringLiteral("; "))),
-                               result);
-            }
-        }
-        if (!runtime.consoleErrors().isEmpty())
-            return failure(QStringLiteral("script errors on the console after switching: ") +
-                               runtime.consoleErrors().join(QStringLiteral(" | ")),
-                           result);
-    }
-    return {};
-}
-
 } // namespace
 
 class TestRuntime : public QObject
@@ -333,6 +109,8 @@ private Q_SLOTS:
     void cleanupTestCase();
     void templateCheck_data();
     void templateCheck();
+    void windowRows_data();
+    void windowRows();
     void brokenConfigNamesWindowAndVariant();
     void scriptErrorFailsTheCheck();
     void libraryLoadsFromAWrittenCopy();
@@ -472,8 +250,6 @@ void TestRuntime::templateCheck_data()
     for (const char *window : {"flagship", "twin", "poster"})
         for (int n = 2; n <= 6; ++n)
             QTest::addRow("%s N=%d", window, n) << QString::fromLatin1(window) << n;
-    QTest::newRow("square-dots N=3") << QStringLiteral("square-dots") << 3;
-    QTest::newRow("round-dots N=3") << QStringLiteral("round-dots") << 3;
     for (int n = 2; n <= 8; ++n)
         QTest::addRow("arrows N=%d", n) << QStringLiteral("arrows") << n;
     QTest::newRow("hot8 N=8") << QStringLiteral("hot8") << 8;
@@ -490,6 +266,49 @@ void TestRuntime::templateCheck()
     QVERIFY2(m_missing.isEmpty(), qPrintable(QStringLiteral("missing: ") + m_missing.join(QStringLiteral(", "))));
     const TemplateCase c = templateCase(window, n, m_pictures);
     QVERIFY2(code.contains(c.lastPicture), "the generated code lacks the typed picture address");
+    const QString failure = checkTemplate(*m_runtime, c, code);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+}
+
+void TestRuntime::windowRows_data()
+{
+    QTest::addColumn<int>("row");
+    for (int i = 0; i < checkRows().size(); ++i)
+        QTest::newRow(qPrintable(checkRows()[i].name)) << i;
+}
+
+void TestRuntime::windowRows()
+{
+    // Through the real window: open it from the catalogue, type the row's inputs, generate. The
+    // code holds every typed input and none of the template's words, and runs as declared.
+    QFETCH(int, row);
+    const CheckRow &r = checkRows()[row];
+    FakeServices services;
+    MainWindow main(services, Branding::makers());
+    QWidget *w = main.openFromCatalogue(r.opener);
+    QVERIFY2(w, qPrintable(QStringLiteral("no window behind ") + r.opener));
+    RowFiller filler(w, m_pictures);
+    const TemplateCase c = r.fill(filler);
+    QVERIFY2(filler.missing().isEmpty(), qPrintable(QStringLiteral("missing: ") + filler.missing().join(QStringLiteral(", "))));
+    auto *button = w->findChild<QPushButton *>(r.generateButton);
+    QVERIFY2(button, qPrintable(r.generateButton));
+    services.clipboard.clear();
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(4, 4));
+    const QString code = services.clipboard;
+    QVERIFY2(!code.isEmpty(), "nothing was generated");
+    for (const QString &typed : filler.typed())
+        QVERIFY2(code.contains(typed), qPrintable(QStringLiteral("the code lacks the typed input \"%1\"").arg(typed.left(120))));
+    if (auto *effect = qobject_cast<EffectWindow *>(w)) {
+        const SubstitutionList steps = effect->substitutions();
+        for (const SubstitutionStep &step : steps) {
+            bool inValue = false;
+            for (const SubstitutionStep &other : steps)
+                inValue = inValue || other.value().contains(step.word);
+            QVERIFY2(inValue || !code.contains(step.word), qPrintable(QStringLiteral("the word \"%1\" is left").arg(step.word)));
+        }
+    }
+    main.registry().closeAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const QString failure = checkTemplate(*m_runtime, c, code);
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }

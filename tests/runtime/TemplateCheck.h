@@ -1,0 +1,107 @@
+#pragma once
+
+// The template check's harness: pictures a page can load offline, what a template declares, and
+// the check of generated code against it in the bundled widget runtime. Rows for the windows
+// live in rows/*.cpp, one file per window family, each registering its rows with CheckRow.
+
+#include "preview/WidgetRuntime.h"
+
+#include <QColor>
+#include <QDir>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QWidget;
+
+constexpr int kBannerWidth = 48; // the banners' own width tells a loaded banner from a placeholder
+constexpr int kPictureCount = 40; // one per picture field of the largest window (five grid pages of eight)
+
+QByteArray png(int width, int height, QColor colour);
+
+// Pictures a page can load without a network: banners and arrows are files, thumbnails are
+// data: addresses, so both kinds of address a shop owner may type are exercised.
+struct Pictures
+{
+    QStringList banners; // picture 1 … kPictureCount, each of its own colour
+    QStringList thumbs;
+    QString arrowLeft;
+    QString arrowRight;
+};
+
+bool writePicture(const QDir &dir, const QString &name, const QByteArray &bytes, QString *url);
+
+// What a window's template declares, and how its variant is named in a failure.
+struct TemplateCase
+{
+    QString window;       // the window as a person finds it
+    QString templatePath; // the variant's template
+    int n = 0;
+    QStringList types;    // widgets in document order
+    int navigated = -1;   // the switchable whose navigation has one trigger per picture
+    QString lastPicture;  // the address typed for the last picture
+    // Every picture of the last panel, in document order, when the panel holds more than one.
+    QStringList lastPanelPictures;
+    // The template writes no navigation list: the library then makes its own, one numbered
+    // trigger per panel, appended to the widget. Otherwise the triggers must be the template's.
+    bool libraryNavigation = false;
+    // Pictures outside the panels (selector, typed address), which load with the page.
+    QList<QPair<QString, QString>> fixedPictures;
+};
+
+bool isSwitchable(const QString &type);
+QString pictureText(const WidgetRuntime::Picture &p);
+// Every picture in panel `panel` of the widget created `widget`-th, in document order.
+QList<WidgetRuntime::Picture> panelPictures(WidgetRuntime &runtime, int widget, int panel);
+// Where a switchable's triggers come from: "library", "markup" or "none".
+QString navigationOrigin(WidgetRuntime &runtime, int widget);
+// Runs `code` and checks it against what its template declares. Empty when it passes; otherwise
+// one message that names the window and the variant and says what went wrong.
+QString checkTemplate(WidgetRuntime &runtime, const TemplateCase &c, const QString &code);
+
+// Types a row's inputs into its window as a user pastes them, and remembers every typed text
+// that the code must contain.
+class RowFiller
+{
+public:
+    RowFiller(QWidget *window, const Pictures &pictures) : m_window(window), m_pictures(pictures) {}
+
+    const Pictures &pictures() const { return m_pictures; }
+    QWidget *window() const { return m_window; }
+    // Types `text` into the edit box `name`; `inCode`: the generated code must contain it.
+    void set(const QString &name, const QString &text, bool inCode = true);
+    void choose(const QString &name, int index);   // combo box item or tab page
+    void tick(const QString &name, bool checked);  // check box or radio button
+    void click(const QString &name);
+
+    const QStringList &typed() const { return m_typed; }
+    const QStringList &missing() const { return m_missing; }
+
+private:
+    QWidget *control(const QString &name);
+
+    QWidget *m_window;
+    const Pictures &m_pictures;
+    QStringList m_typed;
+    QStringList m_missing;
+};
+
+// One row of the template check for a window opened from the catalogue: `fill` types the
+// inputs of one variant and returns what that variant's template declares.
+struct CheckRow
+{
+    QString name;   // the row's name in the test output, e.g. "accordion-950"
+    QString opener; // the catalogue button that opens the window
+    std::function<TemplateCase(RowFiller &)> fill;
+    QString generateButton = QStringLiteral("按钮_生成代码");
+};
+
+QList<CheckRow> &checkRows();
+// A file of rows registers them with a static instance: `const RegisterRows rows{{...}, {...}};`
+struct RegisterRows
+{
+    RegisterRows(std::initializer_list<CheckRow> rows);
+};
