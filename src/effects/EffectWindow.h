@@ -36,13 +36,17 @@ public:
         ControlTable controls;
         QStringList linkFields = {}; // receive the shop address on creation
         QList<ClearData> clears = {};
-        // The button that generates; empty where the window generates in its own way.
+        // The button that generates; the base wires it unless `wiresGenerate` is false (the
+        // window generates in its own way).
         QString generateButton = QStringLiteral("按钮_生成代码");
+        bool wiresGenerate = true;
     };
 
     EffectWindow(Services &services, const WindowHost *host, const Design &design);
 
     WindowId id() const { return m_id; }
+    // The button that generates the code, wherever it is wired.
+    QString generateButton() const { return m_generateButton; }
     QString designTitle() const { return ::designTitle(m_id); }
     NamedControls &named() { return m_named; }
     const NamedControls &named() const { return m_named; }
@@ -63,6 +67,7 @@ private:
     void wireDemonstration(const WindowHost *host);
 
     WindowId m_id;
+    QString m_generateButton;
     NamedControls m_named{this};
     EffectInputs *m_inputs;
 };

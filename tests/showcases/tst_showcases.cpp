@@ -100,7 +100,7 @@ class SplitPanelWindow : public EffectWindow
 {
 public:
     explicit SplitPanelWindow(Services &services)
-        : EffectWindow(services, nullptr, {WindowId::SeamlessContent, QSize(600, 400), table(), {}, {}, QString()})
+        : EffectWindow(services, nullptr, {WindowId::SeamlessContent, QSize(600, 400), table(), {}, {}, {}, false})
     {
         new ImageCheckPanel(inputs(), ImageCheckPanel::variantB(),
                             {{QStringLiteral("编辑框_左图片1"), QStringLiteral("当前图片：左"), 282},

@@ -10,7 +10,8 @@
 TwinCarouselWindow::TwinCarouselWindow(Services &services, const WindowHost *host)
     : EffectWindow(services, host,
                    {WindowId::TwinCarousel, QSize(745, 626), FullscreenCarouselEditor::twinControls(),
-                    familyNames(QStringLiteral("编辑框_链接%1"), 6, 2), {}, QString()}),
+                    familyNames(QStringLiteral("编辑框_链接%1"), 6, 2), {}, QStringLiteral("按钮_生成代码"),
+                    false}),
       m_editor(new FullscreenCarouselEditor(inputs(), FullscreenCarouselEditor::Variant::Twin))
 {
     named().get<PictureBox>(QStringLiteral("图片框2图"))->setPixmap(artwork::carouselIllustration(QSize(745, 196)));
