@@ -11,7 +11,8 @@
 class BusyGuard;
 class EffectInputs;
 
-// The in-window picture check of the showcase and picture-swap windows: a frame `外形框1` over part
+// The in-window picture check of the showcase and picture-swap windows (the image viewer, for wide
+// banners, is the other kind; preview/ImageViewer.h compares the two): a frame `外形框1` over part
 // of the window with the checked picture, its caption, a hint and a "×" button, and outside it the
 // address holder that the window's picture fields keep up to date.
 //
