@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "ui/Artwork.h"
+#include "ui/FixedLayout.h"
 #include "Catalogue.h"
 #include "gen/Constants.h"
 #include "EffectWindows.h"
@@ -32,7 +33,7 @@ ControlTable frameControls()
     return {
         {K::Shape, "外形框1", {0, 0, 829, 20}},
         {K::ClickLabel, "超级按钮_主页", {732, 2, 35, 16}, "主页", 0, "外形框1"},
-        {K::Label, "透明标签6", {768, 4, 8, 12}, "│", 0, "外形框1"},
+        {K::Label, "透明标签6", {768, 3, 8, 16}, "│", 0, "外形框1"},
         {K::ClickLabel, "超级按钮_客服", {781, 2, 35, 16}, "客服", 0, "外形框1"},
         {K::Label, "透明标签_软件名", {48, 1, 339, 24}, "-绮绘工坊V9.89（客服旺旺：", Control::Hidden, "外形框1"},
         {K::Label, "透明标签_联系旺旺", {475, 17, 66, 24}, "旺旺：客服", Control::Hidden, "外形框1"},
@@ -51,7 +52,7 @@ ControlTable frameControls()
         {K::Label, "透明标签1", {602, 88, 200, 16}, "安装代码 建议切换为谷歌或IE浏览器"},
         {K::Label, "透明标签_终身用户", {22, 586, 154, 16}, "绮绘工坊·旺铺装修助手"},
         {K::Label, "透明标签2", {307, 586, 160, 16}, "一键生成，复制即用"},
-        {K::Label, "透明标签4", {563, 586, 56, 16}, "淘宝地址："},
+        {K::Label, "透明标签4", {563, 586, 60, 16}, "淘宝地址："},
         {K::Edit, kShopAddress, {623, 586, 186, 16}, "网店地址"},
         {K::Label, "透明标签_客服链接", {381, 0, 536, 16}, {}, Control::Hidden, kPages[1]},
     };
@@ -72,13 +73,15 @@ const QString MainWindow::kDesignTitle = QStringLiteral("绮绘工坊-【全屏�
 MainWindow::MainWindow(Services &services, const Branding &branding, const ServiceAddresses &serviceAddresses)
     : QWidget(nullptr), m_services(services), m_serviceAddresses(serviceAddresses)
 {
+    // The skin (font and dialogs) comes before the controls, so every control starts in it.
+    skin::apply();
     setWindowTitle(kDesignTitle);
-    setGeometry(50, 50, 833, 638);
+    move(50, 50);
+    FixedLayout::apply(this, QSize(833, 638));
     buildControls();
 
     // Created: skin, branding, the default image count, the copy tooltip, the shop address into
     // the flagship's link fields.
-    skin::apply();
     applyBranding(branding);
     m_named.get<QComboBox>(QStringLiteral("组合框1"))->setCurrentIndex(2);
     m_named.widget(QStringLiteral("透明标签31"))->setToolTip(QStringLiteral("把大图地址复制到小图地址"));
@@ -168,9 +171,14 @@ void MainWindow::applyPageLayout(int page)
     moveX("透明标签1", narrow ? 405 : 600);
     QWidget *tabs = m_named.widget(kTabs);
     tabs->resize(narrow ? 599 : 791, tabs->height());
-    resize(narrow ? 636 : 829, height());
-    moveX("透明标签4", narrow ? 402 : 563);
+    FixedLayout::apply(this, QSize(narrow ? 636 : 829, height()));
+    // The caption "淘宝地址：" needs 60 pixels: on the narrow page it starts two pixels further left
+    // so that it ends where the address field begins.
+    moveX("透明标签4", narrow ? 400 : 563);
+    // On the narrow page the address field keeps a right margin inside the window.
     moveX("编辑框_网店地址", narrow ? 460 : 632);
+    QWidget *address = m_named.widget(kShopAddress);
+    address->resize(narrow ? width() - 10 - 460 : 186, address->height());
     m_named.widget(QStringLiteral("透明标签2"))->setVisible(!narrow);
 }
 

@@ -323,7 +323,7 @@ void TestApp::posterCouplesAndGenerates()
     FakeServices services;
     MainWindow main(services, Branding::makers());
     QWidget *poster = main.openFromCatalogue("按钮2");
-    QCOMPARE(poster->size(), QSize(745, 655));
+    QCOMPARE(poster->size(), QSize(745, 668));
     QCOMPARE(text(poster, "编辑框_图片链接6"), main.shopAddress());
     type(poster, "编辑框大图尺寸1", "1441");
     QCOMPARE(text(poster, "编辑框居中调节"), QStringLiteral("246")); // 245.5 rounds away from zero

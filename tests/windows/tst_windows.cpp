@@ -4,11 +4,15 @@
 #include "app/Catalogue.h"
 #include "app/Branding.h"
 #include "app/MainWindow.h"
+#include "app/Skin.h"
 #include "effects/EffectWindow.h"
 #include "platform/FakeServices.h"
+#include "ui/TabControl.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QColorDialog>
+#include <QMessageBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -37,10 +41,6 @@ const QList<Stacked> kStacked{
     {WindowId::TwinCarousel, QStringLiteral("分组框2"), QStringLiteral("分组框1")},
 };
 
-// Clashes of windows built before this check, still to be mended (the poster's long note).
-const QStringList kKnownClashes{
-    QStringLiteral("clipped: 透明标签5 \"【模板占位】"),
-};
 
 QStringList buttonsOf(WindowId id)
 {
@@ -176,6 +176,10 @@ private Q_SLOTS:
     void everyWindow();
     void layout_data();
     void layout();
+    void oneFontAndChineseDialogs();
+    void fixedWindowsStayUnmaximised();
+    void mainWindowPages_data();
+    void mainWindowPages();
 };
 
 void TestWindows::catalogueFollowsTheRegistry()
@@ -273,12 +277,86 @@ void TestWindows::layout()
             if (s.window == id && clash.contains(QStringLiteral("overlap: ") + s.first + u' ') &&
                 clash.contains(QStringLiteral(" and ") + s.second + u' '))
                 return true;
-        for (const QString &known : kKnownClashes)
-            if (clash.contains(known))
-                return true;
         return false;
     });
     QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+    main.registry().closeAll();
+}
+
+void TestWindows::mainWindowPages_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::newRow("flagship") << 0;
+    QTest::newRow("professional layout") << 1;
+    QTest::newRow("basic layout") << 2;
+}
+
+void TestWindows::mainWindowPages()
+{
+    // Each page of the main window, the narrow basic-layout page included: texts fit, controls
+    // do not overlap, and every control lies inside the window (the shape boxes behind the bars
+    // reach past the edges on purpose; what they hold must not).
+    QFETCH(int, page);
+    FakeServices services;
+    MainWindow main(services, Branding::makers());
+    main.show();
+    auto *tabs = main.findChild<TabControl *>(QStringLiteral("高级选择夹1"));
+    QVERIFY(tabs);
+    tabs->setCurrentIndex(page);
+    QStringList found = clashes(&main);
+    // The branded banner lies over the plain one, which shows where the branded one is hidden.
+    found.removeIf([](const QString &clash) { return clash.startsWith(QStringLiteral("overlap: 图片框2 ")); });
+    const QRect inside(QPoint(), main.size());
+    for (QWidget *w : main.findChildren<QWidget *>()) {
+        if (!w->isVisible() || !isControl(w) || w->objectName().startsWith(QStringLiteral("外形框")) ||
+            w->objectName().startsWith(QLatin1String("qt_")) || qobject_cast<TabControl *>(w->parentWidget()))
+            continue;
+        const QRect place(w->mapTo(&main, QPoint()), w->size());
+        if (!inside.contains(place) && !w->parentWidget()->inherits("QTabBar"))
+            found << QStringLiteral("outside the window: %1").arg(describeWidget(w));
+    }
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+    QCOMPARE(main.maximumSize(), main.minimumSize()); // fixed, at the page's size
+}
+
+void TestWindows::oneFontAndChineseDialogs()
+{
+    FakeServices services;
+    MainWindow main(services, Branding::makers());
+    QWidget *arrows = main.openFromCatalogue(QStringLiteral("按钮4"));
+    QVERIFY(arrows);
+    // One CJK font, the one the dependencies install, in the main window and the effect windows.
+    QCOMPARE(skin::fontFamily(), QStringLiteral("WenQuanYi Micro Hei"));
+    for (QWidget *window : {static_cast<QWidget *>(&main), arrows})
+        for (QWidget *w : window->findChildren<QWidget *>())
+            if (!w->inherits("QWebEngineView"))
+                QVERIFY2(w->font().family() == skin::fontFamily(), qPrintable(w->objectName() + u' ' + w->font().family()));
+
+    // Qt's own dialogs speak Chinese.
+    QMessageBox question(QMessageBox::NoIcon, QStringLiteral("信息："), QStringLiteral("清除数据？"),
+                         QMessageBox::Yes | QMessageBox::No);
+    QVERIFY2(question.button(QMessageBox::Yes)->text().startsWith(QStringLiteral("是")),
+             qPrintable(question.button(QMessageBox::Yes)->text()));
+    QVERIFY(question.button(QMessageBox::No)->text().startsWith(QStringLiteral("否")));
+    QColorDialog colours;
+    QCOMPARE(colours.windowTitle(), QStringLiteral("选择颜色"));
+    main.registry().closeAll();
+}
+
+void TestWindows::fixedWindowsStayUnmaximised()
+{
+    FakeServices services;
+    MainWindow main(services, Branding::makers());
+    main.show();
+    QWidget *arrows = main.openFromCatalogue(QStringLiteral("按钮4"));
+    for (QWidget *window : {static_cast<QWidget *>(&main), arrows}) {
+        const QSize size = window->size();
+        QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
+        window->showMaximized();
+        QTRY_VERIFY(!window->isMaximized());
+        QCOMPARE(window->size(), size);
+        QCOMPARE(window->minimumSize(), window->maximumSize());
+    }
     main.registry().closeAll();
 }
 

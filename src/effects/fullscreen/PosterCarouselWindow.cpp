@@ -73,11 +73,12 @@ ControlTable PosterCarouselWindow::controls()
         {K::Radio, "单选框3", {570, 17, 50, 18}, "fade", Control::Hidden | Control::Checked, settings},
         {K::Radio, "单选框4", {622, 17, 60, 18}, "scrollx", Control::Hidden, settings},
         {K::Edit, "编辑框_轮换", {0, 0, 10, 10}, "fade", Control::Hidden},
-        {K::Label, "透明标签5", {7, 538, 476, 50},
+        // The two notes take the room their wrapped lines need; the window grows by the same.
+        {K::Label, "透明标签5", {7, 538, 476, 90},
          "【模板占位】：可以调节与下一模板的间隔，如果浏览出现数字1，适合调整小数值。\n\n"
          "【居中调节】：调节轮播居中位置，软件自动计算为专业版第一套系统模版参数，非第一套系统模版，必须手动调节，"
          "请浏览后自行调节（减小或加大参数）\n\n"},
-        {K::Label, "透明标签8", {8, 588, 476, 32}, "以上参数说明，如有不懂，可以自行设置以上参数，多测试几次。浏览后看真实的效果。"},
+        {K::Label, "透明标签8", {8, 630, 476, 32}, "以上参数说明，如有不懂，可以自行设置以上参数，多测试几次。浏览后看真实的效果。"},
         {K::Button, "按钮_预览效果", {491, 544, 75, 32}, "预览效果", Control::Disabled},
         {K::Button, "按钮_检查图片", {573, 544, 75, 32}, "预览图片"},
         {K::Button, "按钮3", {654, 544, 75, 32}, "清除内容"},
@@ -88,7 +89,7 @@ ControlTable PosterCarouselWindow::controls()
 
 PosterCarouselWindow::PosterCarouselWindow(Services &services, const WindowHost *host)
     : EffectWindow(services, host,
-                   {WindowId::PosterCarousel, QSize(745, 655), controls(), familyNames(kLinks, kRows, 1),
+                   {WindowId::PosterCarousel, QSize(745, 668), controls(), familyNames(kLinks, kRows, 1),
                     {{QStringLiteral("清除数据：清除〖图片地址〗〖链接地址〗中所有内容。"), {},
                       familyNames(kImages, kRows, 1) + familyNames(kLinks, kRows, 1), QStringLiteral("按钮3")}},
                     QStringLiteral("按钮4")})
