@@ -7,10 +7,10 @@
 #include "platform/QtServices.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 
 #include <cstdio>
 #include <unistd.h>
-#include <utility>
 
 namespace startup {
 
@@ -21,31 +21,73 @@ struct Options
     bool script = false;
     QString scriptFile; // "-" for standard input
     QString ini;        // in place of the branding file beside the program
-    QString error;
+    enum class Exit { No, Help, Version, Error } exit = Exit::No;
+    QString text; // what --help, --version or an error prints
 };
 
-// Our own two options, as "--script FILE" or "--script=FILE"; everything else is left to Qt
-// (-platform, -style, …).
+// Our options, and Qt's own ones (-platform, -style, …), which QApplication takes from the
+// command line later: they are accepted here and left alone.
 Options parseOptions(int argc, char *argv[])
 {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("绮绘工坊: shop decoration code for marketplace shop owners."));
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Show this help and exit."));
+    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Show the version and exit."));
+    const QCommandLineOption script(QStringLiteral("script"),
+                                    QStringLiteral("Run the automation script FILE (- for standard input) headless."),
+                                    QStringLiteral("FILE"));
+    const QCommandLineOption ini(QStringLiteral("ini"),
+                                 QStringLiteral("Read the branding from FILE instead of vardomel.ini beside the program."),
+                                 QStringLiteral("FILE"));
+    parser.addOptions({help, version, script, ini});
+    for (const char *name : {"platform", "platformpluginpath", "platformtheme", "plugin", "qmljsdebugger", "qwindowgeometry",
+                             "qwindowicon", "qwindowtitle", "style", "stylesheet", "session", "display", "geometry"}) {
+        QCommandLineOption qtOption(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+        qtOption.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(qtOption);
+    }
+    for (const char *name : {"reverse", "widgetcount", "nograb", "dograb", "sync"}) {
+        QCommandLineOption qtSwitch(QString::fromLatin1(name));
+        qtSwitch.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(qtSwitch);
+    }
+
+    QStringList arguments{QStringLiteral("qihui")}; // the program name the usage line shows
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
     Options options;
-    const std::pair<QLatin1String, QString *> known[] = {{QLatin1String("--script"), &options.scriptFile},
-                                                         {QLatin1String("--ini"), &options.ini}};
-    for (int i = 1; i < argc; ++i) {
-        const QString argument = QString::fromLocal8Bit(argv[i]);
-        for (const auto &[name, value] : known) {
-            if (argument == name)
-                *value = i + 1 < argc ? QString::fromLocal8Bit(argv[++i]) : QString();
-            else if (argument.startsWith(QString(name) + u'='))
-                *value = argument.mid(name.size() + 1);
-            else
-                continue;
-            if (value->isEmpty()) {
-                options.error = name + QLatin1String(" needs a file");
-                return options;
-            }
-            break;
-        }
+    // Without an application object the usage line cannot know the program's name.
+    const QString usage = parser.helpText().replace(QStringLiteral("<executable_name>"), QStringLiteral("qihui"));
+    if (!parser.parse(arguments)) {
+        options.exit = Options::Exit::Error;
+        options.text = QStringLiteral("qihui: ") + parser.errorText() + u'\n' + usage;
+        return options;
+    }
+    if (parser.isSet(help)) {
+        options.exit = Options::Exit::Help;
+        options.text = usage;
+        return options;
+    }
+    if (parser.isSet(version)) {
+        options.exit = Options::Exit::Version;
+        options.text = QStringLiteral("qihui ") + QStringLiteral(QIHUI_VERSION) + u'\n';
+        return options;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        options.exit = Options::Exit::Error;
+        options.text = QStringLiteral("qihui: unexpected argument \"%1\"\n").arg(parser.positionalArguments().first()) +
+                       usage;
+        return options;
+    }
+    options.scriptFile = parser.value(script);
+    options.ini = parser.value(ini);
+    if ((parser.isSet(script) && options.scriptFile.isEmpty()) || (parser.isSet(ini) && options.ini.isEmpty())) {
+        options.exit = Options::Exit::Error;
+        options.text = QStringLiteral("qihui: --script and --ini need a file\n") + usage;
+        return options;
     }
     options.script = !options.scriptFile.isEmpty();
     return options;
@@ -92,9 +134,11 @@ int runScript(const Options &options, const QString &brandingSource)
 int run(int argc, char *argv[])
 {
     const Options options = parseOptions(argc, argv);
-    if (!options.error.isEmpty()) {
-        std::fprintf(stderr, "qihui: %s\nusage: qihui [--script FILE|-] [--ini FILE]\n", qUtf8Printable(options.error));
-        return 2;
+    switch (options.exit) {
+    case Options::Exit::No: break;
+    case Options::Exit::Help:
+    case Options::Exit::Version: std::fputs(qUtf8Printable(options.text), stdout); return 0;
+    case Options::Exit::Error: std::fputs(qUtf8Printable(options.text), stderr); return 2;
     }
     if (options.script) {
         prepareHeadless();

@@ -69,6 +69,8 @@ private Q_SLOTS:
     void errorsNameFileAndLine();
     void examples_data();
     void examples();
+    void commandLine_data();
+    void commandLine();
 
 private:
     Run run(const QStringList &arguments, const QByteArray &input = {});
@@ -391,6 +393,35 @@ void TestAutomation::examples()
     QCOMPARE(code.count(QStringLiteral("<li")), 2 * pictures);
     for (const QString &word : kCarouselWords + QStringList{"图片地址", "轮换效果", "居中调节"})
         QVERIFY2(!code.contains(word), qPrintable(word));
+}
+
+void TestAutomation::commandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out"); // the start of standard output
+    QTest::addColumn<QString>("err"); // the start of standard error
+    QTest::newRow("help") << QStringList{"--help"} << 0 << "Usage: qihui [options]" << "";
+    QTest::newRow("version") << QStringList{"--version"} << 0 << "qihui 9.89" << "";
+    QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << "" << "qihui: Unknown option 'bogus'.";
+    QTest::newRow("script without its file") << QStringList{"--script"} << 2 << "" << "qihui: Missing value after '--script'.";
+    QTest::newRow("stray argument") << QStringList{"file.qhs"} << 2 << "" << "qihui: unexpected argument \"file.qhs\"";
+}
+
+void TestAutomation::commandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    const Run result = run(arguments);
+    QCOMPARE(result.exitCode, exitCode);
+    QVERIFY2(out.isEmpty() ? result.out.isEmpty() : result.out.join(u'\n').startsWith(out), qPrintable(result.out.join(u'\n')));
+    QVERIFY2(err.isEmpty() ? result.err.isEmpty() : result.err.startsWith(err), qPrintable(result.err));
+    if (exitCode != 0) // an error shows the usage too
+        QVERIFY(result.err.contains(QStringLiteral("--script <FILE>")));
+    else if (arguments.first() == QLatin1String("--help"))
+        QVERIFY(result.out.join(u'\n').contains(QStringLiteral("--ini <FILE>")));
 }
 
 QTEST_GUILESS_MAIN(TestAutomation)
