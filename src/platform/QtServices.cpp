@@ -2,6 +2,7 @@
 
 #include "platform/HttpClient.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDeadlineTimer>
@@ -75,7 +76,16 @@ void QtServices::openAddress(const QString &address)
     const QFileInfo file(address);
     const QUrl url = file.isAbsolute() && !address.contains(QLatin1String("://")) ? QUrl::fromLocalFile(address)
                                                                                   : QUrl::fromUserInput(address);
-    QDesktopServices::openUrl(url);
+    if (!launch(url))
+        message({cannotOpenText(address), defaultMessageTitle(), MessageButtons::Ok, MessageIcon::Warning},
+                 QApplication::activeWindow());
+}
+
+bool QtServices::launch(const QUrl &url) { return QDesktopServices::openUrl(url); }
+
+QString QtServices::cannotOpenText(const QString &address)
+{
+    return QStringLiteral("无法打开“%1”：没有找到可以打开它的程序。请先设置默认浏览器。").arg(address);
 }
 
 QString QtServices::httpGetText(const QString &address) { return m_http->getText(address); }

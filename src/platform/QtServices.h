@@ -3,6 +3,7 @@
 #include "Services.h"
 
 class HttpClient;
+class QUrl;
 
 // The real services: Qt message boxes, the system clipboard, the desktop's default handlers, the
 // HTTP client and the primary screen.
@@ -20,6 +21,13 @@ public:
     QByteArray httpGetBytes(const QString &address) override;
     QSize screenSize() override;
     void wait(int ms) override;
+
+    // What the user reads when the desktop has no program for an address (no default browser).
+    static QString cannotOpenText(const QString &address);
+
+protected:
+    // Hands the address to the desktop; false when no program took it.
+    virtual bool launch(const QUrl &url);
 
 private:
     HttpClient *m_http;

@@ -67,6 +67,8 @@ private:
 
 } // namespace
 
+const QString ImageViewer::kNoPicture = QStringLiteral("无法显示图片：这个地址打不开，或者不是图片。");
+
 ImageViewer::ImageViewer() : QWidget(nullptr)
 {
     using K = Control::Kind;
@@ -79,6 +81,7 @@ ImageViewer::ImageViewer() : QWidget(nullptr)
         {K::Browser, kBrowser, {-12, -17, 592, 368}},
         {K::Label, kLabel, {88, 256, 190, 24}},
     });
+    browser()->setPicturesOnly(kNoPicture);
 }
 
 LazyBrowser *ImageViewer::browser() const { return m_named.get<LazyBrowser>(kBrowser); }

@@ -88,6 +88,8 @@ class ImageViewer : public QWidget
     Q_OBJECT
 public:
     static const QString kTitle;
+    // Shown in place of the picture when the address cannot be fetched or is not a picture.
+    static const QString kNoPicture;
     static constexpr quint32 kMatchColour = 0x00FF00;
     static constexpr quint32 kResetColour = 0xFFFFFF;
 

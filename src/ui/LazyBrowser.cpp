@@ -1,19 +1,57 @@
 #include "LazyBrowser.h"
 
 #include <QResizeEvent>
+#include <QWebEnginePage>
 #include <QWebEngineView>
 
 LazyBrowser::LazyBrowser(QWidget *parent) : QWidget(parent) {}
 
+void LazyBrowser::setPicturesOnly(const QString &note) { m_note = note; }
+
 void LazyBrowser::navigate(const QString &address)
 {
     m_address = address;
+    m_showingNote = false;
     if (!m_view) {
         m_view = new QWebEngineView(this);
         m_view->setGeometry(rect());
         m_view->show();
+        connect(m_view, &QWebEngineView::loadFinished, this, &LazyBrowser::onLoadFinished);
     }
     m_view->setUrl(QUrl::fromUserInput(address));
+}
+
+void LazyBrowser::onLoadFinished(bool ok)
+{
+    // The note itself loads as a page of its own; only the address's own load is judged.
+    if (m_showingNote || m_view->url() != QUrl::fromUserInput(m_address))
+        return;
+    if (m_note.isEmpty()) {
+        Q_EMIT settled();
+        return;
+    }
+    if (!ok) {
+        showNote();
+        return;
+    }
+    const QString address = m_address;
+    m_view->page()->runJavaScript(QStringLiteral("document.contentType"), [this, address](const QVariant &type) {
+        if (address != m_address || m_showingNote)
+            return; // another address was asked for meanwhile
+        if (type.toString().startsWith(QLatin1String("image/")))
+            Q_EMIT settled();
+        else
+            showNote();
+    });
+}
+
+void LazyBrowser::showNote()
+{
+    m_showingNote = true;
+    m_view->setHtml(QStringLiteral("<html><body style=\"margin:0;height:100%;display:flex;align-items:center;"
+                                   "justify-content:center;font:14px sans-serif;color:#666\">%1</body></html>")
+                        .arg(m_note.toHtmlEscaped()));
+    Q_EMIT settled();
 }
 
 void LazyBrowser::resizeEvent(QResizeEvent *event)

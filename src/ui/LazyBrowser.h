@@ -14,6 +14,11 @@ public:
     explicit LazyBrowser(QWidget *parent = nullptr);
 
     void navigate(const QString &address);
+    // For a browser that shows pictures: when an address cannot be fetched or what arrives is
+    // not a picture, `note` is shown in its place instead of the engine's error or the page.
+    void setPicturesOnly(const QString &note);
+    // Whether the note stands in place of the last address.
+    bool showingNote() const { return m_showingNote; }
     QString address() const { return m_address; }
     // The view, or nullptr while nothing has been shown.
     QWebEngineView *view() const { return m_view; }
@@ -21,7 +26,16 @@ public:
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
+Q_SIGNALS:
+    // The last address finished loading (or its note is shown).
+    void settled();
+
 private:
+    void onLoadFinished(bool ok);
+    void showNote();
+
     QWebEngineView *m_view = nullptr;
     QString m_address;
+    QString m_note;
+    bool m_showingNote = false;
 };

@@ -10,6 +10,8 @@
 #include "effects/EffectWindow.h"
 #include "ui/LazyBrowser.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -148,6 +150,8 @@ private Q_SLOTS:
     void previewSurvivesAReadOnlyRunDirectory();
 
     void viewerStartsFromItsDesignAndIsReused();
+    void viewerNotesWhatIsNoPicture_data();
+    void viewerNotesWhatIsNoPicture();
     void checkPaintsMatchingFields_data();
     void checkPaintsMatchingFields();
     void unmatchedAddressKeepsTheCaption();
@@ -324,6 +328,45 @@ void TestPreview::viewerStartsFromItsDesignAndIsReused()
     QVERIFY(!ImageViewer::current());
     click(&main, "按钮_检查图片");
     QVERIFY(ImageViewer::current());
+}
+
+void TestPreview::viewerNotesWhatIsNoPicture_data()
+{
+    QTest::addColumn<QString>("file");    // written into a folder of the test, empty: not written
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("note");
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    QTest::newRow("a picture") << "picture.png" << png << false;
+    QTest::newRow("a web page") << "page.html" << QByteArray("<html><body>shop</body></html>") << true;
+    QTest::newRow("a text") << "notes.txt" << QByteArray("not a picture") << true;
+    QTest::newRow("nothing there") << "" << QByteArray() << true;
+}
+
+void TestPreview::viewerNotesWhatIsNoPicture()
+{
+    // The viewer shows a picture as it is; anything else gives way to a short note, never the
+    // engine's own error page or a page of text.
+    QFETCH(QString, file);
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, note);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(file.isEmpty() ? QStringLiteral("missing.png") : file);
+    if (!file.isEmpty()) {
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+    }
+    ImageViewer *viewer = ImageViewer::open();
+    QSignalSpy settled(viewer->browser(), &LazyBrowser::settled);
+    viewer->browser()->navigate(QUrl::fromLocalFile(path).toString());
+    QVERIFY(settled.wait(10000));
+    QCOMPARE(viewer->browser()->showingNote(), note);
+    ImageViewer::closeCurrent();
 }
 
 void TestPreview::checkPaintsMatchingFields_data()
