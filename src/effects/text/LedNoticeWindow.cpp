@@ -5,7 +5,7 @@
 #include "ui/Artwork.h"
 #include "ui/PictureBox.h"
 
-#include <QFont>
+#include <QLabel>
 
 namespace {
 
@@ -49,14 +49,10 @@ LedNoticeWindow::LedNoticeWindow(Services &services, const WindowHost *host)
     named().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(artwork::ledBoard({950, 80}));
     named().get<PictureBox>(QStringLiteral("图片框2"))->setPixmap(artwork::ledFrame({50, 80}, true));
     named().get<PictureBox>(QStringLiteral("图片框3"))->setPixmap(artwork::ledFrame({24, 80}, false));
+    // Red bold display type, like the lit dots of a board; the style sheet wins over the skin's.
     auto *label = named().get<QLabel>(QStringLiteral("透明标签1"));
-    QFont font = label->font();
-    font.setFamilies({QStringLiteral("SimHei"), QStringLiteral("Microsoft YaHei"), QStringLiteral("WenQuanYi Micro Hei"),
-                      QStringLiteral("Noto Sans CJK SC")});
-    font.setPixelSize(26);
-    font.setBold(true);
-    label->setFont(font);
-    label->setStyleSheet(QStringLiteral("color: #FF2A1A; background: transparent;"));
+    label->setStyleSheet(QStringLiteral("color: #FF2A1A; background: transparent; font-weight: bold; font-size: 28px; "
+                                        "font-family: SimHei, 'Microsoft YaHei', 'WenQuanYi Micro Hei', 'Noto Sans CJK SC';"));
     m_strip = new DemoStrip(this, label, -893, 950);
     inputs().pairColour(QStringLiteral("颜色选择器2"), QStringLiteral("编辑框_文字颜色"));
 }

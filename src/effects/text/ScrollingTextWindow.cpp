@@ -89,6 +89,8 @@ ScrollingTextWindow::ScrollingTextWindow(Services &services, const WindowHost *h
                     {{QStringLiteral("是否要清除滚动内容？"), {}, {kContent, kAdded}, QStringLiteral("按钮3")}}})
 {
     EffectInputs &p = inputs();
+    // The strip is a framed white panel that clips its label.
+    named().widget(QStringLiteral("画板1"))->setStyleSheet(QStringLiteral("QFrame#画板1 { background: #FFFFFF; border: 1px solid #A9B8C8; }"));
     m_strip = new DemoStrip(this, named().get<QLabel>(QStringLiteral("透明标签1")), -500, 530);
     // Any edit of the address, even one that empties it, allows one more picture.
     p.onTextChanged(kPicture, [this] { named().widget(kAddPicture)->setEnabled(true); });
