@@ -7,6 +7,8 @@
 #include "effects/fullscreen/TwinCarouselWindow.h"
 #include "effects/showcases/GridPagesWindow.h"
 #include "effects/showcases/HotSellersWindow.h"
+#include "effects/text/LedNoticeWindow.h"
+#include "effects/text/ScrollingTextWindow.h"
 
 namespace {
 
@@ -33,4 +35,6 @@ void registerEffectWindows(WindowRegistry &registry, Services &services, const W
     add<ArrowCarouselWindow>(registry, W::ArrowCarousel, services, host);
     add<HotSellersWindow>(registry, W::HotSellers, services, host);
     add<GridPagesWindow>(registry, W::GridPages, services, host);
+    add<ScrollingTextWindow>(registry, W::ScrollingText, services, host);
+    add<LedNoticeWindow>(registry, W::LedNotice, services, host);
 }

@@ -20,6 +20,8 @@ inline const QString kSampleImage2 = QStringLiteral("http://img.alicdn.com/imgex
 // The sample picture of field n of a family: the two samples alternate, the first on odd numbers.
 inline QString samplePicture(int n) { return n % 2 ? kSampleImage1 : kSampleImage2; }
 inline const QString kSampleArrowLeft = QStringLiteral("http://img.alicdn.com/imgextra/i3/2850201314/sample-arrow-left.png");
+// An animated LED-board picture, the sample background of the scrolling notice.
+inline const QString kSampleLedBoard = QStringLiteral("http://img.alicdn.com/imgextra/i2/2850201314/sample-led-board.gif");
 inline const QString kSampleArrowRight = QStringLiteral("http://img.alicdn.com/imgextra/i4/2850201314/sample-arrow-right.png");
 
 // The arrow-material archive on a public cloud-drive share, and its extraction password.

@@ -80,3 +80,54 @@ QPixmap carouselIllustration(QSize size, bool thumbnails)
 }
 
 } // namespace artwork
+
+namespace artwork {
+
+QPixmap ledBoard(QSize size)
+{
+    QPixmap pixmap(size);
+    pixmap.fill(QColor(0x08, 0x06, 0x06));
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x3a, 0x10, 0x10));
+    constexpr int pitch = 4;
+    for (int y = pitch / 2; y < size.height(); y += pitch)
+        for (int x = pitch / 2; x < size.width(); x += pitch)
+            p.drawEllipse(QPointF(x, y), 1.2, 1.2);
+    return pixmap;
+}
+
+QPixmap ledFrame(QSize size, bool left)
+{
+    QPixmap pixmap(size);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient metal(0, 0, size.width(), 0);
+    metal.setColorAt(0, QColor(0x5b, 0x61, 0x6b));
+    metal.setColorAt(0.5, QColor(0xc9, 0xcf, 0xd6));
+    metal.setColorAt(1, QColor(0x4a, 0x4f, 0x58));
+    p.fillRect(pixmap.rect(), metal);
+    p.setPen(QColor(0x2b, 0x2e, 0x33));
+    p.drawRect(pixmap.rect().adjusted(0, 0, -1, -1));
+    // Rivets in the corners.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x30, 0x33, 0x38));
+    for (const QPointF &rivet : {QPointF(6, 6), QPointF(size.width() - 6, 6), QPointF(6, size.height() - 6),
+                                 QPointF(size.width() - 6, size.height() - 6)})
+        p.drawEllipse(rivet, 2, 2);
+    if (left) {
+        const QRectF badge(6, 18, size.width() - 12, size.height() - 36);
+        p.setBrush(QColor(0xc8, 0x1e, 0x1e));
+        p.drawRoundedRect(badge, 4, 4);
+        QFont font = p.font();
+        font.setPixelSize(14);
+        font.setBold(true);
+        p.setFont(font);
+        p.setPen(Qt::white);
+        p.drawText(badge, Qt::AlignCenter, QStringLiteral("公\n告"));
+    }
+    return pixmap;
+}
+
+} // namespace artwork

@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTest>
 #include <QUrl>
@@ -222,13 +223,17 @@ QWidget *RowFiller::control(const QString &name)
 
 void RowFiller::set(const QString &name, const QString &text, bool inCode)
 {
-    auto *edit = qobject_cast<QLineEdit *>(control(name));
-    if (!edit) {
+    QWidget *c = control(name);
+    if (auto *edit = qobject_cast<QLineEdit *>(c)) {
+        edit->selectAll();
+        edit->insert(text);
+    } else if (auto *box = qobject_cast<QPlainTextEdit *>(c)) {
+        box->selectAll();
+        box->insertPlainText(text);
+    } else {
         m_missing << name;
         return;
     }
-    edit->selectAll();
-    edit->insert(text);
     if (inCode)
         m_typed << text;
 }

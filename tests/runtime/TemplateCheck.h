@@ -71,7 +71,8 @@ public:
 
     const Pictures &pictures() const { return m_pictures; }
     QWidget *window() const { return m_window; }
-    // Types `text` into the edit box `name`; `inCode`: the generated code must contain it.
+    // Types `text` into the edit box `name` (one line or several); `inCode`: the generated code
+    // must contain it.
     void set(const QString &name, const QString &text, bool inCode = true);
     void choose(const QString &name, int index);   // combo box item or tab page
     void tick(const QString &name, bool checked);  // check box or radio button
