@@ -7,6 +7,8 @@
 #include "effects/fullscreen/TwinCarouselWindow.h"
 #include "effects/showcases/GridPagesWindow.h"
 #include "effects/showcases/HotSellersWindow.h"
+#include "effects/showcases/RankingWindow.h"
+#include "effects/showcases/StaticGridsWindow.h"
 
 namespace {
 
@@ -33,4 +35,6 @@ void registerEffectWindows(WindowRegistry &registry, Services &services, const W
     add<ArrowCarouselWindow>(registry, W::ArrowCarousel, services, host);
     add<HotSellersWindow>(registry, W::HotSellers, services, host);
     add<GridPagesWindow>(registry, W::GridPages, services, host);
+    add<RankingWindow>(registry, W::Ranking, services, host);
+    add<StaticGridsWindow>(registry, W::StaticGrids, services, host);
 }
