@@ -99,6 +99,7 @@ void TestRanking::rankingStartsWithShopLinksAndFollowsThePage()
     QWidget *w = f.open(QStringLiteral("按钮62"));
     QCOMPARE(w, f.main.openFromCatalogue(QStringLiteral("按钮63"))); // one window behind both buttons
     QVERIFY(w->windowTitle().startsWith(QStringLiteral("宝贝排行榜（可修改）")));
+    QVERIFY(child(w, QStringLiteral("按钮_预览效果"))->isEnabled()); // it has a demonstration
     for (const QString &list : {QStringLiteral("销量"), QStringLiteral("收藏")})
         for (int n = 1; n <= 10; ++n)
             QCOMPARE(text(w, rankingField(list, QStringLiteral("链接地址"), n)), constants::kMakerShop);
@@ -252,6 +253,8 @@ void TestRanking::gridModeSwitchKeepsProductFour()
     Fixture f;
     QWidget *w = f.open(QStringLiteral("按钮51"));
     QCOMPARE(w, f.main.openFromCatalogue(QStringLiteral("按钮53")));
+    QVERIFY(w->windowTitle().startsWith(QStringLiteral("三/四格格子模板（静态）")));
+    QVERIFY(child(w, QStringLiteral("按钮_预览效果"))->isEnabled());
     QCOMPARE(text(w, QStringLiteral("组合框1")), QStringLiteral("四个四图"));
     QCOMPARE(text(w, QStringLiteral("编辑框_链接3")), constants::kMakerShop);
     type(w, QStringLiteral("编辑框_标题4"), QStringLiteral("第四款"));
