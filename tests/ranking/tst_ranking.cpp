@@ -89,6 +89,7 @@ private Q_SLOTS:
     void gridCodeHoldsTheProductsOfItsMode_data();
     void gridCodeHoldsTheProductsOfItsMode();
     void gridPreviewFollowsThePictureField();
+    void gridPreviewLeftDuringAFetchFollowsIt();
     void gridClearEmptiesProductsNotSettings_data();
     void gridClearEmptiesProductsNotSettings();
 };
@@ -341,6 +342,31 @@ void TestRanking::gridPreviewFollowsThePictureField()
     }
     QVERIFY(f.services.messages.isEmpty());
     QVERIFY(!qobject_cast<PictureBox *>(child(w, QStringLiteral("图片框_图片预览1")))->hasPicture());
+}
+
+void TestRanking::gridPreviewLeftDuringAFetchFollowsIt()
+{
+    // A fetch keeps the window responsive: the user may leave another picture field before the
+    // first picture has arrived. That field's picture is fetched next, not dropped.
+    Fixture f;
+    QWidget *w = f.open(QStringLiteral("按钮51"));
+    bool leftDuringFetch = false;
+    f.services.http = [&](const QString &address) {
+        if (address.endsWith(QLatin1String("/1.png")) && !leftDuringFetch) {
+            leftDuringFetch = true;
+            focus(w, QStringLiteral("编辑框_图片地址2"));
+            type(w, QStringLiteral("编辑框_图片地址2"), QStringLiteral("http://img.example/2.png"));
+            focus(w, QStringLiteral("编辑框_标题2"));
+        }
+        return pngBytes();
+    };
+    focus(w, QStringLiteral("编辑框_图片地址1"));
+    type(w, QStringLiteral("编辑框_图片地址1"), QStringLiteral("http://img.example/1.png"));
+    focus(w, QStringLiteral("编辑框_标题1"));
+    QVERIFY(leftDuringFetch);
+    QVERIFY(qobject_cast<PictureBox *>(child(w, QStringLiteral("图片框_图片预览1")))->hasPicture());
+    QVERIFY(qobject_cast<PictureBox *>(child(w, QStringLiteral("图片框_图片预览2")))->hasPicture());
+    QCOMPARE(f.services.requested, (QStringList{QStringLiteral("http://img.example/1.png"), QStringLiteral("http://img.example/2.png")}));
 }
 
 void TestRanking::gridClearEmptiesProductsNotSettings_data()
