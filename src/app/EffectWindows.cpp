@@ -7,6 +7,8 @@
 #include "effects/fullscreen/TwinCarouselWindow.h"
 #include "effects/showcases/GridPagesWindow.h"
 #include "effects/showcases/HotSellersWindow.h"
+#include "effects/showcases/RankingWindow.h"
+#include "effects/showcases/StaticGridsWindow.h"
 #include "effects/text/LedNoticeWindow.h"
 #include "effects/text/ScrollingTextWindow.h"
 
@@ -37,4 +39,6 @@ void registerEffectWindows(WindowRegistry &registry, Services &services, const W
     add<GridPagesWindow>(registry, W::GridPages, services, host);
     add<ScrollingTextWindow>(registry, W::ScrollingText, services, host);
     add<LedNoticeWindow>(registry, W::LedNotice, services, host);
+    add<RankingWindow>(registry, W::Ranking, services, host);
+    add<StaticGridsWindow>(registry, W::StaticGrids, services, host);
 }

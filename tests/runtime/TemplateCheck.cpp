@@ -131,7 +131,7 @@ QString checkTemplate(WidgetRuntime &runtime, const TemplateCase &c, const QStri
                                .arg(w.triggers)
                                .arg(c.n),
                            result);
-        if (isSwitchable(w.type) && w.panels < 1)
+        if (isSwitchable(w.type) && w.panels < 1 && !c.stillFrame)
             return failure(QStringLiteral("the %1 found no panels").arg(w.type), result);
         if (w.type == QLatin1String("Popup") && w.triggers != 1)
             return failure(QStringLiteral("Popup %1 has %2 triggers, expected its one trigger").arg(w.element).arg(w.triggers),

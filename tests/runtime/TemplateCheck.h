@@ -50,6 +50,9 @@ struct TemplateCase
     bool libraryNavigation = false;
     // Pictures outside the panels (selector, typed address), which load with the page.
     QList<QPair<QString, QString>> fixedPictures;
+    // The widgets only frame a still effect: a switchable may find no panels, as the static
+    // grids' Slide over no slides does.
+    bool stillFrame = false;
 };
 
 bool isSwitchable(const QString &type);

@@ -39,6 +39,9 @@ const QList<Stacked> kStacked{
     // The rows group is created after the settings group and lies over its top edge, where the
     // arrow row sits.
     {WindowId::TwinCarousel, QStringLiteral("分组框2"), QStringLiteral("分组框1")},
+    // The notice scrolls across the board and passes under the frames at both ends.
+    {WindowId::LedNotice, QStringLiteral("透明标签1"), QStringLiteral("图片框2")},
+    {WindowId::LedNotice, QStringLiteral("透明标签1"), QStringLiteral("图片框3")},
 };
 
 
@@ -274,9 +277,10 @@ void TestWindows::layout()
     found.removeDuplicates();
     found.removeIf([id](const QString &clash) {
         for (const Stacked &s : kStacked)
-            if (s.window == id && clash.contains(QStringLiteral("overlap: ") + s.first + u' ') &&
-                clash.contains(QStringLiteral(" and ") + s.second + u' '))
-                return true;
+            for (const auto &[a, b] : {std::pair{s.first, s.second}, std::pair{s.second, s.first}})
+                if (s.window == id && clash.contains(QStringLiteral("overlap: ") + a + u' ') &&
+                    clash.contains(QStringLiteral(" and ") + b + u' '))
+                    return true;
         return false;
     });
     QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
