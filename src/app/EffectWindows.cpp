@@ -1,5 +1,6 @@
 #include "EffectWindows.h"
 
+#include "MainWindow.h"
 #include "WindowRegistry.h"
 #include "effects/carousels/ArrowCarouselWindow.h"
 #include "effects/carousels/DotCarouselWindow.h"
@@ -7,6 +8,9 @@
 #include "effects/fullscreen/TwinCarouselWindow.h"
 #include "effects/showcases/GridPagesWindow.h"
 #include "effects/showcases/HotSellersWindow.h"
+#include "tools/AgentJoinWindow.h"
+#include "tools/GiftDownloadsWindow.h"
+#include "tools/ParcelTrackingWindow.h"
 
 namespace {
 
@@ -33,4 +37,14 @@ void registerEffectWindows(WindowRegistry &registry, Services &services, const W
     add<ArrowCarouselWindow>(registry, W::ArrowCarousel, services, host);
     add<HotSellersWindow>(registry, W::HotSellers, services, host);
     add<GridPagesWindow>(registry, W::GridPages, services, host);
+}
+
+void registerToolWindows(WindowRegistry &registry, Services &services, const MainWindow &main)
+{
+    registry.add(WindowId::ParcelTracking, [&services, &main] {
+        return new ParcelTrackingWindow(services, main.serviceAddresses().tracking, main.serviceAddresses().trackingKey);
+    });
+    registry.add(WindowId::GiftDownloads, [&services] { return new GiftDownloadsWindow(services); });
+    registry.add(WindowId::AgentJoin,
+                 [&services, &main] { return new AgentJoinWindow(services, main.contactName(), main.serviceLink()); });
 }

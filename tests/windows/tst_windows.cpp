@@ -35,6 +35,9 @@ const QList<Stacked> kStacked{
     // The rows group is created after the settings group and lies over its top edge, where the
     // arrow row sits.
     {WindowId::TwinCarousel, QStringLiteral("分组框2"), QStringLiteral("分组框1")},
+    // The contact picture and name sit beside the last line of the programme text.
+    {WindowId::AgentJoin, QStringLiteral("透明标签2"), QStringLiteral("图片框1")},
+    {WindowId::AgentJoin, QStringLiteral("透明标签2"), QStringLiteral("透明标签_销售旺旺")},
 };
 
 // Clashes of windows built before this check, still to be mended (the poster's long note).
@@ -244,7 +247,16 @@ void TestWindows::everyWindow()
     main.registry().closeAll();
 }
 
-void TestWindows::layout_data() { everyWindow_data(); }
+void TestWindows::layout_data()
+{
+    // Catalogue windows and the windows the main window's tool buttons open.
+    QTest::addColumn<WindowId>("id");
+    FakeServices services;
+    MainWindow main(services, Branding::makers());
+    for (WindowId id : allWindowIds())
+        if (main.registry().has(id))
+            QTest::newRow(qPrintable(describe(id))) << id;
+}
 
 void TestWindows::layout()
 {
@@ -253,7 +265,8 @@ void TestWindows::layout()
     QFETCH(WindowId, id);
     FakeServices services;
     MainWindow main(services, Branding::makers());
-    QWidget *window = main.openFromCatalogue(buttonsOf(id).first());
+    const QStringList buttons = buttonsOf(id);
+    QWidget *window = buttons.isEmpty() ? main.registry().open(id) : main.openFromCatalogue(buttons.first());
     QVERIFY(window);
     QStringList found = clashes(window);
     for (QComboBox *combo : window->findChildren<QComboBox *>()) {
