@@ -50,8 +50,6 @@ ParcelTrackingWindow::ParcelTrackingWindow(Services &services, const QString &se
     records->header()->setStretchLastSection(false);
     records->setColumnWidth(0, 135);
     records->setColumnWidth(1, 309);
-    records->setWordWrap(true);
-    records->setUniformRowHeights(false);
 
     auto *button = m_named.get<QPushButton>(QStringLiteral("按钮1"));
     button->setDefault(true);
@@ -86,7 +84,7 @@ void ParcelTrackingWindow::query()
     auto *records = m_named.get<QTreeWidget>(QStringLiteral("记录"));
     for (const TrackingRecord &record : found) {
         auto *row = new QTreeWidgetItem(records, {record.time, record.context});
-        row->setToolTip(1, record.context);
+        row->setToolTip(1, record.context); // a long progress text is cut short in its column
     }
     if (!found.isEmpty()) {
         records->scrollToItem(records->topLevelItem(records->topLevelItemCount() - 1));
