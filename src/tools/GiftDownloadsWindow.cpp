@@ -52,7 +52,7 @@ ControlTable controls(const GiftDownloads &downloads)
         const GiftDownloads::Share share = downloads.shares.value(i);
         table.append({K::Label, row.label, {4, row.y, 250, 20}, row.caption, 0, kPage});
         table.append({K::Edit, row.address, {262, row.y, 395, 20}, share.address, 0, kPage});
-        table.append({K::Button, row.button, {659, row.y + 1, 37, 18}, "下载", 0, kPage});
+        table.append({K::Button, row.button, {659, row.y, 37, 18}, "下载", 0, kPage});
         table.append({K::Label, {}, {703, row.y, 58, 20}, "提取密码：", 0, kPage});
         table.append({K::Edit, row.code, {762, row.y, 34, 20}, share.code, 0, kPage});
     }
