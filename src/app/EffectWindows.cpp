@@ -1,5 +1,6 @@
 #include "EffectWindows.h"
 
+#include "MainWindow.h"
 #include "WindowRegistry.h"
 #include "effects/carousels/ArrowCarouselWindow.h"
 #include "effects/carousels/DotCarouselWindow.h"
@@ -11,6 +12,9 @@
 #include "effects/showcases/StaticGridsWindow.h"
 #include "effects/text/LedNoticeWindow.h"
 #include "effects/text/ScrollingTextWindow.h"
+#include "tools/AgentJoinWindow.h"
+#include "tools/GiftDownloadsWindow.h"
+#include "tools/ParcelTrackingWindow.h"
 
 namespace {
 
@@ -41,4 +45,14 @@ void registerEffectWindows(WindowRegistry &registry, Services &services, const W
     add<LedNoticeWindow>(registry, W::LedNotice, services, host);
     add<RankingWindow>(registry, W::Ranking, services, host);
     add<StaticGridsWindow>(registry, W::StaticGrids, services, host);
+}
+
+void registerToolWindows(WindowRegistry &registry, Services &services, const MainWindow &main)
+{
+    registry.add(WindowId::ParcelTracking, [&services, &main] {
+        return new ParcelTrackingWindow(services, main.serviceAddresses().tracking, main.serviceAddresses().trackingKey);
+    });
+    registry.add(WindowId::GiftDownloads, [&services] { return new GiftDownloadsWindow(services); });
+    registry.add(WindowId::AgentJoin,
+                 [&services, &main] { return new AgentJoinWindow(services, main.contactName(), main.serviceLink()); });
 }

@@ -43,8 +43,8 @@ ControlTable frameControls()
         {K::Picture, "图片框1", {21, 1, 315, 55}, {}, 0, "外形框2"},
         {K::Label, "标签_代理软件名字", {9, 37, 86, 22}, "苍隼软件", 0, "外形框2"},
         {K::PictureButton, "超级按钮_降权查询", {630, 5, 56, 50}, "降权查询", 0, "外形框2"},
-        {K::PictureButton, "超级按钮_快递查询", {695, 5, 56, 50}, "快递查询", Control::Disabled, "外形框2"},
-        {K::PictureButton, "超级按钮_赠品下载", {760, 5, 56, 50}, "赠品下载", Control::Disabled, "外形框2"},
+        {K::PictureButton, "超级按钮_快递查询", {695, 5, 56, 50}, "快递查询", 0, "外形框2"},
+        {K::PictureButton, "超级按钮_赠品下载", {760, 5, 56, 50}, "赠品下载", 0, "外形框2"},
         {K::Tabs, kTabs, {19, 88, 791, 490}},
         {K::Page, kPages[0], {}, "→全屏轮播（带缩略图/箭头）←", 0, kTabs},
         {K::Page, kPages[1], {}, "  专业版  ", 0, kTabs},
@@ -91,6 +91,7 @@ MainWindow::MainWindow(Services &services, const Branding &branding, const Servi
     wireLinks();
     wireCatalogue();
     registerEffectWindows(m_registry, m_services, this);
+    registerToolWindows(m_registry, m_services, *this);
     for (const CatalogueEntry &entry : catalogue())
         m_named.widget(entry.button)->setEnabled(m_registry.has(entry.window));
 }
@@ -157,6 +158,8 @@ QString MainWindow::contactName() const { return controlText(m_named.widget(QStr
 
 QString MainWindow::demonstrationServer() const { return serviceAddresses().demoServer; }
 
+QString MainWindow::serviceLink() const { return controlText(m_named.widget(QStringLiteral("透明标签_客服链接"))); }
+
 void MainWindow::applyPageLayout(int page)
 {
     const bool narrow = page == 2;
@@ -185,9 +188,10 @@ void MainWindow::applyPageLayout(int page)
 void MainWindow::wireLinks()
 {
     m_flagship->onClick(QStringLiteral("超级按钮_主页"), [this] { m_services.openAddress(shopAddress()); });
-    m_flagship->onClick(QStringLiteral("超级按钮_客服"),
-                        [this] { m_services.openAddress(controlText(m_named.widget(QStringLiteral("透明标签_客服链接")))); });
+    m_flagship->onClick(QStringLiteral("超级按钮_客服"), [this] { m_services.openAddress(serviceLink()); });
     m_flagship->onClick(QStringLiteral("超级按钮_降权查询"), [this] { m_services.openAddress(constants::kDemotionCheck); });
+    m_flagship->onClick(QStringLiteral("超级按钮_快递查询"), [this] { m_registry.open(WindowId::ParcelTracking); });
+    m_flagship->onClick(QStringLiteral("超级按钮_赠品下载"), [this] { m_registry.open(WindowId::GiftDownloads); });
 }
 
 void MainWindow::wireCatalogue()

@@ -38,6 +38,8 @@ public:
     QString shopAddress() const override;
     QString contactName() const override;
     QString demonstrationServer() const override;
+    // The branding's customer-service link, as the main window holds it.
+    QString serviceLink() const;
 
     // Clicks a catalogue button's action: opens its window and runs the button's after-open steps.
     QWidget *openFromCatalogue(const QString &button);

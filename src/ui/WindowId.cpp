@@ -59,6 +59,8 @@ const QList<Row> &rows()
         {W::ScrollingText, QStringLiteral("滚动条制作")},
         {W::LedNotice, QStringLiteral("仿LED显示屏滚动公告特效")},
         {W::AgentJoin, QStringLiteral("加盟代理")},
+        {W::ParcelTracking, QStringLiteral("快递查询")},
+        {W::GiftDownloads, QStringLiteral("赠品下载")},
     };
     return table;
 }

@@ -57,6 +57,8 @@ enum class WindowId {
     LedNotice,
     // Shop tools
     AgentJoin,
+    ParcelTracking,
+    GiftDownloads,
 };
 
 // The title a window shows before the branding suffix. Two pairs of windows share a title.

@@ -376,6 +376,10 @@ void TestAutomation::examples()
     const Run result = runScript(kSourceDir + QStringLiteral("/examples/") + example);
     QVERIFY2(result.exitCode == 0, qPrintable(result.err));
     QString code;
+    // The shop tools put nothing on the clipboard; their examples check themselves with `expect`.
+    const QStringList noClipboard{"agent-join.qhs", "gift-downloads.qhs", "parcel-tracking.qhs"};
+    if (noClipboard.contains(example))
+        return;
     if (pictures < 0) {
         const QString clipboard = valueOf(result.out, QStringLiteral("clipboard="));
         QVERIFY2(!result.out.filter(QStringLiteral("clipboard=")).isEmpty(), "the example prints no clipboard");

@@ -42,6 +42,9 @@ const QList<Stacked> kStacked{
     // The notice scrolls across the board and passes under the frames at both ends.
     {WindowId::LedNotice, QStringLiteral("透明标签1"), QStringLiteral("图片框2")},
     {WindowId::LedNotice, QStringLiteral("透明标签1"), QStringLiteral("图片框3")},
+    // The contact picture and name sit beside the last line of the programme text.
+    {WindowId::AgentJoin, QStringLiteral("透明标签2"), QStringLiteral("图片框1")},
+    {WindowId::AgentJoin, QStringLiteral("透明标签2"), QStringLiteral("透明标签_销售旺旺")},
 };
 
 
@@ -251,7 +254,16 @@ void TestWindows::everyWindow()
     main.registry().closeAll();
 }
 
-void TestWindows::layout_data() { everyWindow_data(); }
+void TestWindows::layout_data()
+{
+    // Catalogue windows and the windows the main window's tool buttons open.
+    QTest::addColumn<WindowId>("id");
+    FakeServices services;
+    MainWindow main(services, Branding::makers());
+    for (WindowId id : allWindowIds())
+        if (main.registry().has(id))
+            QTest::newRow(qPrintable(describe(id))) << id;
+}
 
 void TestWindows::layout()
 {
@@ -260,7 +272,8 @@ void TestWindows::layout()
     QFETCH(WindowId, id);
     FakeServices services;
     MainWindow main(services, Branding::makers());
-    QWidget *window = main.openFromCatalogue(buttonsOf(id).first());
+    const QStringList buttons = buttonsOf(id);
+    QWidget *window = buttons.isEmpty() ? main.registry().open(id) : main.openFromCatalogue(buttons.first());
     QVERIFY(window);
     QStringList found = clashes(window);
     for (QComboBox *combo : window->findChildren<QComboBox *>()) {

@@ -1,0 +1,96 @@
+#include "GiftDownloadsWindow.h"
+
+#include "platform/Services.h"
+#include "ui/WindowId.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+using K = Control::Kind;
+
+const QString kTabs = QStringLiteral("高级选择夹1");
+const QString kPage = QStringLiteral("高级选择夹1.页0");
+const QString kPassword = QStringLiteral("编辑框21");
+
+// One download row of the page: caption, address, "下载", the code's caption and the code.
+struct Row
+{
+    int y;
+    QString label;
+    QString caption;
+    QString address;
+    QString button;
+    QString code;
+};
+
+const QList<Row> &rows()
+{
+    static const QList<Row> table{
+        {34, "透明标签26", "淘宝营销全集（绝密）：", "编辑框24", "按钮12", "编辑框4"},
+        {61, "透明标签8", "1329款背景（花边背景+精选背景+综合）：", "编辑框7", "按钮4", "编辑框8"},
+        {89, "透明标签6", "团购秒杀518套：", "编辑框6", "按钮3", "编辑框25"},
+        {117, "透明标签1", "淘宝开店超级详细基础教程：", "编辑框1", "按钮1", "编辑框2"},
+    };
+    return table;
+}
+
+ControlTable controls(const GiftDownloads &downloads)
+{
+    ControlTable table{
+        {K::Shape, "外形框2", {-1, 0, 848, 24}},
+        {K::Label, "透明标签23", {280, 4, 262, 16}, "注意：下载所有赠品的压缩包(解压密码)统一为：", 0, "外形框2"},
+        {K::Edit, kPassword, {544, 3, 40, 16}, downloads.archivePassword, 0, "外形框2"},
+        {K::Label, "透明标签22", {656, 195, 175, 16}, "注意：所有赠品均不提供售后。"},
+        {K::Tabs, kTabs, {10, 40, 814, 150}},
+        {K::Page, kPage, {}, "好评赠品", 0, kTabs},
+    };
+    for (qsizetype i = 0; i < rows().size(); ++i) {
+        const Row &row = rows()[i];
+        const GiftDownloads::Share share = downloads.shares.value(i);
+        table.append({K::Label, row.label, {4, row.y, 250, 20}, row.caption, 0, kPage});
+        table.append({K::Edit, row.address, {262, row.y, 395, 20}, share.address, 0, kPage});
+        table.append({K::Button, row.button, {659, row.y, 37, 18}, "下载", 0, kPage});
+        table.append({K::Label, {}, {703, row.y, 58, 20}, "提取密码：", 0, kPage});
+        table.append({K::Edit, row.code, {762, row.y, 34, 20}, share.code, 0, kPage});
+    }
+    return table;
+}
+
+} // namespace
+
+GiftDownloads GiftDownloads::builtIn()
+{
+    return {QStringLiteral("52013"),
+            {{QStringLiteral("https://pan.baidu.com/s/1lihesoft-marketing"), QStringLiteral("k7m2")},
+             {QStringLiteral("https://pan.baidu.com/s/1lihesoft-backgrounds"), QStringLiteral("b4x9")},
+             {QStringLiteral("https://pan.baidu.com/s/1lihesoft-groupbuy"), QStringLiteral("t5q3")},
+             {QStringLiteral("https://pan.baidu.com/s/1lihesoft-tutorial"), QStringLiteral("j8w6")}}};
+}
+
+GiftDownloadsWindow::GiftDownloadsWindow(Services &services, const GiftDownloads &downloads) : QWidget(nullptr)
+{
+    setWindowTitle(designTitle(WindowId::GiftDownloads));
+    setFixedSize(841, 255);
+    m_named.build(controls(downloads));
+
+    for (const Row &row : rows()) {
+        auto *caption = m_named.get<QLabel>(row.label);
+        caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        const QString field = row.address;
+        connect(m_named.get<QPushButton>(row.button), &QPushButton::clicked, this,
+                [this, &services, field] { services.openAddress(controlText(m_named.widget(field))); });
+    }
+
+    // Whatever is typed over the password, the field shows the password again at once; it can still be
+    // selected and copied.
+    auto *password = m_named.get<QLineEdit>(kPassword);
+    const QString archivePassword = downloads.archivePassword;
+    connect(password, &QLineEdit::textChanged, this, [password, archivePassword](const QString &text) {
+        if (text != archivePassword)
+            password->setText(archivePassword);
+    });
+    password->setFocus();
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "ui/NamedControls.h"
+
+#include <QWidget>
+
+class Services;
+
+// "快递查询": asks a parcel-tracking service for the route of one parcel and lists its records below those of
+// earlier queries, until the window is closed.
+class ParcelTrackingWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    // `service` is the tracking service's address, to which the query is appended; `key` is the program's
+    // access key there.
+    ParcelTrackingWindow(Services &services, const QString &service, const QString &key);
+
+    // The address a query for `number` with courier `code` asks.
+    static QString queryAddress(const QString &service, const QString &key, const QString &code, const QString &number);
+
+private:
+    void query();
+
+    Services &m_services;
+    const QString m_service;
+    const QString m_key;
+    NamedControls m_named{this};
+};
