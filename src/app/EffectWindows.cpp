@@ -2,6 +2,8 @@
 
 #include "MainWindow.h"
 #include "WindowRegistry.h"
+#include "effects/carousels/Accordion190Window.h"
+#include "effects/carousels/Accordion950Window.h"
 #include "effects/carousels/ArrowCarouselWindow.h"
 #include "effects/carousels/DotCarouselWindow.h"
 #include "effects/fullscreen/PosterCarouselWindow.h"
@@ -39,6 +41,8 @@ void registerEffectWindows(WindowRegistry &registry, Services &services, const W
         return new DotCarouselWindow(services, host, DotCarouselWindow::Dots::Round);
     });
     add<ArrowCarouselWindow>(registry, W::ArrowCarousel, services, host);
+    add<Accordion950Window>(registry, W::Accordion950, services, host);
+    add<Accordion190Window>(registry, W::Accordion190, services, host);
     add<HotSellersWindow>(registry, W::HotSellers, services, host);
     add<GridPagesWindow>(registry, W::GridPages, services, host);
     add<ScrollingTextWindow>(registry, W::ScrollingText, services, host);
