@@ -63,6 +63,12 @@ QWidget *NamedControls::create(const Control &row, QWidget *parent)
         edit->setMaxLength(kLongestText); // pasted texts are never cut
         edit->setCursorPosition(0);
         edit->setReadOnly(row.flags & Control::ReadOnly);
+        // A strip lower than a framed line of text shows its text without the frame, so the
+        // text is not cut off at the bottom.
+        if (row.place.height() < edit->fontMetrics().height() + 4) {
+            edit->setFrame(false);
+            edit->setStyleSheet(QStringLiteral("QLineEdit { border: none; padding: 0px; }"));
+        }
         control = edit;
         break;
     }

@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -109,6 +110,11 @@ QString clipping(const QWidget *w)
         if (needed.width() + 4 > w->width() || needed.height() > w->height())
             return QStringLiteral("its text needs %1x%2").arg(needed.width()).arg(needed.height());
         return {};
+    }
+    if (auto *edit = qobject_cast<const QLineEdit *>(w)) {
+        // A framed line needs two pixels above and below its text; a frameless strip none.
+        const int needed = metrics.height() + (edit->hasFrame() ? 4 : 0);
+        return needed <= w->height() ? QString() : QStringLiteral("its line of text needs %1 high").arg(needed);
     }
     if (auto *group = qobject_cast<const QGroupBox *>(w)) {
         const int needed = metrics.horizontalAdvance(group->title()) + 16;

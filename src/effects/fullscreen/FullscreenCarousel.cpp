@@ -141,7 +141,8 @@ ControlTable Editor::twinControls()
     const QString settings = QStringLiteral("分组框2");
     ControlTable table{
         {K::Picture, "图片框2图", {0, 0, 745, 196}},
-        {K::Edit, "编辑框_图片浏览地址", {10, 201, 718, 12}, {}, Control::ReadOnly},
+        // One pixel higher and two taller than its design place, so its line of text is not cut off.
+        {K::Edit, "编辑框_图片浏览地址", {10, 200, 718, 14}, {}, Control::ReadOnly},
         {K::Group, settings, {9, 444, 720, 94}},
         {K::Group, rows, {9, 215, 720, 250}},
         {K::Label, {}, {10, 14, 30, 16}, "编号", 0, rows},
