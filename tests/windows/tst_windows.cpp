@@ -293,6 +293,24 @@ void TestWindows::layout()
         }
         combo->setCurrentIndex(start);
     }
+    // Modes chosen by a check box or a radio button: each one the other way, then back.
+    for (QAbstractButton *mode : window->findChildren<QAbstractButton *>()) {
+        const bool box = qobject_cast<QCheckBox *>(mode), radio = qobject_cast<QRadioButton *>(mode);
+        if ((!box && !radio) || !mode->isVisible() || !mode->isEnabled() || (radio && mode->isChecked()))
+            continue;
+        QAbstractButton *before = nullptr; // the radio of the same group that is on now
+        if (radio)
+            for (QObject *sibling : mode->parent()->children())
+                if (auto *other = qobject_cast<QRadioButton *>(sibling); other && other->isChecked())
+                    before = other;
+        mode->click();
+        for (const QString &clash : clashes(window))
+            found << QStringLiteral("%1 clicked: %2").arg(mode->objectName(), clash);
+        if (box)
+            mode->click();
+        else if (before)
+            before->click();
+    }
     found.removeDuplicates();
     found.removeIf([id](const QString &clash) {
         for (const Stacked &s : kStacked)

@@ -162,7 +162,9 @@ ControlTable Editor::twinControls()
     table += settingsRows(settings, 30, b, 0, QStringLiteral("小图边框"));
     table += ControlTable{
         {K::Combo, kCentringPreset, {530, b - 2, 100, 20}, {}, 0, settings, {"默认居中", "基础版居中"}, 0},
-        {K::Label, "透明标签30", {12, 545, 420, 60},
+        // Four pixels further left and nine wider than its design place, so its first line, which ends
+        // in "为“0”", is not broken before those last three characters.
+        {K::Label, "透明标签30", {8, 545, 429, 60},
          "备注：所有“小图参数”设置空白，为隐藏小图。隐藏小图请把边框设置为“0”\n\n      参数“模板占位”调节与下一模块之间间隔。"},
         {K::Button, "按钮_预览效果", {438, 547, 70, 40}, "预览效果"},
         {K::Button, "按钮_检查图片", {511, 547, 70, 40}, "预览图片"},
