@@ -56,6 +56,8 @@ class TestShowcaseVariants : public QObject
 private Q_SLOTS:
     void opensWithTitleAndShopLinks_data();
     void opensWithTitleAndShopLinks();
+    void previewFetchesItsDemonstration_data();
+    void previewFetchesItsDemonstration();
     void checkShowsTheFocusedCaption_data();
     void checkShowsTheFocusedCaption();
     void clearEmptiesItsFieldsOnYesOnly_data();
@@ -65,6 +67,7 @@ private Q_SLOTS:
     void typedTextHoldingALaterWordIsReplaced();
     void fiveGroupsPairsFollowTheirTitles();
     void rightNineGridGenerate();
+    void badInputStillGivesCode();
     void threeFacesModes_data();
     void threeFacesModes();
 };
@@ -106,6 +109,32 @@ void TestShowcaseVariants::opensWithTitleAndShopLinks()
     if (!combo.isEmpty())
         QCOMPARE(qobject_cast<QComboBox *>(child(window, combo))->currentIndex(), 0);
     QCOMPARE(f.main.openFromCatalogue(button), window); // a second click brings the same window
+}
+
+void TestShowcaseVariants::previewFetchesItsDemonstration_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("左右窗口") << "按钮9" << "/xiaoguoyanshi/33.asp";
+    QTest::newRow("五组对比") << "按钮8" << "/xiaoguoyanshi/34.asp";
+    QTest::newRow("右9格子") << "按钮7" << "/xiaoguoyanshi/35.asp";
+    QTest::newRow("三面样式") << "按钮6" << "/xiaoguoyanshi/36.asp";
+}
+
+void TestShowcaseVariants::previewFetchesItsDemonstration()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, file);
+    Fixture f;
+    f.services.http = [](const QString &address) {
+        return address.endsWith(QLatin1String(".asp")) ? QByteArray("<div class=\"demo\">showcase</div>") : QByteArray();
+    };
+    QWidget *window = f.open(button);
+    click(window, "按钮_预览效果");
+    QCOMPARE(f.services.requested.size(), 1);
+    QVERIFY2(f.services.requested[0].endsWith(file), qPrintable(f.services.requested[0]));
+    QCOMPARE(f.services.opened.size(), 1);
+    QVERIFY(text(window, "编辑框_代码").isEmpty());
 }
 
 void TestShowcaseVariants::checkShowsTheFocusedCaption_data()
@@ -348,6 +377,27 @@ void TestShowcaseVariants::rightNineGridGenerate()
     // The ninth thumbnail shows its picture without waiting for the lazy loader.
     QCOMPARE(code.count(QStringLiteral("src=\"http://img/g9.jpg\"")), 1);
     QVERIFY(!code.contains(QStringLiteral("标题")) && !code.contains(QStringLiteral("边框")));
+}
+
+void TestShowcaseVariants::badInputStillGivesCode()
+{
+    // Nothing is validated: letters in the border width, a 100 KB title, a pasted line break and
+    // characters outside the BMP all go into the code as typed, and no other field changes.
+    Fixture f;
+    QWidget *window = f.open("按钮7");
+    const QString longTitle = QString(100 * 1024, QChar(u'宝'));
+    const QString pasted = QStringLiteral("第一行\r\n第二行😀");
+    setText(window, "编辑框_边框大小", "abc");
+    setText(window, "编辑框_标题1", longTitle);
+    setText(window, "编辑框_标题2", pasted);
+    setText(window, "编辑框_价格3", "");
+    const QString code = f.generate(window, QStringLiteral("按钮_生成代码1"));
+    QVERIFY(code.contains(QStringLiteral("#ECECEC abcpx solid")));
+    QVERIFY(code.contains(QStringLiteral(">") + longTitle + QStringLiteral("</font>")));
+    QVERIFY(code.contains(QStringLiteral(">") + pasted + QStringLiteral("</font>")));
+    QVERIFY(code.contains(QStringLiteral("<b> </b>")));
+    QCOMPARE(text(window, "编辑框_标题1"), longTitle);
+    QCOMPARE(text(window, "编辑框_价格4"), QStringLiteral("128.00"));
 }
 
 void TestShowcaseVariants::threeFacesModes_data()
