@@ -8,10 +8,14 @@
 #include "effects/carousels/DotCarouselWindow.h"
 #include "effects/fullscreen/PosterCarouselWindow.h"
 #include "effects/fullscreen/TwinCarouselWindow.h"
+#include "effects/showcases/FiveGroupsWindow.h"
 #include "effects/showcases/GridPagesWindow.h"
 #include "effects/showcases/HotSellersWindow.h"
+#include "effects/showcases/LeftRightWindow.h"
 #include "effects/showcases/RankingWindow.h"
+#include "effects/showcases/RightNineGridWindow.h"
 #include "effects/showcases/StaticGridsWindow.h"
+#include "effects/showcases/ThreeFacesWindow.h"
 #include "effects/text/LedNoticeWindow.h"
 #include "effects/text/ScrollingTextWindow.h"
 #include "tools/AgentJoinWindow.h"
@@ -45,6 +49,10 @@ void registerEffectWindows(WindowRegistry &registry, Services &services, const W
     add<Accordion190Window>(registry, W::Accordion190, services, host);
     add<HotSellersWindow>(registry, W::HotSellers, services, host);
     add<GridPagesWindow>(registry, W::GridPages, services, host);
+    add<LeftRightWindow>(registry, W::LeftRightWindow, services, host);
+    add<FiveGroupsWindow>(registry, W::FiveGroups, services, host);
+    add<RightNineGridWindow>(registry, W::RightNineGrid, services, host);
+    add<ThreeFacesWindow>(registry, W::ThreeFaces, services, host);
     add<ScrollingTextWindow>(registry, W::ScrollingText, services, host);
     add<LedNoticeWindow>(registry, W::LedNotice, services, host);
     add<RankingWindow>(registry, W::Ranking, services, host);

@@ -46,6 +46,11 @@ const QList<Stacked> kStacked{
     // The contact picture and name sit beside the last line of the programme text.
     {WindowId::AgentJoin, QStringLiteral("透明标签2"), QStringLiteral("图片框1")},
     {WindowId::AgentJoin, QStringLiteral("透明标签2"), QStringLiteral("透明标签_销售旺旺")},
+    // The sample picture of the compared pairs carries its captions over the parts they name.
+    {WindowId::FiveGroups, QStringLiteral("标签_左图大小"), QStringLiteral("图片框1")},
+    {WindowId::FiveGroups, QStringLiteral("标签_右图大小"), QStringLiteral("图片框1")},
+    {WindowId::FiveGroups, QStringLiteral("标签_主题图片1"), QStringLiteral("图片框1")},
+    {WindowId::FiveGroups, QStringLiteral("标签_主题图片2"), QStringLiteral("图片框1")},
 };
 
 

@@ -1,0 +1,87 @@
+#include "RightNineGridWindow.h"
+
+#include "ShowcaseFields.h"
+#include "VariantSketches.h"
+#include "gen/Constants.h"
+#include "ui/PictureBox.h"
+
+namespace {
+
+using K = Control::Kind;
+const QString kPictures = QStringLiteral("编辑框_图片地址%1");
+const QString kLinks = QStringLiteral("编辑框_链接地址%1");
+const QString kTitles = QStringLiteral("编辑框_标题%1");
+const QString kPrices = QStringLiteral("编辑框_价格%1");
+constexpr int kProducts = 9;
+
+ControlTable controls()
+{
+    const QString rows = QStringLiteral("分组框1"), style = QStringLiteral("分组框2");
+    const auto column = [&rows](const QString &pattern, int x, int width, std::function<QString(int)> text) {
+        return expand({K::Edit, pattern, kProducts, 1, {x, 32, width, 24}, {0, 31}, std::move(text), 0, rows});
+    };
+    ControlTable table{
+        {K::Picture, "图片框1", {10, 10, 960, 150}},
+        {K::Group, rows, {10, 168, 960, 318}},
+        {K::Label, {}, {10, 10, 30, 16}, "编号", 0, rows},
+        {K::Label, {}, {46, 10, 160, 16}, "图片地址（420*420）", 0, rows},
+        {K::Label, {}, {392, 10, 80, 16}, "链接地址", 0, rows},
+        {K::Label, {}, {658, 10, 60, 16}, "标题", 0, rows},
+        {K::Label, {}, {854, 10, 60, 16}, "价格", 0, rows},
+    };
+    table += expand({K::Label, "编号%1", kProducts, 2, {14, 36, 26, 16}, {0, 31}, [](int n) { return padded(n, 2); }, 0, rows});
+    table += column(kPictures, 46, 340, constants::samplePicture);
+    table += column(kLinks, 392, 260, [](int) { return constants::kMarketHome; });
+    table += column(kTitles, 658, 190, [](int) { return QStringLiteral("输入标题"); });
+    table += column(kPrices, 854, 94, [](int) { return QStringLiteral("128.00"); });
+    table += ControlTable{
+        {K::Group, style, {10, 492, 960, 52}},
+        {K::Label, {}, {12, 22, 56, 16}, "边框大小", 0, style},
+        {K::Edit, "编辑框_边框大小", {70, 18, 40, 24}, "3", 0, style},
+        {K::Label, {}, {132, 22, 42, 16}, "背景色", 0, style},
+        {K::Edit, "编辑框_背景色", {176, 18, 70, 24}, "#FFFFFF", 0, style},
+        {K::ColourPicker, "颜色选择器_背景色", {250, 18, 24, 24}, {}, 0, style},
+        {K::Label, {}, {296, 22, 42, 16}, "边框色", 0, style},
+        {K::Edit, "编辑框_边框色", {340, 18, 70, 24}, "#ECECEC", 0, style},
+        {K::ColourPicker, "颜色选择器_边框色", {414, 18, 24, 24}, {}, 0, style},
+    };
+    table += buttonBar({606, 14}, 88,
+                       {bar::preview(), {QStringLiteral("按钮_清除数据"), QStringLiteral("清除内容")}, bar::check(),
+                        {QStringLiteral("按钮_生成代码1"), QStringLiteral("生成代码")}},
+                       QSize(80, 32), style);
+    table += ImageCheckPanel::controls(ImageCheckPanel::variantB(),
+                                       {{608, 8, 362, 476}, {340, 340}, "如果不显示图片，请确认图片地址是否正确。"});
+    return table;
+}
+
+} // namespace
+
+RightNineGridWindow::RightNineGridWindow(Services &services, const WindowHost *host)
+    : EffectWindow(services, host,
+                   {WindowId::RightNineGrid, QSize(980, 554), controls(), familyNames(kLinks, kProducts, 1),
+                    {{QStringLiteral("清除数据：清除〖图片地址〗〖链接地址〗〖标题〗〖价格〗中所有内容。"), QStringLiteral("提示"),
+                      familyNames(kPictures, kProducts, 1) + familyNames(kLinks, kProducts, 1) +
+                          familyNames(kTitles, kProducts, 1) + familyNames(kPrices, kProducts, 1)}},
+                    QStringLiteral("按钮_生成代码1")})
+{
+    named().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(sketches::rightNineGrid(QSize(960, 150)));
+    EffectInputs &p = inputs();
+    m_panel = new ImageCheckPanel(p, ImageCheckPanel::variantB(),
+                                  captionedFields(kPictures, kProducts, QStringLiteral("当前图片：图片地址 编号")));
+    p.pairColour("颜色选择器_背景色", "编辑框_背景色");
+    p.pairColour("颜色选择器_边框色", "编辑框_边框色");
+}
+
+QString RightNineGridWindow::templatePath() const { return QStringLiteral("showcase/right-nine-grid.html"); }
+
+SubstitutionList RightNineGridWindow::substitutions() const
+{
+    const EffectInputs &p = inputs();
+    SubstitutionList steps{
+        p.fromControl("边框颜色", "编辑框_边框色"),
+        p.fromControl("边框大小", "编辑框_边框大小"),
+        p.fromControl("背景颜色", "编辑框_背景色"),
+    };
+    return steps + p.fromFamily("图片地址%1", kPictures, kProducts) + p.fromFamily("链接地址%1", kLinks, kProducts) +
+           p.fromFamily("标题%1", kTitles, kProducts) + p.fromFamily("价格%1", kPrices, kProducts);
+}

@@ -1,0 +1,131 @@
+#include "ThreeFacesWindow.h"
+
+#include "VariantSketches.h"
+#include "gen/Constants.h"
+#include "ui/ImageCheckPanel.h"
+#include "ui/PictureBox.h"
+
+#include <QComboBox>
+
+namespace {
+
+using K = Control::Kind;
+constexpr int kColumns = 4;
+constexpr int kSlides = 3;
+const QString kMode = QStringLiteral("组合框1");
+
+// Field `kind` ("大图地址", "链接地址", "小图地址") of slide m in column n: 编辑框2大图地址3.
+QString field(int n, const char *kind, int m) { return QStringLiteral("编辑框%1%2%3").arg(n).arg(QString::fromUtf8(kind)).arg(m); }
+
+QStringList fields(const char *kind)
+{
+    QStringList names;
+    for (int n = 1; n <= kColumns; ++n)
+        for (int m = 1; m <= kSlides; ++m)
+            names << field(n, kind, m);
+    return names;
+}
+
+// One group box per column: three rows of a big picture, its link and its thumbnail.
+ControlTable column(int n)
+{
+    const QString box = QStringLiteral("分组框_第%1格").arg(n);
+    ControlTable table{
+        {K::Group, box, {10 + (n - 1) % 2 * 480, 168 + (n - 1) / 2 * 150, 470, 144}, QStringLiteral("第%1格").arg(n)},
+        {K::Label, {}, {8, 20, 30, 16}, "编号", 0, box},
+        {K::Label, {}, {42, 20, 150, 16}, "大图地址", 0, box},
+        {K::Label, {}, {196, 20, 120, 16}, "商品链接", 0, box},
+        {K::Label, {}, {320, 20, 140, 16}, "小图地址", 0, box},
+    };
+    for (int m = 1; m <= kSlides; ++m) {
+        const int y = 12 + m * 30;
+        table += ControlTable{
+            {K::Label, {}, {10, y + 4, 26, 16}, padded(m, 2), 0, box},
+            {K::Edit, field(n, "大图地址", m), {40, y, 150, 24}, constants::samplePicture(m), 0, box},
+            {K::Edit, field(n, "链接地址", m), {194, y, 122, 24}, constants::kMarketHome, 0, box},
+            {K::Edit, field(n, "小图地址", m), {320, y, 140, 24}, constants::samplePicture(m), 0, box},
+        };
+    }
+    return table;
+}
+
+ControlTable controls()
+{
+    ControlTable table{{K::Picture, "图片框1", {10, 10, 950, 150}}};
+    for (int n = 1; n <= kColumns; ++n)
+        table += column(n);
+    const QString style = QStringLiteral("分组框2");
+    table += ControlTable{
+        {K::Group, style, {10, 470, 950, 84}},
+        {K::Label, {}, {12, 22, 42, 16}, "模板高", 0, style},
+        {K::Edit, "编辑框_模板高", {56, 18, 48, 24}, "430", 0, style},
+        {K::Label, {}, {108, 22, 18, 16}, "px", 0, style},
+        {K::Label, {}, {144, 22, 56, 16}, "边框颜色", 0, style},
+        {K::Edit, "编辑框_边框颜色", {202, 18, 70, 24}, "#ECECEC", 0, style},
+        {K::ColourPicker, "颜色选择器_边框色", {276, 18, 24, 24}, {}, 0, style},
+        {K::Label, {}, {320, 22, 56, 16}, "小图背景", 0, style},
+        {K::Edit, "编辑框_小图背景", {378, 18, 70, 24}, "#FFFFFF", 0, style},
+        {K::ColourPicker, "颜色选择器_背景色", {452, 18, 24, 24}, {}, 0, style},
+        {K::Label, {}, {12, 54, 56, 16}, "大图尺寸", 0, style},
+        {K::Edit, "编辑框大图尺寸宽", {70, 50, 44, 24}, "230", 0, style},
+        {K::Label, {}, {118, 54, 10, 16}, "X", 0, style},
+        {K::Edit, "编辑框大图尺寸高", {130, 50, 44, 24}, "355", 0, style},
+        {K::Label, {}, {178, 54, 18, 16}, "px", 0, style},
+        {K::Label, {}, {214, 54, 56, 16}, "小图尺寸", 0, style},
+        {K::Edit, "编辑框小图尺寸宽", {272, 50, 44, 24}, "40", 0, style},
+        {K::Label, {}, {320, 54, 10, 16}, "X", 0, style},
+        {K::Edit, "编辑框小图尺寸高", {332, 50, 44, 24}, "66", 0, style},
+        {K::Label, {}, {380, 54, 18, 16}, "px", 0, style},
+        {K::Label, {}, {500, 22, 56, 16}, "轮播效果", 0, style},
+        {K::Combo, kMode, {558, 18, 76, 24}, {}, 0, style, {"左右", "渐变"}, 0},
+    };
+    table += buttonBar({596, 50}, 88, {bar::preview(), bar::check(), bar::clear(), bar::generate()}, QSize(80, 28), style);
+    table += ImageCheckPanel::controls(ImageCheckPanel::variantB(),
+                                       {{490, 8, 470, 456}, {250, 386}, "如果不显示图片,请确认图片地址是否正确."});
+    return table;
+}
+
+} // namespace
+
+ThreeFacesWindow::ThreeFacesWindow(Services &services, const WindowHost *host)
+    : EffectWindow(services, host,
+                   {WindowId::ThreeFaces, QSize(970, 564), controls(), fields("链接地址"),
+                    {{QStringLiteral("清除数据：清除〖大图地址〗〖链接地址〗中所有内容。"), {}, fields("大图地址") + fields("链接地址")}}})
+{
+    named().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(sketches::threeFaces(QSize(950, 150)));
+    EffectInputs &p = inputs();
+    QList<ImageCheckPanel::Field> pictures;
+    for (int n = 1; n <= kColumns; ++n)
+        for (int m = 1; m <= kSlides; ++m)
+            pictures.append({field(n, "大图地址", m), QStringLiteral("当前图片：第%1格 大图地址 编号%2").arg(n).arg(padded(m, 2))});
+    m_panel = new ImageCheckPanel(p, ImageCheckPanel::variantB(), pictures);
+    p.pairColour("颜色选择器_边框色", "编辑框_边框颜色");
+    p.pairColour("颜色选择器_背景色", "编辑框_小图背景");
+}
+
+QString ThreeFacesWindow::templatePath() const
+{
+    return named().get<QComboBox>(kMode)->currentIndex() == 1 ? QStringLiteral("showcase/three-faces-fade.html")
+                                                              : QStringLiteral("showcase/three-faces-slide.html");
+}
+
+SubstitutionList ThreeFacesWindow::substitutions() const
+{
+    const EffectInputs &p = inputs();
+    // The stored left-right code has fixed widths where the fade code takes the two width fields:
+    // 230 px for the big pictures and 40 px for the height of the thumbnails.
+    SubstitutionList steps{
+        p.fromControl("边框颜色", "编辑框_边框颜色"),
+        p.fromControl("模板高", "编辑框_模板高"),
+        p.fromControl("大图尺寸高", "编辑框大图尺寸高"),
+        p.fromControl("小图尺寸高", "编辑框小图尺寸高"),
+        p.fromControl("大图尺寸宽", "编辑框大图尺寸宽"),
+        p.fromControl("小图尺寸宽", "编辑框小图尺寸宽"),
+        p.fromControl("小图背景色", "编辑框_小图背景"),
+    };
+    for (const char *kind : {"大图地址", "链接地址", "小图地址"})
+        for (int n = 1; n <= kColumns; ++n)
+            steps += p.fromFamily(QStringLiteral("格%1").arg(n) + QString::fromUtf8(kind) + "%1",
+                                  QStringLiteral("编辑框%1").arg(n) + QString::fromUtf8(kind) + "%1", kSlides);
+    return steps;
+}

@@ -1,0 +1,130 @@
+// Template-check rows of the showcase variants: the left-right windows (sliding up and down, and
+// fading), the five compared pairs, the nine-cell grid and the three-face columns.
+#include "../TemplateCheck.h"
+
+#include "ui/Control.h"
+
+namespace {
+
+// Two carousels of four products; the right one is switched to its last product, product 8.
+TemplateCase leftRight(RowFiller &f, int mode)
+{
+    if (mode == 1)
+        f.choose(QStringLiteral("组合框1"), 1);
+    for (int n = 1; n <= 8; ++n) {
+        f.set(numbered(QStringLiteral("编辑框_图片地址%1"), n, 1), f.pictures().banners[n - 1]);
+        f.set(numbered(QStringLiteral("编辑框_标题%1"), n, 1), QStringLiteral("左右款%1号").arg(n));
+        f.set(numbered(QStringLiteral("编辑框_商品链接%1"), n, 1), QStringLiteral("http://shop.example/lr-%1").arg(n));
+        f.set(numbered(QStringLiteral("编辑框_价格%1"), n, 1), QStringLiteral("2%1.80").arg(n));
+    }
+    f.set(QStringLiteral("编辑框_文字加背景颜色"), QStringLiteral("#336600"));
+    f.set(QStringLiteral("编辑框_背景颜色"), QStringLiteral("#FAFAF0"));
+    TemplateCase c;
+    c.window = mode == 1 ? QStringLiteral("window 商品展示轮播（左右窗口）, 渐变") : QStringLiteral("window 商品展示轮播（左右窗口）, 上下");
+    c.templatePath = mode == 1 ? QStringLiteral("showcase/left-right-fade.html") : QStringLiteral("showcase/left-right-updown.html");
+    c.n = 4;
+    c.types = QStringList{QStringLiteral("Carousel"), QStringLiteral("Carousel")};
+    c.navigated = 1;
+    c.lastPicture = f.pictures().banners[7];
+    // The thumbnails are the triggers, outside the panels: all show with the page.
+    for (int n = 1; n <= 8; ++n)
+        c.fixedPictures.append({QStringLiteral("%1 a[href$=\"lr-%2\"] img").arg(mode == 1 ? QStringLiteral(".lst-trigger") : QStringLiteral("ul[class$=\"_nav\"]")).arg(n),
+                                f.pictures().banners[n - 1]});
+    return c;
+}
+
+// Five pairs in one Tabs widget whose triggers are the titles; its last panel holds pair 5's
+// left and right pictures. The theme pictures stand still beside the tabs.
+TemplateCase fiveGroups(RowFiller &f)
+{
+    for (int n = 1; n <= 5; ++n) {
+        f.set(numbered(QStringLiteral("编辑框_左图片%1"), n, 1), f.pictures().banners[n - 1]);
+        f.set(numbered(QStringLiteral("编辑框_右图片%1"), n, 1), f.pictures().banners[n + 4]);
+        f.set(numbered(QStringLiteral("编辑框_左链接%1"), n, 1), QStringLiteral("http://shop.example/left-%1").arg(n));
+        f.set(numbered(QStringLiteral("编辑框_右链接%1"), n, 1), QStringLiteral("http://shop.example/right-%1").arg(n));
+        f.set(numbered(QStringLiteral("编辑框_标题%1"), n, 1), QStringLiteral("对比第%1组").arg(n));
+    }
+    f.set(QStringLiteral("编辑框_主题图1"), f.pictures().banners[10]);
+    f.set(QStringLiteral("编辑框_主题图2"), f.pictures().banners[11]);
+    f.set(QStringLiteral("编辑框_文字颜色"), QStringLiteral("#990099"));
+    f.set(QStringLiteral("编辑框_背景颜色"), QStringLiteral("#FFF8F0"));
+    TemplateCase c;
+    c.window = QStringLiteral("window 商品展示轮播（五组对比）");
+    c.templatePath = QStringLiteral("showcase/five-groups.html");
+    c.n = 5;
+    c.types = QStringList{QStringLiteral("Tabs")};
+    c.navigated = 0;
+    c.lastPanelPictures = QStringList{f.pictures().banners[4], f.pictures().banners[9]};
+    c.lastPicture = c.lastPanelPictures.first();
+    c.fixedPictures = {{QStringLiteral("div[style*=\"left: 402px\"] > img:first-child"), f.pictures().banners[10]},
+                       {QStringLiteral("ul.qihui_pairs_titles + img"), f.pictures().banners[11]}};
+    return c;
+}
+
+// The stored frame: a Tabs shell with one hidden trigger around the Slide of nine products,
+// whose triggers are the thumbnails of the grid.
+TemplateCase rightNineGrid(RowFiller &f)
+{
+    for (int n = 1; n <= 9; ++n) {
+        f.set(numbered(QStringLiteral("编辑框_图片地址%1"), n, 1), f.pictures().banners[n + 11]);
+        f.set(numbered(QStringLiteral("编辑框_链接地址%1"), n, 1), QStringLiteral("http://shop.example/nine-%1").arg(n));
+        f.set(numbered(QStringLiteral("编辑框_标题%1"), n, 1), QStringLiteral("九格宝贝%1").arg(n));
+        f.set(numbered(QStringLiteral("编辑框_价格%1"), n, 1), QStringLiteral("1%1.00").arg(n));
+    }
+    f.set(QStringLiteral("编辑框_边框大小"), QStringLiteral("4"));
+    f.set(QStringLiteral("编辑框_背景色"), QStringLiteral("#F5F5F5"));
+    f.set(QStringLiteral("编辑框_边框色"), QStringLiteral("#C0C0C0"));
+    TemplateCase c;
+    c.window = QStringLiteral("window 商品展示轮播（右9格子）");
+    c.templatePath = QStringLiteral("showcase/right-nine-grid.html");
+    c.n = 9;
+    c.types = QStringList{QStringLiteral("Tabs"), QStringLiteral("Slide")};
+    c.navigated = 1;
+    c.lastPicture = f.pictures().banners[20];
+    c.fixedPictures = {{QStringLiteral(".lst-trigger a[href$=\"nine-1\"] img"), f.pictures().banners[12]},
+                       {QStringLiteral(".lst-trigger a[href$=\"nine-9\"] img"), f.pictures().banners[20]}};
+    return c;
+}
+
+// Four Slides of three pictures; the fourth column is switched to its third picture.
+TemplateCase threeFaces(RowFiller &f, int mode)
+{
+    if (mode == 1)
+        f.choose(QStringLiteral("组合框1"), 1);
+    for (int n = 1; n <= 4; ++n)
+        for (int m = 1; m <= 3; ++m) {
+            const int k = (n - 1) * 3 + m - 1;
+            f.set(QStringLiteral("编辑框%1大图地址%2").arg(n).arg(m), f.pictures().banners[k]);
+            f.set(QStringLiteral("编辑框%1小图地址%2").arg(n).arg(m), f.pictures().thumbs[k]);
+            f.set(QStringLiteral("编辑框%1链接地址%2").arg(n).arg(m), QStringLiteral("http://shop.example/face-%1-%2").arg(n).arg(m));
+        }
+    f.set(QStringLiteral("编辑框_模板高"), QStringLiteral("441"));
+    f.set(QStringLiteral("编辑框_边框颜色"), QStringLiteral("#DDEEFF"));
+    f.set(QStringLiteral("编辑框_小图背景"), QStringLiteral("#FFFFF0"));
+    f.set(QStringLiteral("编辑框大图尺寸高"), QStringLiteral("351"));
+    f.set(QStringLiteral("编辑框小图尺寸高"), QStringLiteral("64"));
+    // The stored left-right code has no place for the two widths; the fade code uses them.
+    f.set(QStringLiteral("编辑框大图尺寸宽"), QStringLiteral("228"), mode == 1);
+    f.set(QStringLiteral("编辑框小图尺寸宽"), QStringLiteral("39"), mode == 1);
+    TemplateCase c;
+    c.window = mode == 1 ? QStringLiteral("window 商品展示轮播（三面样式）, 渐变") : QStringLiteral("window 商品展示轮播（三面样式）, 左右");
+    c.templatePath = mode == 1 ? QStringLiteral("showcase/three-faces-fade.html") : QStringLiteral("showcase/three-faces-slide.html");
+    c.n = 3;
+    c.types = QStringList(4, QStringLiteral("Slide"));
+    c.navigated = 3;
+    c.lastPicture = f.pictures().banners[11];
+    const QString thumbs = mode == 1 ? QStringLiteral("ul.qihui_faces_thumbs") : QStringLiteral("ul.nav");
+    c.fixedPictures = {{thumbs + QStringLiteral(" li:nth-child(3) img"), f.pictures().thumbs[2]}};
+    return c;
+}
+
+const RegisterRows rows{
+    {QStringLiteral("left-right 上下"), QStringLiteral("按钮9"), [](RowFiller &f) { return leftRight(f, 0); }},
+    {QStringLiteral("left-right 渐变"), QStringLiteral("按钮9"), [](RowFiller &f) { return leftRight(f, 1); }},
+    {QStringLiteral("five-groups N=5"), QStringLiteral("按钮8"), fiveGroups},
+    {QStringLiteral("right-nine-grid N=9"), QStringLiteral("按钮7"), rightNineGrid, QStringLiteral("按钮_生成代码1")},
+    {QStringLiteral("three-faces 左右"), QStringLiteral("按钮6"), [](RowFiller &f) { return threeFaces(f, 0); }},
+    {QStringLiteral("three-faces 渐变"), QStringLiteral("按钮6"), [](RowFiller &f) { return threeFaces(f, 1); }},
+};
+
+} // namespace
