@@ -296,10 +296,10 @@ void TestPromotion::clearDataAsksFirst()
     f.services.http = [](const QString &) { return pngBytes(Qt::darkCyan); };
     QWidget *window = f.open(button);
     QCOMPARE(cleared.size(), 24);
-    for (const QString &name : std::as_const(kept))
-        type(window, name, "#ABCDEF");
     if (button == kPromotion)
         window->findChild<QComboBox *>("组合框_风格")->setCurrentIndex(1);
+    for (const QString &name : std::as_const(kept))
+        type(window, name, "#ABCDEF");
     const QList<PictureBox *> boxes = window->findChildren<PictureBox *>(QRegularExpression(QStringLiteral("^图片框__切换图")));
     QCOMPARE(boxes.size(), button == kPromotion ? 0 : 8);
     for (PictureBox *b : boxes) {
