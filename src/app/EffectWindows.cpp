@@ -9,9 +9,11 @@
 #include "effects/fullscreen/PosterCarouselWindow.h"
 #include "effects/fullscreen/TwinCarouselWindow.h"
 #include "effects/showcases/FiveGroupsWindow.h"
+#include "effects/showcases/FourSwitchWindow.h"
 #include "effects/showcases/GridPagesWindow.h"
 #include "effects/showcases/HotSellersWindow.h"
 #include "effects/showcases/LeftRightWindow.h"
+#include "effects/showcases/PromotionWindow.h"
 #include "effects/showcases/RankingWindow.h"
 #include "effects/showcases/RightNineGridWindow.h"
 #include "effects/showcases/StaticGridsWindow.h"
@@ -57,6 +59,8 @@ void registerEffectWindows(WindowRegistry &registry, Services &services, const W
     add<LedNoticeWindow>(registry, W::LedNotice, services, host);
     add<RankingWindow>(registry, W::Ranking, services, host);
     add<StaticGridsWindow>(registry, W::StaticGrids, services, host);
+    add<PromotionWindow>(registry, W::Promotion, services, host);
+    add<FourSwitchWindow>(registry, W::FourPictureSwitch, services, host);
 }
 
 void registerToolWindows(WindowRegistry &registry, Services &services, const MainWindow &main)

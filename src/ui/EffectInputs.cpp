@@ -107,15 +107,16 @@ void EffectInputs::generate(const QString &templateText, const SubstitutionList 
                        m_window);
 }
 
-void EffectInputs::clearData(const QString &question, const QString &title, const QStringList &fields)
+bool EffectInputs::clearData(const QString &question, const QString &title, const QStringList &fields)
 {
     const int answer = m_services.message({question, title.isEmpty() ? defaultMessageTitle() : title,
                                            MessageButtons::YesNo, MessageIcon::None},
                                           m_window);
     if (answer != Yes)
-        return;
+        return false;
     for (const QString &field : fields)
         setText(field, QString());
+    return true;
 }
 
 void EffectInputs::trackImages(const QString &addressHolder, const QString &hintHolder, const QList<ImageField> &fields)

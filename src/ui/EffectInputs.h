@@ -53,7 +53,8 @@ public:
                                 int wordDigits = 1) const;
 
     // Clear data: ask with `question` and `title`; only Yes empties `fields`, in their order.
-    void clearData(const QString &question, const QString &title, const QStringList &fields);
+    // Returns whether they were emptied.
+    bool clearData(const QString &question, const QString &title, const QStringList &fields);
 
     // Current-image sync: focus on a field puts its text into the address holder and its hint
     // into the hint holder (when there is one); a text change updates only the address holder.

@@ -209,6 +209,13 @@ QString checkTemplate(WidgetRuntime &runtime, const TemplateCase &c, const QStri
                                runtime.consoleErrors().join(QStringLiteral(" | ")),
                            result);
     }
+    if (c.alsoCheck) {
+        if (const QString what = c.alsoCheck(runtime, result); !what.isEmpty())
+            return failure(what, result);
+        if (!runtime.consoleErrors().isEmpty())
+            return failure(QStringLiteral("script errors on the console: ") + runtime.consoleErrors().join(QStringLiteral(" | ")),
+                           result);
+    }
     return {};
 }
 

@@ -53,6 +53,9 @@ struct TemplateCase
     // The widgets only frame a still effect: a switchable may find no panels, as the static
     // grids' Slide over no slides does.
     bool stillFrame = false;
+    // What the variant declares beyond one navigated switchable (several widgets of their own, say),
+    // checked on the page once the rest passed: empty when it holds, else what went wrong.
+    std::function<QString(WidgetRuntime &runtime, const RuntimeResult &result)> alsoCheck = {};
 };
 
 bool isSwitchable(const QString &type);

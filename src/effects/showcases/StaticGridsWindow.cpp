@@ -2,8 +2,8 @@
 
 #include "gen/Constants.h"
 #include "platform/Services.h"
-#include "ui/BusyGuard.h"
 #include "ui/PictureBox.h"
+#include "ui/PicturePreviews.h"
 
 #include <QComboBox>
 #include <QPainter>
@@ -117,8 +117,10 @@ StaticGridsWindow::StaticGridsWindow(Services &services, const WindowHost *host)
     connect(named().get<QComboBox>(kMode), &QComboBox::currentIndexChanged, this, [this](int item) { switchMode(item); });
     p.pairColour(QStringLiteral("颜色选择器_模板背景色"), QStringLiteral("编辑框_模板背景色"));
     p.pairColour(QStringLiteral("颜色选择器_文字颜色"), QStringLiteral("编辑框_文字颜色"));
+    QList<QPair<QString, QString>> previews;
     for (int k = 1; k <= kProducts; ++k)
-        p.onFocusLost(numbered(kPictures, k, 1), [this, k] { preview(k); });
+        previews.append({numbered(kPictures, k, 1), numbered(kPreviews, k, 1)});
+    new PicturePreviews(p, previews);
 }
 
 void StaticGridsWindow::switchMode(int item)
@@ -130,25 +132,6 @@ void StaticGridsWindow::switchMode(int item)
     for (int k = 1; k <= kProducts; ++k)
         inputs().setText(numbered(kSizeLabels, k, 1),
                          three ? QStringLiteral("图片大小(310*310px)") : QStringLiteral("图片大小(220*220px)"));
-}
-
-void StaticGridsWindow::preview(int product)
-{
-    if (!m_pendingPreviews.contains(product))
-        m_pendingPreviews.append(product);
-    // A fetch runs the event loop, so another field may lose the focus meanwhile: the running
-    // loop below takes its request in turn.
-    BusyGuard guard(this);
-    if (!guard.acquired())
-        return;
-    while (!m_pendingPreviews.isEmpty()) {
-        const int k = m_pendingPreviews.takeFirst();
-        const QString address = inputs().text(numbered(kPictures, k, 1));
-        const QByteArray bytes = address.isEmpty() ? QByteArray() : inputs().services().httpGetBytes(address);
-        if (!guard.windowAlive())
-            return; // the window closed while the picture was on its way
-        named().get<PictureBox>(numbered(kPreviews, k, 1))->showBytes(bytes);
-    }
 }
 
 int StaticGridsWindow::cellCount() const { return named().get<QComboBox>(kMode)->currentIndex() == 1 ? 3 : 4; }

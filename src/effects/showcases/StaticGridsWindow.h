@@ -2,8 +2,6 @@
 
 #include "effects/EffectWindow.h"
 
-#include <QList>
-
 // "三/四格格子模板（静态）": a still 950-pixel row of four (220 × 220) or three (310 × 310) products,
 // each a picture, a title and a price, on a coloured background.
 class StaticGridsWindow : public EffectWindow
@@ -19,9 +17,4 @@ public:
 
 private:
     void switchMode(int item);
-    // Shows the picture behind product k's address in its preview box; requests made while one
-    // runs wait for it and follow in order.
-    void preview(int product);
-
-    QList<int> m_pendingPreviews;
 };

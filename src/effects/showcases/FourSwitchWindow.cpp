@@ -1,0 +1,128 @@
+#include "FourSwitchWindow.h"
+
+#include "PromotionSketches.h"
+#include "gen/Constants.h"
+#include "ui/PictureBox.h"
+#include "ui/PicturePreviews.h"
+
+namespace {
+
+using K = Control::Kind;
+constexpr int kProducts = 4;
+const QString kTitles = QStringLiteral("编辑框_标题%1");
+const QString kPrices = QStringLiteral("编辑框_价格%1");
+const QString kDescriptions = QStringLiteral("编辑框_描述%1");
+const QString kPicturesA = QStringLiteral("编辑框_切换图A%1");
+const QString kPicturesB = QStringLiteral("编辑框_切换图B%1");
+const QString kLinks = QStringLiteral("编辑框_链接%1");
+const QString kBoxesA = QStringLiteral("图片框__切换图A%1");
+const QString kBoxesB = QStringLiteral("图片框__切换图B%1");
+const QSize kSampleSize(600, 198);
+
+// The place from left to right (and the caption's number) of the fields numbered k.
+int place(int k) { return k == 3 ? 4 : k == 4 ? 3 : k; }
+
+ControlTable product(int k)
+{
+    const QString box = QStringLiteral("分组框_宝贝分组%1").arg(k);
+    const int n = place(k);
+    ControlTable table{
+        {K::Group, box, {10 + (n - 1) * 240, 218, 232, 318}, QStringLiteral("宝贝%1属性").arg(n)},
+    };
+    const QList<QPair<QString, QString>> rows{
+        {QStringLiteral("宝贝标题"), numbered(kTitles, k, 1)},       {QStringLiteral("宝贝价格"), numbered(kPrices, k, 1)},
+        {QStringLiteral("宝贝描述"), numbered(kDescriptions, k, 1)}, {QStringLiteral("切换图A"), numbered(kPicturesA, k, 1)},
+        {QStringLiteral("切换图B"), numbered(kPicturesB, k, 1)},     {QStringLiteral("链接地址"), numbered(kLinks, k, 1)},
+    };
+    const QStringList defaults{QStringLiteral("10字内%1").arg(n), QStringLiteral("21%1.00").arg(n),
+                               QStringLiteral("本周新品已售出29%1件").arg(n), constants::kSampleImage1,
+                               constants::kSampleImage2, constants::kMarketHome};
+    for (int row = 0; row < rows.size(); ++row) {
+        const int y = 24 + row * 30;
+        table.append({K::Label, {}, {8, y + 4, 56, 16}, rows[row].first, 0, box});
+        table.append({K::Edit, rows[row].second, {66, y, 158, 24}, defaults[row], 0, box});
+    }
+    table.append({K::Label, {}, {8, 206, 100, 16}, "切换图A", 0, box});
+    table.append({K::Label, {}, {120, 206, 100, 16}, "切换图B", 0, box});
+    table.append({K::Picture, numbered(kBoxesA, k, 1), {8, 224, 100, 86}, {}, 0, box});
+    table.append({K::Picture, numbered(kBoxesB, k, 1), {120, 224, 100, 86}, {}, 0, box});
+    return table;
+}
+
+ControlTable controls()
+{
+    ControlTable table{{K::Picture, "图片框1", {10, 10, kSampleSize.width(), kSampleSize.height()}}};
+    const QList<QPair<QString, QString>> colours{
+        {QStringLiteral("模板背景色"), QStringLiteral("#FFFFFF")},
+        {QStringLiteral("文字颜色"), QStringLiteral("#FFFFFF")},
+        {QStringLiteral("标题背景色"), QStringLiteral("#FF47A6")},
+        {QStringLiteral("描述背景色"), QStringLiteral("#FF47A6")},
+    };
+    const QStringList names{QStringLiteral("模板背景色"), QStringLiteral("文字颜色"), QStringLiteral("标题背景颜色"),
+                            QStringLiteral("描述背景颜色")};
+    for (int i = 0; i < colours.size(); ++i) {
+        const int y = 18 + i * 36;
+        table.append({K::Label, {}, {630, y + 4, 76, 16}, colours[i].first});
+        table.append({K::Edit, QStringLiteral("编辑框_") + names[i], {710, y, 80, 24}, colours[i].second});
+        table.append({K::ColourPicker, QStringLiteral("颜色选择器_") + names[i], {794, y, 24, 24}});
+    }
+    for (int k = 1; k <= kProducts; ++k)
+        table += product(k);
+    return table + buttonBar({712, 546}, 86, {bar::preview(), bar::clear(), bar::generate()});
+}
+
+// For each product: title, description, price, both pictures and link.
+QStringList productFields()
+{
+    QStringList names;
+    for (int k = 1; k <= kProducts; ++k)
+        for (const QString &pattern : {kTitles, kDescriptions, kPrices, kPicturesA, kPicturesB, kLinks})
+            names << numbered(pattern, k, 1);
+    return names;
+}
+
+} // namespace
+
+FourSwitchWindow::FourSwitchWindow(Services &services, const WindowHost *host)
+    : EffectWindow(services, host,
+                   {WindowId::FourPictureSwitch, QSize(980, 588), controls(), familyNames(kLinks, kProducts, 1)})
+{
+    named().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(sketches::fourSwitch(kSampleSize));
+    EffectInputs &p = inputs();
+    for (const QString &name : {QStringLiteral("模板背景色"), QStringLiteral("文字颜色"), QStringLiteral("标题背景颜色"),
+                                QStringLiteral("描述背景颜色")})
+        p.pairColour(QStringLiteral("颜色选择器_") + name, QStringLiteral("编辑框_") + name);
+    QList<QPair<QString, QString>> previews;
+    for (int k = 1; k <= kProducts; ++k) {
+        previews.append({numbered(kPicturesA, k, 1), numbered(kBoxesA, k, 1)});
+        previews.append({numbered(kPicturesB, k, 1), numbered(kBoxesB, k, 1)});
+    }
+    auto *pictures = new PicturePreviews(p, previews);
+    // The fields empty, and so do the eight picture boxes.
+    p.onClick(QStringLiteral("按钮_清除数据"), [&p, pictures] {
+        if (p.clearData(QStringLiteral("是否要清除所有内容？"), QStringLiteral("提示"), productFields()))
+            pictures->clearBoxes();
+    });
+}
+
+QString FourSwitchWindow::templatePath() const { return QStringLiteral("four-switch/four.html"); }
+
+SubstitutionList FourSwitchWindow::substitutions() const
+{
+    const EffectInputs &p = inputs();
+    // The template places the products in caption order (fields 1, 2, 4, 3); its words carry the
+    // fields' numbers. Colours and addresses first, the free texts last.
+    SubstitutionList steps{
+        p.fromControl(QStringLiteral("四图切换底色"), QStringLiteral("编辑框_模板背景色")),
+        p.fromControl(QStringLiteral("四图切换字色"), QStringLiteral("编辑框_文字颜色")),
+        p.fromControl(QStringLiteral("四图切换题底"), QStringLiteral("编辑框_标题背景颜色")),
+        p.fromControl(QStringLiteral("四图切换述底"), QStringLiteral("编辑框_描述背景颜色")),
+    };
+    steps += p.fromFamily(QStringLiteral("四图切换甲%1"), kPicturesA, kProducts);
+    steps += p.fromFamily(QStringLiteral("四图切换乙%1"), kPicturesB, kProducts);
+    steps += p.fromFamily(QStringLiteral("四图切换链%1"), kLinks, kProducts);
+    steps += p.fromFamily(QStringLiteral("四图切换价%1"), kPrices, kProducts);
+    steps += p.fromFamily(QStringLiteral("四图切换题%1"), kTitles, kProducts);
+    steps += p.fromFamily(QStringLiteral("四图切换述%1"), kDescriptions, kProducts);
+    return steps;
+}

@@ -1,0 +1,136 @@
+#include "PromotionWindow.h"
+
+#include "PromotionSketches.h"
+#include "gen/Constants.h"
+#include "ui/ColourPicker.h"
+#include "ui/PictureBox.h"
+
+#include <QComboBox>
+
+namespace {
+
+using K = Control::Kind;
+constexpr int kProducts = 3;
+const QString kPictures = QStringLiteral("编辑框_图片地址%1");
+const QString kLinks = QStringLiteral("编辑框_链接地址%1");
+const QString kTitles = QStringLiteral("编辑框_标题%1");
+const QString kRegular = QStringLiteral("编辑框_原价%1");
+const QString kCurrent = QStringLiteral("编辑框_现价%1");
+// Reason M of product N: 编辑框_宝贝N理由M.
+QString reason(int product, int m) { return QStringLiteral("编辑框_宝贝%1理由%2").arg(product).arg(m); }
+const QString kStyle = QStringLiteral("组合框_风格");
+const QString kTitleColour = QStringLiteral("编辑框_小图标题颜色");
+const QString kTitlePicker = QStringLiteral("颜色选择器_小图标题颜色");
+const QString kStyleOneSample = QStringLiteral("图片框1");
+const QString kStyleTwoSample = QStringLiteral("图片框2");
+const QSize kSampleSize(600, 210);
+
+struct StyleLook
+{
+    QString titleColour;
+    quint32 pickerValue; // 0x00BBGGRR
+};
+const StyleLook kLooks[] = {{QStringLiteral("#606060"), 0x00606060}, {QStringLiteral("#FF0000"), 0x000000FF}};
+
+ControlTable controls()
+{
+    const QString rows = QStringLiteral("分组框1");
+    const QRect sample(10, 10, kSampleSize.width(), kSampleSize.height());
+    ControlTable table{
+        {K::Picture, kStyleOneSample, sample},
+        {K::Picture, kStyleTwoSample, sample, {}, Control::Hidden},
+        {K::Label, {}, {630, 18, 90, 16}, "风格选择"},
+        {K::Combo, kStyle, {724, 14, 110, 24}, {}, 0, {}, {"风格一", "风格二"}, 0},
+        {K::Label, {}, {630, 54, 90, 16}, "背景颜色"},
+        {K::Edit, "编辑框_背景颜色", {724, 50, 80, 24}, "#FFFFFF"},
+        {K::ColourPicker, "颜色选择器_背景颜色", {808, 50, 24, 24}},
+        {K::Label, {}, {630, 90, 90, 16}, "小图标题颜色:"},
+        {K::Edit, kTitleColour, {724, 86, 80, 24}, kLooks[0].titleColour},
+        {K::ColourPicker, kTitlePicker, {808, 86, 24, 24}},
+        {K::Group, rows, {10, 228, 940, 138}},
+        {K::Label, {}, {10, 12, 30, 16}, "编号", 0, rows},
+        {K::Label, {}, {46, 12, 200, 16}, "图片地址（318*318）", 0, rows},
+        {K::Label, {}, {252, 12, 150, 16}, "链接地址", 0, rows},
+        {K::Label, {}, {408, 12, 110, 16}, "标题", 0, rows},
+        {K::Label, {}, {524, 12, 50, 16}, "原价", 0, rows},
+        {K::Label, {}, {580, 12, 50, 16}, "现价", 0, rows},
+    };
+    for (int m = 1; m <= 3; ++m)
+        table.append({K::Label, {}, {636 + (m - 1) * 100, 12, 94, 16}, QStringLiteral("推荐理由%1").arg(m), 0, rows});
+    const auto column = [&rows](const QString &pattern, int x, int width, std::function<QString(int)> text) {
+        return expand({K::Edit, pattern, kProducts, 1, {x, 34, width, 24}, {0, 32}, std::move(text), 0, rows});
+    };
+    table += expand({K::Label, "编号%1", kProducts, 2, {14, 38, 26, 16}, {0, 32}, [](int n) { return padded(n, 2); }, 0, rows});
+    table += column(kPictures, 46, 200, constants::samplePicture);
+    table += column(kLinks, 252, 150, [](int) { return constants::kMarketHome; });
+    table += column(kTitles, 408, 110, [](int n) { return QStringLiteral("标题%1").arg(n); });
+    table += column(kRegular, 524, 50, [](int n) { return QString::number(320 + n); });
+    table += column(kCurrent, 580, 50, [](int n) { return QString::number(220 + n); });
+    for (int m = 1; m <= 3; ++m)
+        table += column(QStringLiteral("编辑框_宝贝%1理由") + QString::number(m), 636 + (m - 1) * 100, 94,
+                        [m](int n) { return QStringLiteral("宝贝%1理由%2").arg(n).arg(m); });
+    return table + buttonBar({698, 376}, 86, {bar::preview(), bar::clear(), bar::generate()});
+}
+
+// The 30 product fields, product by product.
+QStringList productFields()
+{
+    QStringList names;
+    for (int n = 1; n <= kProducts; ++n) {
+        for (const QString &pattern : {kPictures, kLinks, kTitles, kRegular, kCurrent})
+            names << numbered(pattern, n, 1);
+        for (int m = 1; m <= 3; ++m)
+            names << reason(n, m);
+    }
+    return names;
+}
+
+} // namespace
+
+PromotionWindow::PromotionWindow(Services &services, const WindowHost *host)
+    : EffectWindow(services, host,
+                   {WindowId::Promotion, QSize(960, 418), controls(), familyNames(kLinks, kProducts, 1),
+                    {{QStringLiteral("是否要清除所有内容？"), {}, productFields()}}})
+{
+    named().get<PictureBox>(kStyleOneSample)->setPixmap(sketches::promotion(kSampleSize, 1));
+    named().get<PictureBox>(kStyleTwoSample)->setPixmap(sketches::promotion(kSampleSize, 2));
+    EffectInputs &p = inputs();
+    p.pairColour(QStringLiteral("颜色选择器_背景颜色"), QStringLiteral("编辑框_背景颜色"));
+    p.pairColour(kTitlePicker, kTitleColour);
+    connect(named().get<QComboBox>(kStyle), &QComboBox::currentIndexChanged, this, [this](int item) { chooseStyle(item); });
+}
+
+void PromotionWindow::chooseStyle(int item)
+{
+    const bool two = item == 1;
+    const StyleLook &look = kLooks[two ? 1 : 0];
+    inputs().setText(kTitleColour, look.titleColour);
+    named().get<ColourPicker>(kTitlePicker)->display(look.pickerValue);
+    named().widget(kStyleTwoSample)->setVisible(two);
+    named().widget(kStyleOneSample)->setVisible(!two);
+}
+
+int PromotionWindow::style() const { return named().get<QComboBox>(kStyle)->currentIndex() == 1 ? 2 : 1; }
+
+QString PromotionWindow::templatePath() const
+{
+    return style() == 2 ? QStringLiteral("promotion/style2.html") : QStringLiteral("promotion/style1.html");
+}
+
+SubstitutionList PromotionWindow::substitutions() const
+{
+    const EffectInputs &p = inputs();
+    // Both styles carry the same words. The colours go first and the free texts last, so that a
+    // reason such as "原价199元" or a title naming a "背景颜色" reaches the code as it was typed.
+    SubstitutionList steps{p.fromControl(QStringLiteral("背景颜色"), QStringLiteral("编辑框_背景颜色")),
+                           p.fromControl(QStringLiteral("小图标题颜色"), kTitleColour)};
+    steps += p.fromFamily(QStringLiteral("图片地址%1"), kPictures, kProducts);
+    steps += p.fromFamily(QStringLiteral("链接地址%1"), kLinks, kProducts);
+    steps += p.fromFamily(QStringLiteral("原价%1"), kRegular, kProducts);
+    steps += p.fromFamily(QStringLiteral("现价%1"), kCurrent, kProducts);
+    steps += p.fromFamily(QStringLiteral("小图标题%1"), kTitles, kProducts);
+    for (int n = 1; n <= kProducts; ++n)
+        for (int m = 1; m <= 3; ++m)
+            steps.append(p.fromControl(QStringLiteral("宝贝%1理由%2").arg(n).arg(m), reason(n, m)));
+    return steps;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QObject>
+#include <QPair>
+#include <QStringList>
+
+class EffectInputs;
+
+// Small picture boxes that show what their address fields point at: when a field loses the focus,
+// the bytes at its address are fetched and shown in its box. An empty address, a failed fetch or
+// bytes that are no picture leave the box empty.
+//
+// A fetch runs the event loop, so the user may leave another field, or change this one, while a
+// picture is on its way: requests wait in order, and a box never shows a picture for an address
+// its field no longer holds.
+class PicturePreviews : public QObject
+{
+    Q_OBJECT
+public:
+    // Each pair is (address field, picture box).
+    PicturePreviews(EffectInputs &inputs, const QList<QPair<QString, QString>> &fields);
+
+    // Fetches the picture of `field` now (or as soon as the window's running request ends).
+    void request(const QString &field);
+    // Empties every box.
+    void clearBoxes();
+
+private:
+    void drain();
+    QString boxOf(const QString &field) const;
+
+    EffectInputs &m_inputs;
+    QList<QPair<QString, QString>> m_fields;
+    QStringList m_pending;
+};
