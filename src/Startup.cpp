@@ -4,6 +4,7 @@
 #include "app/MainWindow.h"
 #include "automation/ScriptRunner.h"
 #include "automation/ScriptServices.h"
+#include "platform/Environment.h"
 #include "platform/ProgramFiles.h"
 #include "platform/QtServices.h"
 
@@ -96,13 +97,6 @@ Options parseOptions(int argc, char *argv[])
     return options;
 }
 
-bool hasDisplay()
-{
-    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        return true;
-    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-}
-
 // A script runs headless wherever it is started: a build job has no display, and a desktop user
 // should not see windows flash by. An embedded browser then renders without a GPU, and as root
 // its sandbox cannot start.
@@ -111,7 +105,7 @@ void prepareHeadless()
     qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
-    if (programFiles::runsAsAdministrator() && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
+    if (environment::runsAsAdministrator() && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     // The engine's start-up report would bury the one line a failing script prints.
     if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES"))
@@ -169,7 +163,7 @@ int run(int argc, char *argv[])
     }
     if (options.script) {
         prepareHeadless();
-    } else if (!hasDisplay()) {
+    } else if (!environment::hasDisplay()) {
         std::fputs(qUtf8Printable(QStringLiteral("qihui: no display found (DISPLAY and WAYLAND_DISPLAY are empty).\n"
                                                  "Start it from a desktop session, run it on the offscreen platform:\n"
                                                  "  QT_QPA_PLATFORM=offscreen qihui\n"

@@ -4,10 +4,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-#ifdef Q_OS_UNIX
-#include <unistd.h>
-#endif
-
 namespace {
 
 // The data root relative to the program's folder (../share, as GNU install directories lay it
@@ -29,14 +25,4 @@ QString programFiles::dataDirectory() { return existingDirectory(programDirector
 QString programFiles::iconThemeDirectory()
 {
     return existingDirectory(programDirectory() + kShare + QStringLiteral("/icons/hicolor"));
-}
-
-bool programFiles::runsAsAdministrator()
-{
-#ifdef Q_OS_UNIX
-    return geteuid() == 0;
-#else
-    // Only Linux's sandbox refuses an administrator; on Windows the sandbox runs elevated too.
-    return false;
-#endif
 }

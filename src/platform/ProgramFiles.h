@@ -19,8 +19,4 @@ QString dataDirectory();
 // <prefix>/share/icons/hicolor), or empty.
 QString iconThemeDirectory();
 
-// True when the process has administrator rights (root on Linux), where Chromium's sandbox of the
-// embedded browsers refuses to start.
-bool runsAsAdministrator();
-
 } // namespace programFiles
