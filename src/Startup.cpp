@@ -4,13 +4,17 @@
 #include "app/MainWindow.h"
 #include "automation/ScriptRunner.h"
 #include "automation/ScriptServices.h"
+#include "platform/Environment.h"
+#include "platform/ProgramFiles.h"
 #include "platform/QtServices.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+#include <QIcon>
 
 #include <cstdio>
-#include <unistd.h>
 
 namespace startup {
 
@@ -93,13 +97,6 @@ Options parseOptions(int argc, char *argv[])
     return options;
 }
 
-bool hasDisplay()
-{
-    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        return true;
-    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-}
-
 // A script runs headless wherever it is started: a build job has no display, and a desktop user
 // should not see windows flash by. An embedded browser then renders without a GPU, and as root
 // its sandbox cannot start.
@@ -108,11 +105,35 @@ void prepareHeadless()
     qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
-    if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
+    if (environment::runsAsAdministrator() && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     // The engine's start-up report would bury the one line a failing script prints.
     if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES"))
         qputenv("QT_LOGGING_RULES", "qt.webenginecontext.info=false");
+}
+
+// The example named in the hint without a display: the installed copy's, when there is one.
+QString exampleScript()
+{
+    const QString relative = QStringLiteral("examples/flagship-six-pictures.qhs");
+    const QString data = programFiles::dataDirectory();
+    const QString installed = data + u'/' + relative;
+    return !data.isEmpty() && QFileInfo::exists(installed) ? QDir::toNativeSeparators(installed) : relative;
+}
+
+// The window icon, and the desktop entry the desktop's panels and task lists match the windows
+// with: the icon theme's copy, else the sizes beside the program's data (the build folder).
+void setIdentity()
+{
+    QGuiApplication::setDesktopFileName(QStringLiteral("qihui"));
+    QIcon fallback;
+    const QString theme = programFiles::iconThemeDirectory();
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+        const QString file = theme + QStringLiteral("/%1x%1/apps/qihui.png").arg(size);
+        if (!theme.isEmpty() && QFileInfo::exists(file))
+            fallback.addFile(file, QSize(size, size));
+    }
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("qihui"), fallback));
 }
 
 int runScript(const Options &options, const QString &brandingSource)
@@ -142,18 +163,20 @@ int run(int argc, char *argv[])
     }
     if (options.script) {
         prepareHeadless();
-    } else if (!hasDisplay()) {
-        std::fputs("qihui: no display found (DISPLAY and WAYLAND_DISPLAY are empty).\n"
-                   "Start it from a desktop session, run it on the offscreen platform:\n"
-                   "  QT_QPA_PLATFORM=offscreen qihui\n"
-                   "or run an automation script headless:\n"
-                   "  qihui --script examples/flagship-six-pictures.qhs\n",
+    } else if (!environment::hasDisplay()) {
+        std::fputs(qUtf8Printable(QStringLiteral("qihui: no display found (DISPLAY and WAYLAND_DISPLAY are empty).\n"
+                                                 "Start it from a desktop session, run it on the offscreen platform:\n"
+                                                 "  QT_QPA_PLATFORM=offscreen qihui\n"
+                                                 "or run an automation script headless:\n"
+                                                 "  qihui --script %1\n")
+                                      .arg(exampleScript())),
                    stderr);
         return 1;
     }
     // Embedded browsers share the application's graphics context; this must be set before it exists.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
+    setIdentity();
     const QString brandingSource = options.ini.isEmpty() ? brandingFileBesideProgram() : options.ini;
     if (options.script)
         return runScript(options, brandingSource);

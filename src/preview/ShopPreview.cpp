@@ -77,10 +77,10 @@ QByteArray shopPreview::pageBytes()
 {
     // The stored page carries one more word, in a script that runs only when the marketplace's
     // seed did not define the widget library (offline): it becomes the tags that load the copy of
-    // the library this program keeps in the user's data folder. Never beside the page file, which
-    // is deleted three seconds after the browser got it.
+    // the library that came with the program, or else the one it keeps in the user's data folder.
+    // Never beside the page file, which is deleted three seconds after the browser got it.
     const QString stored = QStringDecoder(kEncoding).decode(templates::bytes(QStringLiteral("preview/page.htm")));
-    const QString page = replaceAll(stored, kLibraryWord, scriptLiteral(WidgetRuntime::installedScriptTags()));
+    const QString page = replaceAll(stored, kLibraryWord, scriptLiteral(WidgetRuntime::libraryScriptTags()));
     return QStringEncoder(kEncoding).encode(page);
 }
 

@@ -1,5 +1,7 @@
 #include "preview/WidgetRuntime.h"
 
+#include "platform/ProgramFiles.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -239,6 +241,37 @@ QString WidgetRuntime::installedScriptTags()
     if (!present)
         tags = extract(dir);
     return tags;
+}
+
+QString WidgetRuntime::shippedScriptTags()
+{
+    // A copy that differs (left by another version, damaged) is not used: the page would run a
+    // library other than the one the generated code was checked with.
+    static const QString tags = [] {
+        const QString data = programFiles::dataDirectory();
+        const QStringList files = libraryFiles();
+        if (data.isEmpty() || files.isEmpty())
+            return QString();
+        const QDir root(data);
+        auto same = [](const QString &path, const QString &resource) {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) && file.readAll() == readResource(resource);
+        };
+        for (const QString &file : files) {
+            if (!same(root.filePath(QStringLiteral("kissy/") + file), kLibraryRoot + QLatin1Char('/') + file))
+                return QString();
+        }
+        if (!same(root.filePath(QStringLiteral("runtime/widget-bootstrap.js")), kBootstrap))
+            return QString();
+        return scriptTags(QUrl(QUrl::fromLocalFile(root.absolutePath()).toString() + QLatin1Char('/')));
+    }();
+    return tags;
+}
+
+QString WidgetRuntime::libraryScriptTags()
+{
+    const QString shipped = shippedScriptTags();
+    return shipped.isEmpty() ? installedScriptTags() : shipped;
 }
 
 QString WidgetRuntime::harnessPage(const QString &code, const QString &scriptTags)

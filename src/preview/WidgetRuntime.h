@@ -72,6 +72,13 @@ public:
     // Empty when it cannot be written.
     static QString installDirectory();
     static QString installedScriptTags();
+    // The copy that came with the program, under its data folder (installed, or staged in the
+    // build folder): the tags that load it when it holds exactly the compiled-in bytes, else empty.
+    // Checked once per process (from the GUI thread).
+    static QString shippedScriptTags();
+    // What a page opened outside the program loads the library with: the shipped copy, which
+    // needs no writing, else the per-user copy.
+    static QString libraryScriptTags();
     // The harness filled with `scriptTags` and `code`.
     static QString harnessPage(const QString &code, const QString &scriptTags);
 

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+// Where the program's own files are. An installed copy keeps its data in share/qihui beside the
+// folder of its binary (<prefix>/bin/qihui and <prefix>/share/qihui, on Linux and Windows alike);
+// the build folder stages the same data in the same place relative to the program it builds, so
+// a built and an installed program find their files by one rule.
+namespace programFiles {
+
+// The folder the running program lies in.
+QString programDirectory();
+
+// The program's data folder, or empty when the program runs without one (a test executable, a
+// binary copied somewhere on its own): callers then use the copies compiled into the program.
+QString dataDirectory();
+
+// The hicolor icon theme folder that holds the program's icon beside its data folder (installed:
+// <prefix>/share/icons/hicolor), or empty.
+QString iconThemeDirectory();
+
+} // namespace programFiles
