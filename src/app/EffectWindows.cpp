@@ -8,6 +8,9 @@
 #include "effects/carousels/DotCarouselWindow.h"
 #include "effects/fullscreen/PosterCarouselWindow.h"
 #include "effects/fullscreen/TwinCarouselWindow.h"
+#include "effects/pictures/IrregularSixWindow.h"
+#include "effects/pictures/PictureSwapsWindow.h"
+#include "effects/pictures/ThreeCellSwapWindow.h"
 #include "effects/showcases/GridPagesWindow.h"
 #include "effects/showcases/HotSellersWindow.h"
 #include "effects/showcases/RankingWindow.h"
@@ -49,6 +52,9 @@ void registerEffectWindows(WindowRegistry &registry, Services &services, const W
     add<LedNoticeWindow>(registry, W::LedNotice, services, host);
     add<RankingWindow>(registry, W::Ranking, services, host);
     add<StaticGridsWindow>(registry, W::StaticGrids, services, host);
+    add<PictureSwapsWindow>(registry, W::PictureSwaps, services, host);
+    add<ThreeCellSwapWindow>(registry, W::ThreeCellSwap, services, host);
+    add<IrregularSixWindow>(registry, W::IrregularSix, services, host);
 }
 
 void registerToolWindows(WindowRegistry &registry, Services &services, const MainWindow &main)
