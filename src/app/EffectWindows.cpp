@@ -8,6 +8,9 @@
 #include "effects/carousels/DotCarouselWindow.h"
 #include "effects/fullscreen/PosterCarouselWindow.h"
 #include "effects/fullscreen/TwinCarouselWindow.h"
+#include "effects/pictures/IrregularSixWindow.h"
+#include "effects/pictures/PictureSwapsWindow.h"
+#include "effects/pictures/ThreeCellSwapWindow.h"
 #include "effects/showcases/FiveGroupsWindow.h"
 #include "effects/showcases/FourSwitchWindow.h"
 #include "effects/showcases/GridPagesWindow.h"
@@ -61,6 +64,9 @@ void registerEffectWindows(WindowRegistry &registry, Services &services, const W
     add<StaticGridsWindow>(registry, W::StaticGrids, services, host);
     add<PromotionWindow>(registry, W::Promotion, services, host);
     add<FourSwitchWindow>(registry, W::FourPictureSwitch, services, host);
+    add<PictureSwapsWindow>(registry, W::PictureSwaps, services, host);
+    add<ThreeCellSwapWindow>(registry, W::ThreeCellSwap, services, host);
+    add<IrregularSixWindow>(registry, W::IrregularSix, services, host);
 }
 
 void registerToolWindows(WindowRegistry &registry, Services &services, const MainWindow &main)

@@ -213,3 +213,11 @@ QColor controlBackground(const QWidget *control)
         return painted.value<QColor>();
     return control->palette().color(control->backgroundRole());
 }
+
+int checkedNumber(const NamedControls &named, const QStringList &radios)
+{
+    for (int i = 0; i < radios.size(); ++i)
+        if (named.get<QAbstractButton>(radios[i])->isChecked())
+            return i + 1;
+    return 1;
+}

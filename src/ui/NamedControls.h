@@ -54,3 +54,6 @@ void setControlText(QWidget *control, const QString &text);
 void setControlBackground(QWidget *control, quint32 colourValue);
 // The background a control shows: the last one painted, or its palette's.
 QColor controlBackground(const QWidget *control);
+
+// Which of a numbered row of radio buttons is checked: its number from 1, or 1 when none is.
+int checkedNumber(const NamedControls &named, const QStringList &radios);

@@ -1,11 +1,14 @@
 #include "TemplateCheck.h"
 
 #include <QAbstractButton>
+#include "ui/CodeBox.h"
+
 #include <QBuffer>
 #include <QComboBox>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -97,6 +100,62 @@ QString navigationOrigin(WidgetRuntime &runtime, int widget)
         .toString();
 }
 
+// Hovers the one element of class `trigger` and waits for its popup: shown alone, its picture the
+// typed `picture` loaded, centred over the trigger at the trigger's size. Then moves the mouse
+// away again. Empty when it holds; otherwise what went wrong.
+static QString hoverCell(WidgetRuntime &runtime, const QString &trigger, const QString &picture)
+{
+    const QString mouse = QStringLiteral(
+        "(function (cls, type) { var t = document.getElementsByClassName(cls); if (t.length !== 1) return t.length; "
+        "var ev = document.createEvent('MouseEvents'); "
+        "ev.initMouseEvent(type, true, true, window, 0, 0, 0, 0, 0, false, false, false, false, 0, document.body); "
+        "t[0].dispatchEvent(ev); return 1; })('%1', '%2')");
+    const int found = runtime.evaluate(mouse.arg(trigger, QStringLiteral("mouseover"))).toInt();
+    if (found != 1)
+        return QStringLiteral("the trigger class \"%1\" is on %2 elements, expected one").arg(trigger).arg(found);
+    // Every shown popup: whether its trigger is the hovered one, its picture, and how far the
+    // picture's centre and size are from the trigger's.
+    const QString shown = QStringLiteral(
+        "(function (cls) { var rt = window.__widgetRuntime, out = [], all = document.querySelectorAll('.J_TWidget'); "
+        "var t = document.getElementsByClassName(cls)[0], tr = t.getBoundingClientRect(); "
+        "for (var i = 0; i < rt.widgets.length; i++) { if (rt.widgets[i].type !== 'Popup') continue; "
+        "var el = all[rt.widgets[i].index], st = getComputedStyle(el); "
+        "if (st.display === 'none' || st.visibility === 'hidden') continue; "
+        "var img = el.getElementsByTagName('img')[0], ir = img ? img.getBoundingClientRect() : tr; "
+        "out.push({mine: rt.instances[i].get('trigger')[0] === t, src: img ? img.getAttribute('src') : '', "
+        "complete: !!(img && img.complete), naturalWidth: img ? img.naturalWidth : 0, "
+        "dx: Math.abs((ir.left + ir.right - tr.left - tr.right) / 2), dy: Math.abs((ir.top + ir.bottom - tr.top - tr.bottom) / 2), "
+        "dw: Math.abs(ir.width - tr.width), dh: Math.abs(ir.height - tr.height)}); } return out; })('%1')")
+                              .arg(trigger);
+    QJsonArray popups;
+    const bool showing = QTest::qWaitFor(
+        [&] {
+            popups = runtime.evaluate(shown).toArray();
+            if (popups.size() != 1)
+                return false;
+            const QJsonObject p = popups.first().toObject();
+            return p.value(QStringLiteral("src")).toString() == picture && p.value(QStringLiteral("complete")).toBool() &&
+                   p.value(QStringLiteral("naturalWidth")).toInt() == kBannerWidth;
+        },
+        5000);
+    if (!showing)
+        return QStringLiteral("hovering \"%1\" did not show its one popup with the typed picture \"%2\" loaded: %3")
+            .arg(trigger, picture.left(120), QString::fromUtf8(QJsonDocument(popups).toJson(QJsonDocument::Compact)));
+    const QJsonObject p = popups.first().toObject();
+    if (!p.value(QStringLiteral("mine")).toBool())
+        return QStringLiteral("hovering \"%1\" showed the popup of another trigger").arg(trigger);
+    // An inline picture leaves the gap under its text line inside the popup box, which the box
+    // centres: up to 2 px off, as in the stored templates.
+    for (const char *key : {"dx", "dy", "dw", "dh"})
+        if (p.value(QLatin1String(key)).toDouble() > 2.0)
+            return QStringLiteral("the popup of \"%1\" is not over its trigger: %2")
+                .arg(trigger, QString::fromUtf8(QJsonDocument(p).toJson(QJsonDocument::Compact)));
+    runtime.evaluate(mouse.arg(trigger, QStringLiteral("mouseout")));
+    if (!QTest::qWaitFor([&] { return runtime.evaluate(shown).toArray().isEmpty(); }, 3000))
+        return QStringLiteral("the popup of \"%1\" stays after the mouse left").arg(trigger);
+    return {};
+}
+
 // Runs `code` and checks it against what its template declares. Empty when it passes; otherwise
 // one message that names the window and the variant and says what went wrong.
 QString checkTemplate(WidgetRuntime &runtime, const TemplateCase &c, const QString &code)
@@ -106,7 +165,7 @@ QString checkTemplate(WidgetRuntime &runtime, const TemplateCase &c, const QStri
         return QStringLiteral("%1: %2 [%3]").arg(name, what, result.summary());
     };
 
-    const RuntimeResult result = runtime.run(code);
+    const RuntimeResult result = runtime.run(c.neighbour + code);
     if (!result.loaded)
         return failure(QStringLiteral("the page did not load"), result);
     if (!result.done)
@@ -216,6 +275,15 @@ QString checkTemplate(WidgetRuntime &runtime, const TemplateCase &c, const QStri
             return failure(QStringLiteral("script errors on the console: ") + runtime.consoleErrors().join(QStringLiteral(" | ")),
                            result);
     }
+    for (const auto &[trigger, picture] : c.hovers) {
+        const QString wrong = hoverCell(runtime, trigger, picture);
+        if (!wrong.isEmpty())
+            return failure(wrong, result);
+    }
+    if (!c.hovers.isEmpty() && !runtime.consoleErrors().isEmpty())
+        return failure(QStringLiteral("script errors on the console after hovering: ") +
+                           runtime.consoleErrors().join(QStringLiteral(" | ")),
+                       result);
     return {};
 }
 
@@ -271,6 +339,17 @@ void RowFiller::click(const QString &name)
 {
     if (QWidget *c = control(name))
         QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(4, 4));
+}
+
+QString RowFiller::generate(const QString &button)
+{
+    click(button);
+    auto *code = m_window->findChild<CodeBox *>();
+    if (!code) {
+        m_missing << QStringLiteral("code box");
+        return {};
+    }
+    return code->text();
 }
 
 QList<CheckRow> &checkRows()

@@ -56,6 +56,12 @@ struct TemplateCase
     // What the variant declares beyond one navigated switchable (several widgets of their own, say),
     // checked on the page once the rest passed: empty when it holds, else what went wrong.
     std::function<QString(WidgetRuntime &runtime, const RuntimeResult &result)> alsoCheck = {};
+    // Code of another variant that shares the page, loaded before this one; its widgets come
+    // first in `types`. Picture swaps load a second group beside the first this way.
+    QString neighbour;
+    // Cells to hover, each its trigger's class and the picture typed for its popup: hovering the
+    // trigger shows that popup alone, centred over the trigger, with the typed picture loaded.
+    QList<QPair<QString, QString>> hovers;
 };
 
 bool isSwitchable(const QString &type);
@@ -83,6 +89,9 @@ public:
     void choose(const QString &name, int index);   // combo box item or tab page
     void tick(const QString &name, bool checked);  // check box or radio button
     void click(const QString &name);
+    // Clicks the window's generate button `button` and returns the code it made, so that a row can
+    // put code of another variant of the window on the same page.
+    QString generate(const QString &button = QStringLiteral("按钮_生成代码"));
 
     const QStringList &typed() const { return m_typed; }
     const QStringList &missing() const { return m_missing; }

@@ -151,10 +151,10 @@ GridPagesWindow::GridPagesWindow(Services &services, const WindowHost *host)
 
 int GridPagesWindow::currentGroup() const
 {
+    QStringList radios;
     for (int n = 1; n <= kGroups; ++n)
-        if (named().get<QRadioButton>(radio(n))->isChecked())
-            return n;
-    return 1;
+        radios << radio(n);
+    return checkedNumber(named(), radios);
 }
 
 QString GridPagesWindow::templatePath() const

@@ -48,6 +48,10 @@ void canvas(QSize size, QPainter &painter, QPixmap &pixmap)
 
 } // namespace
 
+void sketches::drawPicture(QPainter &painter, const QRectF &place) { picture(painter, place); }
+
+void sketches::beginSheet(QSize size, QPainter &painter, QPixmap &pixmap) { canvas(size, painter, pixmap); }
+
 QPixmap sketches::hotSellers(QSize size)
 {
     QPixmap pixmap;

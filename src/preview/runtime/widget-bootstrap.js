@@ -341,6 +341,14 @@
         if (type === 'Popup') {
             var popupCfg = copyOf(cfg);
             popupCfg.srcNode = el;
+            // Shop pages style overlays with KISSY's overlay sheet: placed absolutely and hidden
+            // by visibility until shown. The markup hides a popup with display:none only so that
+            // nothing shows before the widget starts; from here the widget shows and hides it.
+            el.style.position = 'absolute';
+            el.style.visibility = 'hidden';
+            if (el.style.display === 'none') {
+                el.style.display = '';
+            }
             if (!popupCfg.triggerType) {
                 popupCfg.triggerType = 'mouse';
             }

@@ -1,0 +1,186 @@
+#include "PictureSwapsWindow.h"
+
+#include "SwapSketches.h"
+#include "gen/Constants.h"
+#include "platform/Services.h"
+#include "ui/ImageCheckPanel.h"
+
+#include <QComboBox>
+#include <QPushButton>
+
+namespace {
+
+using K = Control::Kind;
+const QString kFirst = QStringLiteral("编辑框_图片A%1");
+const QString kSecond = QStringLiteral("编辑框_图片B%1");
+const QString kLinks = QStringLiteral("编辑框_链接%1");
+const QString kPrices = QStringLiteral("编辑框_价格%1");
+const QString kSales = QStringLiteral("编辑框_销量%1");
+const QString kNumbers = QStringLiteral("序号%1");
+const QString kGroup = QStringLiteral("单选框%1组");
+const QString kCount = QStringLiteral("组合框1");
+const QString kRows = QStringLiteral("分组框1");
+const QString kNineNote = QStringLiteral("透明标签12");
+const QString kOneRowNote = QStringLiteral("透明标签16");
+constexpr int kCells = 9;
+constexpr int kGroups = 3;
+constexpr int kRowStep = 34;
+// The rows box shows all nine rows, or rows 1 to 3.
+constexpr int kNineHeight = 336;
+constexpr int kThreeHeight = 134;
+
+ImageCheckPanel::Options panelOptions()
+{
+    ImageCheckPanel::Options options = ImageCheckPanel::variantA();
+    options.pictureBox = QStringLiteral("图片框1");
+    options.shownOnFocus = QStringList{options.frame};
+    options.fetchFirst = true;
+    options.resetCaption = std::nullopt;
+    return options;
+}
+
+ControlTable controls()
+{
+    ControlTable table{
+        {K::PictureButton, "超级按钮1", {10, 10, 328, 500}},
+        {K::Label, {}, {350, 12, 320, 20}, "三排三格（9图）商品屏示换图特效代码"},
+        {K::Label, {}, {350, 44, 64, 16}, "图片张数："},
+        {K::Combo, kCount, {416, 41, 80, 22}, {}, 0, {}, {"3排9张", "1排3张"}, 0},
+        {K::Label, {}, {510, 44, 120, 16}, "图片大小：310*460"},
+    };
+    table += expand({K::Radio, kGroup, kGroups, 1, {640, 42, 62, 20}, {66, 0}, [](int n) {
+                         return QStringLiteral("第%1组").arg(n);
+                     }});
+    table[table.size() - kGroups].flags = Control::Checked;
+    table += ControlTable{
+        {K::Group, kRows, {350, 70, 640, kNineHeight}},
+        {K::Label,
+         "标签_表头",
+         {8, 10, 624, 16},
+         "序号       图片A                图片B                  商品链接            价格     销售量",
+         0,
+         kRows},
+    };
+    const auto column = [](const QString &pattern, int x, int width, std::function<QString(int)> text) {
+        return expand({K::Edit, pattern, kCells, 2, {x, 32, width, 24}, {0, kRowStep}, std::move(text), 0, kRows});
+    };
+    table += expand(
+        {K::Label, kNumbers, kCells, 3, {10, 36, 30, 16}, {0, kRowStep}, [](int n) { return padded(n, 3); }, 0, kRows});
+    table += column(kFirst, 44, 170, constants::samplePicture);
+    table += column(kSecond, 220, 170, [](int n) { return constants::samplePicture(n + 1); });
+    table += column(kLinks, 396, 130, [](int) { return constants::kMarketHome; });
+    table += column(kPrices, 532, 44, [](int) { return QStringLiteral("100"); });
+    table += column(kSales, 582, 46, [](int) { return QStringLiteral("100"); });
+    table += ControlTable{
+        {K::Label, {}, {350, 418, 56, 16}, "背景颜色"},
+        {K::Edit, "编辑框_颜色", {408, 414, 80, 24}, "#FFBE7D"},
+        {K::ColourPicker, "颜色选择器1", {492, 414, 24, 24}},
+        {K::Label,
+         kNineNote,
+         {350, 446, 640, 34},
+         "注意：同一页面不能有相同的编组，否则会失去效果，假如，你已经在同一页面添加了第1组模\r\n      "
+         "板如果想添加第二个模板效果，必须要从第2组模板里生成代码，以此类推。"},
+        {K::Label,
+         kOneRowNote,
+         {350, 446, 640, 16},
+         "注意：一排3张图 同一页面只能使用一个编组。否则第二和以后的编组会失去效果。",
+         Control::Hidden},
+    };
+    table += buttonBar({648, 490}, 86, {bar::preview(), bar::check(), bar::clear(), bar::generate()});
+    // The frame lies over the sample picture and shows the picture at the size
+    // the cells take.
+    ImageCheckPanel::Layout layout{
+        {6, 6, 336, 516}, {310, 460}, QStringLiteral("如果不显示图片，请确认图片地址是否正确")};
+    layout.initialCaption = QStringLiteral("请选择要查看的图片地址");
+    layout.closeButton.clear();
+    table += ImageCheckPanel::controls(panelOptions(), layout);
+    return table;
+}
+
+QStringList cellFields()
+{
+    QStringList fields;
+    for (const QString &pattern : {kFirst, kSecond, kLinks, kPrices, kSales})
+        fields += familyNames(pattern, kCells, 2);
+    return fields;
+}
+
+} // namespace
+
+PictureSwapsWindow::PictureSwapsWindow(Services &services, const WindowHost *host)
+    : EffectWindow(services, host,
+                   {WindowId::PictureSwaps,
+                    QSize(1000, 530),
+                    controls(),
+                    familyNames(kLinks, kCells, 2),
+                    {{QStringLiteral("清除数据：清除〖图片A〗〖图片B〗〖商品链接〗〖价格〗〖销量〗中所有内容。"),
+                      {},
+                      cellFields()}}})
+{
+    auto *sample = named().get<QPushButton>(QStringLiteral("超级按钮1"));
+    sample->setIcon(QIcon(swapSketches::nineCells(QSize(310, 480))));
+    sample->setIconSize(QSize(310, 480));
+    EffectInputs &p = inputs();
+    p.onClick(QStringLiteral("超级按钮1"), [&services] { services.openAddress(constants::kMakerShop); });
+    p.pairColour(QStringLiteral("颜色选择器1"), QStringLiteral("编辑框_颜色"));
+
+    QList<ImageCheckPanel::Field> pictures;
+    for (int n = 1; n <= kCells; ++n)
+        pictures.append({numbered(kFirst, n, 2), QStringLiteral("当前图片：图片A 序号") + padded(n, 3)});
+    for (int n = 1; n <= kCells; ++n)
+        pictures.append({numbered(kSecond, n, 2), QStringLiteral("当前图片：图片B 序号") + padded(n, 3)});
+    m_panel = new ImageCheckPanel(p, panelOptions(), pictures);
+    named()
+        .widget(QStringLiteral("按钮_检查图片"))
+        ->setToolTip(QStringLiteral("亲！您先点一下图片地址再来点我才能看到图片哦！"));
+
+    // The window opens in the nine-picture layout.
+    auto *count = named().get<QComboBox>(kCount);
+    connect(count, &QComboBox::currentIndexChanged, this, &PictureSwapsWindow::applyLayout);
+    count->setCurrentIndex(0);
+    applyLayout();
+}
+
+bool PictureSwapsWindow::oneRow() const { return named().get<QComboBox>(kCount)->currentIndex() == 1; }
+
+int PictureSwapsWindow::group() const { return checkedNumber(named(), familyNames(kGroup, kGroups, 1)); }
+
+void PictureSwapsWindow::applyLayout()
+{
+    const bool one = oneRow();
+    QWidget *rows = named().widget(kRows);
+    rows->resize(rows->width(), one ? kThreeHeight : kNineHeight);
+    // Rows 4 to 9 go with the box's lower part; hidden, they keep their texts and
+    // take no focus.
+    QList<QStringList> cells;
+    for (int n = 1; n <= kCells; ++n) {
+        QStringList row;
+        for (const QString &pattern : {kNumbers, kFirst, kSecond, kLinks, kPrices, kSales})
+            row << numbered(pattern, n, pattern == kNumbers ? 3 : 2);
+        cells << row;
+    }
+    inputs().showRows(cells, one ? 3 : kCells);
+    named().widget(kNineNote)->setVisible(!one);
+    named().widget(kOneRowNote)->setVisible(one);
+    for (int n = 1; n <= kGroups; ++n)
+        named().widget(numbered(kGroup, n, 1))->setVisible(!one);
+}
+
+QString PictureSwapsWindow::templatePath() const
+{
+    return oneRow() ? QStringLiteral("picture-swap/one-row.html")
+                    : QStringLiteral("picture-swap/nine/group-%1.html").arg(group());
+}
+
+SubstitutionList PictureSwapsWindow::substitutions() const
+{
+    const EffectInputs &p = inputs();
+    // The colour first: its word is common enough to be part of an address typed
+    // below.
+    SubstitutionList steps{p.fromControl(QStringLiteral("颜色"), QStringLiteral("编辑框_颜色"))};
+    return steps + p.fromFamily(QStringLiteral("图片A%1"), kFirst, kCells, 2, 2) +
+           p.fromFamily(QStringLiteral("图片B%1"), kSecond, kCells, 2, 2) +
+           p.fromFamily(QStringLiteral("链接%1"), kLinks, kCells, 2, 2) +
+           p.fromFamily(QStringLiteral("价格%1"), kPrices, kCells, 2, 2) +
+           p.fromFamily(QStringLiteral("销量%1"), kSales, kCells, 2, 2);
+}

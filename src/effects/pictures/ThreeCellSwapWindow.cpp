@@ -1,0 +1,124 @@
+#include "ThreeCellSwapWindow.h"
+
+#include "SwapSketches.h"
+#include "gen/Constants.h"
+#include "ui/ImageCheckPanel.h"
+#include "ui/PictureBox.h"
+
+namespace {
+
+using K = Control::Kind;
+const QString kFirst = QStringLiteral("编辑框_未图片地址%1");
+const QString kSecond = QStringLiteral("编辑框_至图片地址%1");
+const QString kLinks = QStringLiteral("编辑框_链接地址%1");
+const QString kGroup = QStringLiteral("单选框%1");
+const QString kCopy = QStringLiteral("透明标签31");
+constexpr int kCells = 3;
+
+ImageCheckPanel::Options panelOptions() { return ImageCheckPanel::variantB(); }
+
+ControlTable controls()
+{
+    const QString rows = QStringLiteral("分组框1");
+    ControlTable table{
+        {K::Picture, "图片框1", {10, 8, 960, 132}},
+        {K::Label, {}, {10, 152, 66, 16}, "模块编组："},
+    };
+    table += expand({K::Radio, kGroup, ThreeCellSwapWindow::kGroups, 2, {78, 150, 62, 20}, {66, 0}, [](int n) {
+                         return QStringLiteral("第%1组").arg(n);
+                     }});
+    for (Control &c : table)
+        if (c.name == numbered(kGroup, 1, 2))
+            c.flags = Control::Checked;
+    table += ControlTable{
+        {K::Group, rows, {10, 176, 960, 132}},
+        {K::Label, {}, {10, 10, 30, 16}, "编号", 0, rows},
+        {K::Label, {}, {96, 10, 190, 16}, "图片地址（鼠标未移至显示）", 0, rows},
+        {K::ClickLabel,
+         kCopy,
+         {334, 8, 48, 20},
+         "＞＞＞",
+         0,
+         rows,
+         {},
+         -1,
+         "把图片地址（鼠标未移至）复制到图片地址（鼠标移至）"},
+        {K::Label, {}, {434, 10, 180, 16}, "图片地址（鼠标移至显示）", 0, rows},
+        {K::Label, {}, {708, 10, 210, 16}, "商品链接（点击图片打开的链接）", 0, rows},
+    };
+    table +=
+        expand({K::Label, "编号%1", kCells, 2, {14, 36, 26, 16}, {0, 30}, [](int n) { return padded(n, 2); }, 0, rows});
+    table += expand({K::Edit, kFirst, kCells, 1, {44, 32, 290, 24}, {0, 30}, constants::samplePicture, 0, rows});
+    table += expand({K::Edit,
+                     kSecond,
+                     kCells,
+                     1,
+                     {382, 32, 290, 24},
+                     {0, 30},
+                     [](int n) { return constants::samplePicture(n + 1); },
+                     0,
+                     rows});
+    table += expand(
+        {K::Edit, kLinks, kCells, 1, {678, 32, 270, 24}, {0, 30}, [](int) { return constants::kMarketHome; }, 0, rows});
+    table += ControlTable{
+        {K::Label, {}, {10, 322, 120, 16}, "鼠标移至显示图尺寸"},
+        {K::Edit, "编辑框大图尺寸4", {132, 318, 44, 24}, "310", Control::ReadOnly},
+        {K::Label, {}, {180, 322, 12, 16}, "X"},
+        {K::Edit, "编辑框大图尺寸高", {194, 318, 44, 24}, "150"},
+        {K::Label, {}, {242, 322, 20, 16}, "PX"},
+        {K::Label,
+         {},
+         {10, 352, 560, 16},
+         "图片地址（鼠标未移至显示）尺寸310*130 px  图片地址（鼠标移至显示）尺寸宽310*高不限px "},
+        {K::Label, "透明标签_编组提示", {10, 376, 360, 16}, "注意：同一页面不能有相同的编组，否则会失去换图效果。"},
+    };
+    table += buttonBar({632, 392}, 86, {bar::preview(), bar::check(), bar::clear(), bar::generate()});
+    // The frame covers the right part of the rows; the buttons stay below it.
+    table += ImageCheckPanel::controls(
+        panelOptions(),
+        {{620, 6, 350, 380}, {330, 310}, "如果不显示图片，请确认图片地址是否正确。", QStringLiteral("透明标签4")});
+    return table;
+}
+
+} // namespace
+
+ThreeCellSwapWindow::ThreeCellSwapWindow(Services &services, const WindowHost *host)
+    : EffectWindow(
+          services, host,
+          {WindowId::ThreeCellSwap,
+           QSize(980, 434),
+           controls(),
+           familyNames(kLinks, kCells, 1),
+           {{QStringLiteral("清除数据：清除〖图片地址〗〖链接地址〗中所有内容。"),
+             {},
+             familyNames(kFirst, kCells, 1) + familyNames(kSecond, kCells, 1) + familyNames(kLinks, kCells, 1)}}})
+{
+    named().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(swapSketches::threeCells(QSize(960, 132)));
+    EffectInputs &p = inputs();
+    QList<ImageCheckPanel::Field> pictures;
+    QList<QPair<QString, QString>> copies;
+    for (int n = 1; n <= kCells; ++n)
+        pictures.append({numbered(kFirst, n, 1), QStringLiteral("当前图片：图片地址（未移至） 编号") + padded(n, 2)});
+    for (int n = 1; n <= kCells; ++n) {
+        pictures.append({numbered(kSecond, n, 1), QStringLiteral("当前图片：图片地址（移至） 编号") + padded(n, 2)});
+        copies.append({numbered(kFirst, n, 1), numbered(kSecond, n, 1)});
+    }
+    m_panel = new ImageCheckPanel(p, panelOptions(), pictures);
+    p.copyOnClick(kCopy, copies, EffectInputs::CopyMode::SetDirectly);
+}
+
+int ThreeCellSwapWindow::group() const { return checkedNumber(named(), familyNames(kGroup, kGroups, 2)); }
+
+QString ThreeCellSwapWindow::templatePath() const
+{
+    return QStringLiteral("picture-swap/three-cell/group-%1.html").arg(group());
+}
+
+SubstitutionList ThreeCellSwapWindow::substitutions() const
+{
+    const EffectInputs &p = inputs();
+    SubstitutionList steps{p.fromControl(QStringLiteral("图片高"), QStringLiteral("编辑框大图尺寸高"))};
+    return steps + p.fromFamily(QStringLiteral("未图片地址%1"), kFirst, kCells) +
+           p.fromFamily(QStringLiteral("至图片地址%1"), kSecond, kCells) +
+           p.fromFamily(QStringLiteral("链接地址%1"), kLinks, kCells);
+}
