@@ -6,8 +6,14 @@
 #include "effects/carousels/Accordion950Window.h"
 #include "effects/carousels/ArrowCarouselWindow.h"
 #include "effects/carousels/DotCarouselWindow.h"
+#include "effects/fullscreen/FloatingBackgroundWindow.h"
+#include "effects/fullscreen/HoverPosterWindow.h"
 #include "effects/fullscreen/PosterCarouselWindow.h"
+#include "effects/fullscreen/PosterGridWindow.h"
+#include "effects/fullscreen/SeamlessContentWindow.h"
+#include "effects/fullscreen/SinglePosterWindow.h"
 #include "effects/fullscreen/TwinCarouselWindow.h"
+#include "effects/fullscreen/VerticalBackgroundsWindow.h"
 #include "effects/pictures/IrregularSixWindow.h"
 #include "effects/pictures/PictureSwapsWindow.h"
 #include "effects/pictures/ThreeCellSwapWindow.h"
@@ -43,6 +49,12 @@ void registerEffectWindows(WindowRegistry &registry, Services &services, const W
     using W = WindowId;
     add<TwinCarouselWindow>(registry, W::TwinCarousel, services, host);
     add<PosterCarouselWindow>(registry, W::PosterCarousel, services, host);
+    add<PosterGridWindow>(registry, W::PosterGrid, services, host);
+    add<HoverPosterWindow>(registry, W::HoverPoster, services, host);
+    add<SinglePosterWindow>(registry, W::SinglePoster, services, host);
+    add<FloatingBackgroundWindow>(registry, W::FloatingBackground, services, host);
+    add<VerticalBackgroundsWindow>(registry, W::VerticalBackgrounds, services, host);
+    add<SeamlessContentWindow>(registry, W::SeamlessContent, services, host);
     registry.add(W::SquareDots, [&services, host] {
         return new DotCarouselWindow(services, host, DotCarouselWindow::Dots::Square);
     });

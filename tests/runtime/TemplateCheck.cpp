@@ -165,7 +165,8 @@ QString checkTemplate(WidgetRuntime &runtime, const TemplateCase &c, const QStri
         return QStringLiteral("%1: %2 [%3]").arg(name, what, result.summary());
     };
 
-    const RuntimeResult result = runtime.run(c.neighbour + code);
+    const RuntimeResult result =
+        runtime.run(c.neighbour + (c.styleSheet ? QStringLiteral("<style>%1</style>").arg(code) : code));
     if (!result.loaded)
         return failure(QStringLiteral("the page did not load"), result);
     if (!result.done)

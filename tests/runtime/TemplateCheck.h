@@ -62,6 +62,9 @@ struct TemplateCase
     // Cells to hover, each its trigger's class and the picture typed for its popup: hovering the
     // trigger shows that popup alone, centred over the trigger, with the typed picture loaded.
     QList<QPair<QString, QString>> hovers;
+    // The code is a style sheet (pasted into a module's display settings, not into its content):
+    // the page takes it as its own <style>.
+    bool styleSheet = false;
 };
 
 bool isSwitchable(const QString &type);

@@ -1,7 +1,7 @@
 #include "PosterCarouselWindow.h"
 
 #include "FullscreenCarousel.h"
-#include "gen/Numbers.h"
+#include "PosterSizing.h"
 #include "gen/Constants.h"
 #include "preview/ImageViewer.h"
 
@@ -150,13 +150,8 @@ void PosterCarouselWindow::wire()
     p.onClick("单选框1", [paintArrows] { paintArrows(kGreyedArrow); });
     p.onClick("单选框2", [paintArrows] { paintArrows(kWhite); });
 
-    p.onTextChanged("编辑框大图尺寸1", [&p] {
-        const double width = numbers::leading(p.text("编辑框大图尺寸1"));
-        p.setText("编辑框居中调节", numbers::text(numbers::whole((width - 950) / 2)));
-    });
-    p.onTextChanged("编辑框大图尺寸2", [&p] {
-        p.setText("编辑框模板占位", numbers::text(numbers::leading(p.text("编辑框大图尺寸2")) - 40));
-    });
+    posterSizing::coupleCentring(p, QStringLiteral("编辑框大图尺寸1"), QStringLiteral("编辑框居中调节"));
+    posterSizing::coupleHeight(p, QStringLiteral("编辑框大图尺寸2"), QStringLiteral("编辑框模板占位"), 40);
 
     p.onClick("超级按钮_箭头素材下载", [&p] { FullscreenCarouselEditor::offerArrowMaterial(p); });
 

@@ -1,0 +1,113 @@
+#include "PosterGridWindow.h"
+
+#include "PosterHints.h"
+#include "PosterSizing.h"
+#include "gen/Constants.h"
+
+namespace {
+
+using K = Control::Kind;
+const QString kPictures = QStringLiteral("编辑框_图片地址%1");
+const QString kLinks = QStringLiteral("编辑框_链接地址%1");
+const QString kColour = QStringLiteral("编辑框_导航颜色");
+const QString kNavigationHost = QStringLiteral("http://img.alicdn.com/imgextra/i3/2850201314/");
+
+ControlTable controls()
+{
+    const QString posters = QStringLiteral("分组框1");
+    const QString navigation = QStringLiteral("分组框2");
+    ControlTable table{
+        {K::Group, posters, {10, 8, 740, 176}, "旺铺专业版"},
+        {K::Label, {}, {12, 20, 56, 16}, "图片编号", 0, posters},
+        {K::Label, {}, {74, 20, 320, 16}, "图片地址", 0, posters},
+        {K::Label, {}, {410, 20, 300, 16}, "链接地址", 0, posters},
+    };
+    table += expand({K::Label, QStringLiteral("透明标签_编号%1"), PosterGridWindow::kPosters, 1, {20, 44, 40, 16}, {0, 30},
+                     [](int n) { return padded(n, 3); }, 0, posters});
+    table += expand({K::Edit, kPictures, PosterGridWindow::kPosters, 1, {74, 40, 326, 24}, {0, 30},
+                     constants::samplePicture, 0, posters});
+    table += expand({K::Edit, kLinks, PosterGridWindow::kPosters, 1, {410, 40, 318, 24}, {0, 30},
+                     [](int) { return constants::kMarketHome; }, 0, posters});
+    table += ControlTable{
+        {K::Label, {}, {12, 140, 56, 16}, "大图尺寸", 0, posters},
+        {K::Edit, "编辑框_宽", {74, 136, 48, 24}, "1920", 0, posters},
+        {K::Label, {}, {126, 140, 10, 16}, "X", 0, posters},
+        {K::Edit, "编辑框_高", {140, 136, 48, 24}, "500", 0, posters},
+        {K::Label, {}, {192, 140, 20, 16}, "PX", 0, posters},
+        {K::Label, {}, {236, 140, 56, 16}, "模板占位", 0, posters},
+        {K::Edit, "编辑框_模板占位", {296, 136, 48, 24}, "460", 0, posters},
+        {K::Label, {}, {348, 140, 20, 16}, "PX", 0, posters},
+        {K::Label, {}, {392, 140, 56, 16}, "居中调节", 0, posters},
+        {K::Edit, "编辑框_居中调节", {452, 136, 48, 24}, "485", 0, posters},
+        {K::Group, navigation, {10, 192, 740, 92}, "导航点设置"},
+        {K::Label, {}, {12, 28, 70, 16}, "导航颜色：", 0, navigation},
+        {K::Radio, "单选框_透明", {86, 26, 60, 20}, "透明", 0, navigation},
+        {K::Radio, "单选框_蓝色", {150, 26, 60, 20}, "蓝色", 0, navigation},
+        {K::Radio, "单选框_绿色", {214, 26, 60, 20}, "绿色", 0, navigation},
+        {K::Radio, "单选框_黑色", {278, 26, 60, 20}, "黑色", 0, navigation},
+        {K::Radio, "单选框_粉色", {342, 26, 60, 20}, "粉色", 0, navigation},
+        {K::Radio, "单选框_红色", {406, 26, 60, 20}, "红色", Control::Checked, navigation},
+        {K::Label, {}, {12, 60, 44, 16}, "离顶距", 0, navigation},
+        {K::Edit, "编辑框_据顶", {60, 56, 48, 24}, "480", 0, navigation},
+        {K::Label, {}, {112, 60, 20, 16}, "PX", 0, navigation},
+        {K::Label, {}, {150, 60, 44, 16}, "靠左距", 0, navigation},
+        {K::Edit, "编辑框_距左", {198, 56, 48, 24}, "930", 0, navigation},
+        {K::Label, {}, {250, 60, 20, 16}, "PX", 0, navigation},
+        {K::Edit, kColour, {0, 0, 10, 10}, PosterGridWindow::navigationColours().last().second, Control::Hidden},
+        {K::Edit, "编辑框_图", {0, 0, 10, 10}, {}, Control::Hidden},
+        {K::Label, {}, {12, 294, 420, 16}, "基础版+专业版全屏轮播/950通栏轮播"},
+        {K::Label, "透明标签_提示", {12, 318, 470, 132}, posterHints::reservedAndCentring()},
+    };
+    return table + buttonBar({498, 418}, 86, {bar::preview(), bar::clear(), bar::generate()});
+}
+
+} // namespace
+
+const QList<QPair<QString, QString>> &PosterGridWindow::navigationColours()
+{
+    static const QList<QPair<QString, QString>> colours{
+        {QStringLiteral("单选框_透明"), QString()},
+        {QStringLiteral("单选框_蓝色"), kNavigationHost + QStringLiteral("qihui-nav-square-blue.gif")},
+        {QStringLiteral("单选框_绿色"), kNavigationHost + QStringLiteral("qihui-nav-square-green.gif")},
+        {QStringLiteral("单选框_黑色"), kNavigationHost + QStringLiteral("qihui-nav-square-black.gif")},
+        {QStringLiteral("单选框_粉色"), kNavigationHost + QStringLiteral("qihui-nav-square-pink.gif")},
+        {QStringLiteral("单选框_红色"), kNavigationHost + QStringLiteral("qihui-nav-square-red.png")},
+    };
+    return colours;
+}
+
+PosterGridWindow::PosterGridWindow(Services &services, const WindowHost *host)
+    : EffectWindow(services, host,
+                   {WindowId::PosterGrid,
+                    QSize(760, 462),
+                    controls(),
+                    familyNames(kLinks, kPosters, 1),
+                    {{QStringLiteral("清除数据：清除〖图片地址〗〖链接地址〗中所有内容。"), QStringLiteral("提示"),
+                      familyNames(kPictures, kPosters, 1) + familyNames(kLinks, kPosters, 1)}}})
+{
+    EffectInputs &p = inputs();
+    posterSizing::coupleCentring(p, QStringLiteral("编辑框_宽"), QStringLiteral("编辑框_居中调节"));
+    posterSizing::coupleHeight(p, QStringLiteral("编辑框_高"), QStringLiteral("编辑框_模板占位"), 40);
+    posterSizing::coupleHeight(p, QStringLiteral("编辑框_高"), QStringLiteral("编辑框_据顶"), 20);
+    for (const auto &[radio, picture] : navigationColours())
+        p.onClick(radio, [&p, picture] { p.setText(kColour, picture); });
+}
+
+QString PosterGridWindow::templatePath() const { return QStringLiteral("fullscreen-poster/square-navigation.html"); }
+
+SubstitutionList PosterGridWindow::substitutions() const
+{
+    const EffectInputs &p = inputs();
+    // Sizes and places first, the addresses last, so no later word is looked for inside an address.
+    SubstitutionList steps{
+        p.fromControl(QStringLiteral("海报宽度"), QStringLiteral("编辑框_宽")),
+        p.fromControl(QStringLiteral("海报高度"), QStringLiteral("编辑框_高")),
+        p.fromControl(QStringLiteral("模板占位"), QStringLiteral("编辑框_模板占位")),
+        p.fromControl(QStringLiteral("居中调节"), QStringLiteral("编辑框_居中调节")),
+        p.fromControl(QStringLiteral("导航离顶"), QStringLiteral("编辑框_据顶")),
+        p.fromControl(QStringLiteral("导航靠左"), QStringLiteral("编辑框_距左")),
+        p.fromControl(QStringLiteral("导航图片"), kColour),
+    };
+    return steps + p.fromFamily(QStringLiteral("海报图片%1"), kPictures, kPosters) +
+           p.fromFamily(QStringLiteral("海报链接%1"), kLinks, kPosters);
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "effects/EffectWindow.h"
+
+// "多图背景纵向切换": a full-width front picture that scrolls up and away over a back picture that
+// stays, and comes back; centred from the middle of the page like the single-picture poster.
+class VerticalBackgroundsWindow : public EffectWindow
+{
+    Q_OBJECT
+public:
+    VerticalBackgroundsWindow(Services &services, const WindowHost *host);
+
+    QString templatePath() const override;
+    SubstitutionList substitutions() const override;
+};
