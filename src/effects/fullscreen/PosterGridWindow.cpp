@@ -106,7 +106,13 @@ SubstitutionList PosterGridWindow::substitutions() const
         p.fromControl(QStringLiteral("居中调节"), QStringLiteral("编辑框_居中调节")),
         p.fromControl(QStringLiteral("导航离顶"), QStringLiteral("编辑框_据顶")),
         p.fromControl(QStringLiteral("导航靠左"), QStringLiteral("编辑框_距左")),
-        p.fromControl(QStringLiteral("导航图片"), kColour),
+        // "透明" leaves the lit squares without a picture: "none", since an empty url() would load
+        // the shop page itself as a picture.
+        {QStringLiteral("导航底图"),
+         [this] {
+             const QString picture = inputs().text(kColour);
+             return picture.isEmpty() ? QStringLiteral("none") : QStringLiteral("url(%1)").arg(picture);
+         }},
     };
     return steps + p.fromFamily(QStringLiteral("海报图片%1"), kPictures, kPosters) +
            p.fromFamily(QStringLiteral("海报链接%1"), kLinks, kPosters);
