@@ -76,6 +76,8 @@ private Q_SLOTS:
     void basicLayoutButtons();
     void twoWindowsShareATitle();
     void pastedCodeGoesInAsTyped();
+    void longInputsGoInWhole_data();
+    void longInputsGoInWhole();
 };
 
 void TestPosters::opensWithDesignState_data()
@@ -119,6 +121,8 @@ void TestPosters::sizeFollowsPoster_data()
     // Not numbers count as 0: these results are what the program has always given.
     QTest::newRow("carousel empty") << "按钮29" << "" << "" << "-475" << "-40" << "-20";
     QTest::newRow("carousel letters") << "按钮29" << "abc" << "px" << "-475" << "-40" << "-20";
+    QTest::newRow("carousel long texts") << "按钮29" << QStringLiteral("1920px") + QString(100 * 1024, u'x')
+                                         << QStringLiteral("500 ") + QString(100 * 1024, u'9') << "485" << "460" << "480";
     QTest::newRow("hover design") << "按钮28" << "1920" << "500" << "485" << "460" << "";
     QTest::newRow("hover 1000x300") << "按钮33" << "1000" << "300" << "25" << "260" << "";
     QTest::newRow("hover empty") << "按钮28" << "" << "" << "-475" << "-40" << "";
@@ -395,6 +399,34 @@ void TestPosters::pastedCodeGoesInAsTyped()
     QVERIFY(code.contains(QStringLiteral("width: 750px; height: 4 8 0px;")));
     QVERIFY(code.contains(QStringLiteral("margin: -px 0px 0px 0px;")));
     QCOMPARE(text(window, "编辑框_插入代码"), pasted);
+}
+
+void TestPosters::longInputsGoInWhole_data()
+{
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("generate");
+    QTest::newRow("carousel picture") << "按钮29" << "编辑框_图片地址2" << "按钮_生成代码";
+    QTest::newRow("hover back picture") << "按钮28" << "编辑框_反面图" << "按钮_生成代码";
+    QTest::newRow("single poster link") << "按钮58" << "编辑框_链接地址" << "按钮_生成代码";
+    QTest::newRow("background picture") << "按钮27" << "编辑框_背景图片" << "按钮2";
+    QTest::newRow("front/back back picture") << "按钮61" << "编辑框_底图" << "按钮_生成代码1";
+    QTest::newRow("joining width") << "按钮60" << "编辑框_宽" << "按钮生成代码1";
+}
+
+void TestPosters::longInputsGoInWhole()
+{
+    // 100 KB with characters outside the BMP go into the code whole, and leave the field as typed.
+    QFETCH(QString, opener);
+    QFETCH(QString, field);
+    QFETCH(QString, generate);
+    Fixture f;
+    QWidget *window = f.open(opener);
+    const QString typed = QStringLiteral("1920𠀀") + QString(100 * 1024, u'海') + QStringLiteral("😀");
+    type(window, field, typed);
+    const QString code = f.generate(window, generate);
+    QVERIFY(code.contains(typed));
+    QCOMPARE(text(window, field), typed);
 }
 
 QTEST_MAIN(TestPosters)
