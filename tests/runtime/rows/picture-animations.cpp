@@ -233,7 +233,7 @@ TemplateCase hoverColourSix(RowFiller &f)
             runtime
                 .evaluate(QStringLiteral(
                     "(function () { var card = document.querySelector('.qihui_tint6_c1'), "
-                    "pop = document.querySelectorAll('.J_TWidget')[0].getElementsByTagName('div')[0]; "
+                    "pop = document.querySelectorAll('.J_TWidget')[0].querySelector('a > div'); "
                     "return {card: getComputedStyle(card.getElementsByTagName('div')[0]).backgroundColor, "
                     "hover: getComputedStyle(pop).backgroundColor}; })()"))
                 .toObject();
