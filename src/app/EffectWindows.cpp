@@ -14,7 +14,12 @@
 #include "effects/fullscreen/SinglePosterWindow.h"
 #include "effects/fullscreen/TwinCarouselWindow.h"
 #include "effects/fullscreen/VerticalBackgroundsWindow.h"
+#include "effects/pictures/BlindsWindow.h"
+#include "effects/pictures/EightPicture3DWindow.h"
+#include "effects/pictures/EnlargeWindow.h"
+#include "effects/pictures/HoverColourSixWindow.h"
 #include "effects/pictures/IrregularSixWindow.h"
+#include "effects/pictures/MagnifierWindow.h"
 #include "effects/pictures/PictureSwapsWindow.h"
 #include "effects/pictures/ThreeCellSwapWindow.h"
 #include "effects/showcases/FiveGroupsWindow.h"
@@ -79,6 +84,11 @@ void registerEffectWindows(WindowRegistry &registry, Services &services, const W
     add<PictureSwapsWindow>(registry, W::PictureSwaps, services, host);
     add<ThreeCellSwapWindow>(registry, W::ThreeCellSwap, services, host);
     add<IrregularSixWindow>(registry, W::IrregularSix, services, host);
+    add<BlindsWindow>(registry, W::Blinds, services, host);
+    add<EnlargeWindow>(registry, W::Enlarge, services, host);
+    add<EightPicture3DWindow>(registry, W::EightPicture3D, services, host);
+    add<HoverColourSixWindow>(registry, W::HoverColourSix, services, host);
+    add<MagnifierWindow>(registry, W::Magnifier, services, host);
 }
 
 void registerToolWindows(WindowRegistry &registry, Services &services, const MainWindow &main)

@@ -1,0 +1,65 @@
+#include "BlindsWindow.h"
+
+#include "AnimationSketches.h"
+#include "gen/Constants.h"
+#include "ui/PictureBox.h"
+
+namespace {
+
+using K = Control::Kind;
+const QString kPictures = QStringLiteral("编辑框_图片%1");
+const QString kLinks = QStringLiteral("编辑框_链接%1");
+const QSize kSampleSize(651, 274);
+constexpr int kRows = 2;
+
+ControlTable controls()
+{
+    const QString rows = QStringLiteral("分组框1");
+    ControlTable table{
+        {K::Picture, "图片框1", {10, 8, kSampleSize.width(), kSampleSize.height()}},
+        {K::Group, rows, {10, 290, 651, 128}},
+        {K::Label, {}, {10, 10, 56, 16}, "图片编号", 0, rows},
+        {K::Label, {}, {150, 10, 60, 16}, "图片地址", 0, rows},
+        {K::Label, {}, {470, 10, 60, 16}, "链接地址", 0, rows},
+    };
+    table += expand({K::Label, "编号%1", kRows, 3, {18, 36, 40, 16}, {0, 30}, [](int n) { return padded(n, 3); }, 0, rows});
+    table += expand({K::Edit, kPictures, kRows, 1, {70, 32, 330, 24}, {0, 30}, constants::samplePicture, 0, rows});
+    table += expand(
+        {K::Edit, kLinks, kRows, 1, {408, 32, 232, 24}, {0, 30}, [](int) { return constants::kMarketHome; }, 0, rows});
+    table += ControlTable{
+        {K::Label, {}, {10, 98, 56, 16}, "图片尺寸", 0, rows},
+        {K::Edit, "编辑框_图尺寸宽", {70, 94, 50, 24}, "1920", 0, rows},
+        {K::Label, {}, {124, 98, 10, 16}, "X", 0, rows},
+        {K::Edit, "编辑框_图尺寸高", {138, 94, 50, 24}, "400", 0, rows},
+        {K::Label, {}, {192, 98, 20, 16}, "PX", 0, rows},
+    };
+    return table + buttonBar({413, 428}, 86,
+                             {bar::preview(), bar::clear(), {QStringLiteral("按钮2"), QStringLiteral("生成代码")}});
+}
+
+} // namespace
+
+BlindsWindow::BlindsWindow(Services &services, const WindowHost *host)
+    : EffectWindow(services, host,
+                   {WindowId::Blinds, QSize(671, 470), controls(), familyNames(kLinks, kRows, 1),
+                    {{QStringLiteral("清除数据：清除〖图片地址〗〖链接地址〗中所有内容。"), {},
+                      familyNames(kPictures, kRows, 1) + familyNames(kLinks, kRows, 1)}},
+                    QStringLiteral("按钮2")})
+{
+    named().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(animationSketches::blinds(kSampleSize));
+}
+
+QString BlindsWindow::templatePath() const { return QStringLiteral("picture-animation/blinds.html"); }
+
+SubstitutionList BlindsWindow::substitutions() const
+{
+    const EffectInputs &p = inputs();
+    return {
+        p.fromControl(QStringLiteral("图片1"), QStringLiteral("编辑框_图片1")),
+        p.fromControl(QStringLiteral("图片2"), QStringLiteral("编辑框_图片2")),
+        p.fromControl(QStringLiteral("链接1"), QStringLiteral("编辑框_链接1")),
+        p.fromControl(QStringLiteral("链接2"), QStringLiteral("编辑框_链接2")),
+        p.fromControl(QStringLiteral("尺寸宽"), QStringLiteral("编辑框_图尺寸宽")),
+        p.fromControl(QStringLiteral("尺寸高"), QStringLiteral("编辑框_图尺寸高")),
+    };
+}

@@ -1,0 +1,118 @@
+#include "EnlargeWindow.h"
+
+#include "AnimationSketches.h"
+#include "gen/Constants.h"
+#include "preview/ImageViewer.h"
+
+#include <QPushButton>
+
+namespace {
+
+using K = Control::Kind;
+const QString kSmall = QStringLiteral("编辑框_小图地址%1");
+const QString kLarge = QStringLiteral("编辑框_扩大图地址%1");
+const QString kLinks = QStringLiteral("编辑框_链接地址%1");
+const QString kWidths = QStringLiteral("编辑框_扩大宽%1");
+const QString kHeights = QStringLiteral("编辑框_扩大高%1");
+const QString kGroup = QStringLiteral("单选框_第%1组");
+const QString kAddressHolder = QStringLiteral("透明标签_同步地址");
+const QString kHintHolder = QStringLiteral("编辑框_当前图片提示");
+const QSize kSampleSize(712, 176);
+constexpr int kRows = EnlargeWindow::kRows;
+
+ControlTable controls()
+{
+    ControlTable table{
+        {K::PictureButton, "超级按钮1", {10, 8, kSampleSize.width(), kSampleSize.height()}},
+        {K::Label, {}, {10, 194, 30, 16}, "编号"},
+        {K::Label, {}, {60, 194, 160, 16}, "小图地址（217*217px）"},
+        {K::Label, {}, {240, 194, 160, 16}, "扩大图地址（尺寸任意）"},
+        {K::Label, {}, {422, 194, 150, 16}, "点图片打开链接地址"},
+        {K::Label, {}, {598, 194, 120, 16}, "扩大图尺寸（px）"},
+    };
+    table += expand({K::Label, "编号%1", kRows, 2, {14, 220, 26, 16}, {0, 30}, [](int n) { return padded(n, 2); }});
+    table += expand({K::Edit, kSmall, kRows, 1, {44, 216, 176, 24}, {0, 30}, constants::samplePicture});
+    table += expand({K::Edit, kLarge, kRows, 1, {226, 216, 176, 24}, {0, 30},
+                     [](int n) { return constants::samplePicture(n + 1); }});
+    table += expand({K::Edit, kLinks, kRows, 1, {408, 216, 176, 24}, {0, 30}, [](int) { return constants::kMarketHome; }});
+    table += expand({K::Edit, kWidths, kRows, 1, {592, 216, 56, 24}, {0, 30},
+                     [](int n) { return n == 2 || n == 3 ? QStringLiteral("750") : QStringLiteral("500"); }});
+    for (int k = 0; k < kRows; ++k)
+        table.append({K::Label, {}, {652, 220 + k * 30, 10, 16}, QStringLiteral("X")});
+    table += expand({K::Edit, kHeights, kRows, 1, {666, 216, 56, 24}, {0, 30}, [](int) { return QStringLiteral("310"); }});
+    const QString groups = QStringLiteral("分组框2");
+    table += ControlTable{
+        {K::Label, {}, {10, 342, 56, 16}, "背景颜色"},
+        {K::Edit, "编辑框边框色", {70, 338, 80, 24}, "#FFFFFF"},
+        {K::ColourPicker, "颜色选择器_背景色", {154, 338, 24, 24}},
+        {K::Group, groups, {10, 370, 712, 52}, "代码分组"},
+    };
+    table += expand({K::Radio, kGroup, EnlargeWindow::kGroups, 1, {12, 22, 64, 20}, {70, 0},
+                     [](int n) { return QStringLiteral("第%1组").arg(n); }, 0, groups});
+    for (Control &c : table)
+        if (c.name == numbered(kGroup, 1, 1))
+            c.flags = Control::Checked;
+    table += ControlTable{
+        {K::Label, {}, {10, 430, 712, 16}, "注意：同一个页面，不能有相同的分组，否则重复的分组会失去扩大功能。"},
+        {K::Label, {}, {10, 450, 712, 16}, "调整扩大图片尺寸数值，可以对单个扩大尺寸进行调节，会产生不规则性扩大效果。"},
+        {K::Label, kAddressHolder, {0, 0, 10, 10}, {}, Control::Hidden},
+        {K::Edit, kHintHolder, {0, 0, 10, 10}, {}, Control::Hidden},
+    };
+    return table + buttonBar({386, 478}, 86,
+                             {bar::preview(), bar::check(), {QStringLiteral("按钮_清除数据"), QStringLiteral("清除内容")},
+                              bar::generate()});
+}
+
+QStringList pictureFields() { return familyNames(kSmall, kRows, 1) + familyNames(kLarge, kRows, 1); }
+
+} // namespace
+
+EnlargeWindow::EnlargeWindow(Services &services, const WindowHost *host)
+    : EffectWindow(services, host,
+                   {WindowId::Enlarge, QSize(732, 520), controls(), familyNames(kLinks, kRows, 1),
+                    {{QStringLiteral("清除数据：清除〖小图地址〖扩大图地址〗〗〖链接地址〗中所有内容。"), {},
+                      pictureFields() + familyNames(kLinks, kRows, 1)}}})
+{
+    auto *sample = named().get<QPushButton>(QStringLiteral("超级按钮1"));
+    sample->setIcon(QIcon(animationSketches::enlarge(kSampleSize)));
+    sample->setIconSize(kSampleSize);
+    EffectInputs &p = inputs();
+    QList<EffectInputs::ImageField> pictures;
+    for (int n = 1; n <= kRows; ++n)
+        pictures.append({numbered(kSmall, n, 1), QStringLiteral("当前图片：小图地址 编号") + padded(n, 2)});
+    for (int n = 1; n <= kRows; ++n)
+        pictures.append({numbered(kLarge, n, 1), QStringLiteral("当前图片：扩大图地址 编号") + padded(n, 2)});
+    p.trackImages(kAddressHolder, kHintHolder, pictures);
+    p.pairColour(QStringLiteral("颜色选择器_背景色"), QStringLiteral("编辑框边框色"));
+    // A 500 × 500 viewer at the top edge of the screen, left where it is; the caption below the
+    // picture, once after the comparison.
+    ViewerCheck check;
+    check.button = QStringLiteral("按钮_检查图片");
+    check.width = ViewerCheck::Length::pixels(500);
+    check.height = ViewerCheck::Length::pixels(500);
+    check.left = ViewerCheck::Left::Unchanged;
+    check.labelTop = 400;
+    check.addressHolder = kAddressHolder;
+    check.fields = pictureFields();
+    check.caption = ViewerCheck::Caption::After;
+    check.hintHolder = kHintHolder;
+    ImageViewer::attach(p, check);
+}
+
+int EnlargeWindow::group() const { return checkedNumber(named(), familyNames(kGroup, kGroups, 1)); }
+
+QString EnlargeWindow::templatePath() const
+{
+    return QStringLiteral("picture-animation/enlarge/group-%1.html").arg(group());
+}
+
+SubstitutionList EnlargeWindow::substitutions() const
+{
+    const EffectInputs &p = inputs();
+    SubstitutionList steps{p.fromControl(QStringLiteral("无限底色"), QStringLiteral("编辑框边框色"))};
+    return steps + p.fromFamily(QStringLiteral("无限宽%1"), kWidths, kRows) +
+           p.fromFamily(QStringLiteral("无限高%1"), kHeights, kRows) +
+           p.fromFamily(QStringLiteral("无限小图%1"), kSmall, kRows) +
+           p.fromFamily(QStringLiteral("无限扩图%1"), kLarge, kRows) +
+           p.fromFamily(QStringLiteral("无限链接%1"), kLinks, kRows);
+}

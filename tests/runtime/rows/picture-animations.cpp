@@ -1,0 +1,298 @@
+// Template-check rows of the picture animations: the venetian-blind reveal, the thumbnails that
+// enlarge under the mouse (ten groups, each beside another group on the page), the eight-picture
+// carousel with a three-dimensional look, the six cards that change colour under the mouse and
+// the eight products under a magnifier (on the transparent and on the white background).
+#include "../TemplateCheck.h"
+
+#include "ui/Control.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSize>
+#include <QTest>
+
+namespace {
+
+// What hovering one trigger must show.
+struct Hover
+{
+    QString trigger;      // the trigger's class, on exactly one element
+    QString picture;      // the typed address the popup's picture loads
+    QSize size;           // the picture's size on the page
+    bool boxOverTrigger;  // the popup's box lies exactly over the trigger (else its picture is centred over it)
+};
+
+// Hovers the trigger: exactly one popup shows, its own, with the typed picture loaded at `size`,
+// in its place over the trigger; the mouse leaving hides it again. Empty when that holds.
+QString hover(WidgetRuntime &runtime, const Hover &h)
+{
+    const QString mouse = QStringLiteral(
+        "(function (cls, type) { var t = document.getElementsByClassName(cls); if (t.length !== 1) return t.length; "
+        "var ev = document.createEvent('MouseEvents'); "
+        "ev.initMouseEvent(type, true, true, window, 0, 0, 0, 0, 0, false, false, false, false, 0, document.body); "
+        "t[0].dispatchEvent(ev); return 1; })('%1', '%2')");
+    const int found = runtime.evaluate(mouse.arg(h.trigger, QStringLiteral("mouseover"))).toInt();
+    if (found != 1)
+        return QStringLiteral("the trigger class \"%1\" is on %2 elements, expected one").arg(h.trigger).arg(found);
+    const QString shown = QStringLiteral(
+        "(function (cls) { var rt = window.__widgetRuntime, out = [], all = document.querySelectorAll('.J_TWidget'); "
+        "var t = document.getElementsByClassName(cls)[0], tr = t.getBoundingClientRect(); "
+        "for (var i = 0; i < rt.widgets.length; i++) { if (rt.widgets[i].type !== 'Popup') continue; "
+        "var el = all[rt.widgets[i].index], st = getComputedStyle(el); "
+        "if (st.display === 'none' || st.visibility === 'hidden') continue; "
+        "var img = el.getElementsByTagName('img')[0], ir = img.getBoundingClientRect(), er = el.getBoundingClientRect(); "
+        "out.push({mine: rt.instances[i].get('trigger')[0] === t, src: img.getAttribute('src'), "
+        "complete: !!img.complete, naturalWidth: img.naturalWidth, width: ir.width, height: ir.height, "
+        "pictureDx: Math.abs((ir.left + ir.right - tr.left - tr.right) / 2), "
+        "pictureDy: Math.abs((ir.top + ir.bottom - tr.top - tr.bottom) / 2), "
+        "boxDx: Math.abs(er.left - tr.left) + Math.abs(er.right - tr.right), "
+        "boxDy: Math.abs(er.top - tr.top) + Math.abs(er.bottom - tr.bottom)}); } return out; })('%1')")
+                              .arg(h.trigger);
+    QJsonArray popups;
+    const bool showing = QTest::qWaitFor(
+        [&] {
+            popups = runtime.evaluate(shown).toArray();
+            if (popups.size() != 1)
+                return false;
+            const QJsonObject p = popups.first().toObject();
+            return p.value(QStringLiteral("src")).toString() == h.picture && p.value(QStringLiteral("complete")).toBool() &&
+                   p.value(QStringLiteral("naturalWidth")).toInt() == kBannerWidth;
+        },
+        5000);
+    const QString seen = QString::fromUtf8(QJsonDocument(popups).toJson(QJsonDocument::Compact));
+    if (!showing)
+        return QStringLiteral("hovering \"%1\" did not show its one popup with the typed picture \"%2\" loaded: %3")
+            .arg(h.trigger, h.picture.left(120), seen);
+    const QJsonObject p = popups.first().toObject();
+    if (!p.value(QStringLiteral("mine")).toBool())
+        return QStringLiteral("hovering \"%1\" showed the popup of another trigger").arg(h.trigger);
+    const auto off = [&](const char *key) { return p.value(QLatin1String(key)).toDouble(); };
+    if (std::abs(off("width") - h.size.width()) > 0.5 || std::abs(off("height") - h.size.height()) > 0.5)
+        return QStringLiteral("the picture of \"%1\" is not %2 × %3 px: %4")
+            .arg(h.trigger)
+            .arg(h.size.width())
+            .arg(h.size.height())
+            .arg(seen);
+    const bool placed = h.boxOverTrigger ? off("boxDx") <= 2 && off("boxDy") <= 2 : off("pictureDx") <= 2 && off("pictureDy") <= 2;
+    if (!placed)
+        return QStringLiteral("the popup of \"%1\" is not in its place over the trigger: %2").arg(h.trigger, seen);
+    runtime.evaluate(mouse.arg(h.trigger, QStringLiteral("mouseout")));
+    if (!QTest::qWaitFor([&] { return runtime.evaluate(shown).toArray().isEmpty(); }, 3000))
+        return QStringLiteral("the popup of \"%1\" stays after the mouse left").arg(h.trigger);
+    return {};
+}
+
+QString hoverAll(WidgetRuntime &runtime, const QList<Hover> &hovers)
+{
+    for (const Hover &h : hovers)
+        if (const QString wrong = hover(runtime, h); !wrong.isEmpty())
+            return wrong;
+    return {};
+}
+
+// "百页渐变显现效果": ten strips, each a Slide of the two pictures.
+TemplateCase blinds(RowFiller &f)
+{
+    f.set(QStringLiteral("编辑框_图片1"), f.pictures().banners[0]);
+    f.set(QStringLiteral("编辑框_图片2"), f.pictures().banners[1]);
+    f.set(QStringLiteral("编辑框_链接1"), QStringLiteral("http://shop.example/blinds-1"));
+    f.set(QStringLiteral("编辑框_链接2"), QStringLiteral("http://shop.example/blinds-2"));
+    f.set(QStringLiteral("编辑框_图尺寸宽"), QStringLiteral("1920"));
+    f.set(QStringLiteral("编辑框_图尺寸高"), QStringLiteral("333"));
+    TemplateCase c;
+    c.window = QStringLiteral("window 百页渐变显现效果");
+    c.templatePath = QStringLiteral("picture-animation/blinds.html");
+    c.n = 2;
+    c.types = QStringList(10, QStringLiteral("Slide"));
+    c.alsoCheck = [](WidgetRuntime &runtime, const RuntimeResult &result) -> QString {
+        for (const RuntimeWidget &w : result.widgets)
+            if (w.panels != 2 || w.triggers != 0)
+                return QStringLiteral("a strip has %1 panels and %2 triggers, expected the two pictures and no triggers")
+                    .arg(w.panels)
+                    .arg(w.triggers);
+        // The width field sizes the stage; the ten strips still cover 950 px, each its own slice.
+        const QJsonObject sizes =
+            runtime
+                .evaluate(QStringLiteral(
+                    "(function () { var stage = document.querySelector('.sein67'), strips = stage.querySelectorAll('.yepian'), "
+                    "sum = 0, slices = []; for (var i = 0; i < strips.length; i++) { sum += strips[i].getBoundingClientRect().width; "
+                    "slices.push(strips[i].querySelector('li').style.backgroundPosition); } "
+                    "return {stage: stage.getBoundingClientRect().width, height: stage.getBoundingClientRect().height, "
+                    "strips: strips.length, sum: sum, slices: slices.join('|')}; })()"))
+                .toObject();
+        if (sizes.value(QStringLiteral("stage")).toDouble() != 1920 || sizes.value(QStringLiteral("height")).toDouble() != 333 ||
+            sizes.value(QStringLiteral("strips")).toInt() != 10 || sizes.value(QStringLiteral("sum")).toDouble() != 950)
+            return QStringLiteral("the stage is not 1920 × 333 px with ten strips over 950 px: %1")
+                .arg(QString::fromUtf8(QJsonDocument(sizes).toJson(QJsonDocument::Compact)));
+        QStringList slices;
+        for (int k = 0; k < 10; ++k)
+            slices << (k ? QStringLiteral("-%1px 0px").arg(95 * k) : QStringLiteral("0px 0px"));
+        if (sizes.value(QStringLiteral("slices")).toString() != slices.join(QLatin1Char('|')))
+            return QStringLiteral("the strips do not show their own slices: %1").arg(sizes.value(QStringLiteral("slices")).toString());
+        // All strips turn together, every five seconds.
+        if (!QTest::qWaitFor([&] { return runtime.activeIndex(0) == 1 && runtime.activeIndex(9) == 1; }, 9000))
+            return QStringLiteral("the strips do not turn to the other picture by themselves");
+        return {};
+    };
+    return c;
+}
+
+QString enlargeRadio(int group) { return QStringLiteral("单选框_第%1组").arg(group); }
+
+// "自定义无限扩大特效", group `group` with the next group on the page before it.
+TemplateCase enlarge(RowFiller &f, int group)
+{
+    const QList<QSize> sizes{{300, 180}, {420, 240}, {360, 200}, {260, 170}};
+    QList<Hover> hovers;
+    for (int n = 1; n <= 4; ++n) {
+        f.set(numbered(QStringLiteral("编辑框_小图地址%1"), n, 1), f.pictures().thumbs[n - 1]);
+        f.set(numbered(QStringLiteral("编辑框_扩大图地址%1"), n, 1), f.pictures().banners[n + 3]);
+        f.set(numbered(QStringLiteral("编辑框_链接地址%1"), n, 1), QStringLiteral("http://shop.example/enlarge-%1").arg(n));
+        f.set(numbered(QStringLiteral("编辑框_扩大宽%1"), n, 1), QString::number(sizes[n - 1].width()));
+        f.set(numbered(QStringLiteral("编辑框_扩大高%1"), n, 1), QString::number(sizes[n - 1].height()));
+        hovers.append({QStringLiteral("qihui_enlarge_g%1_c%2").arg(group).arg(n), f.pictures().banners[n + 3],
+                       sizes[n - 1], false});
+    }
+    f.set(QStringLiteral("编辑框边框色"), QStringLiteral("#E8F0FF"));
+    const int other = group % 10 + 1;
+    f.tick(enlargeRadio(other), true);
+    TemplateCase c;
+    c.neighbour = f.generate();
+    f.tick(enlargeRadio(group), true);
+    c.window = QStringLiteral("window 自定义无限扩大特效, 第%1组 beside 第%2组").arg(group).arg(other);
+    c.templatePath = QStringLiteral("picture-animation/enlarge/group-%1.html").arg(group);
+    c.n = 4;
+    c.types = QStringList(8, QStringLiteral("Popup"));
+    c.alsoCheck = [hovers](WidgetRuntime &runtime, const RuntimeResult &) { return hoverAll(runtime, hovers); };
+    return c;
+}
+
+CheckRow enlargeRow(int group)
+{
+    return {QStringLiteral("enlarge group %1").arg(group), QStringLiteral("按钮19"),
+            [group](RowFiller &f) { return enlarge(f, group); }};
+}
+
+// "八图立体感轮播": one Carousel of eight panels, each the picture in the middle between its
+// neighbours; the dots are the triggers.
+TemplateCase eightPicture3D(RowFiller &f)
+{
+    for (int n = 1; n <= 8; ++n) {
+        f.set(numbered(QStringLiteral("编辑框_图片地址%1"), n, 1), f.pictures().banners[n + 9]);
+        f.set(numbered(QStringLiteral("编辑框_链接地址%1"), n, 1), QStringLiteral("http://shop.example/ring-%1").arg(n));
+    }
+    TemplateCase c;
+    c.window = QStringLiteral("window 八图立体感轮播");
+    c.templatePath = QStringLiteral("picture-animation/eight-3d.html");
+    c.n = 8;
+    c.types = QStringList{QStringLiteral("Carousel")};
+    c.navigated = 0;
+    c.lastPicture = f.pictures().banners[17];
+    // The eighth panel: picture 8 in the middle, 7 on the left, 1 on the right.
+    c.lastPanelPictures = {f.pictures().banners[17], f.pictures().banners[16], f.pictures().banners[10]};
+    c.alsoCheck = [](WidgetRuntime &runtime, const RuntimeResult &) -> QString {
+        const QJsonObject middle =
+            runtime
+                .evaluate(QStringLiteral("(function () { var w = window.__widgetRuntime.instances[0]; "
+                                         "var img = w.panels[w.activeIndex].getElementsByTagName('img')[0].getBoundingClientRect(), "
+                                         "box = w.container.getBoundingClientRect(); "
+                                         "return {width: img.width, height: img.height, left: img.left - box.left, box: box.width}; })()"))
+                .toObject();
+        if (middle.value(QStringLiteral("width")).toDouble() != 610 || middle.value(QStringLiteral("height")).toDouble() != 432 ||
+            middle.value(QStringLiteral("left")).toDouble() != 170 || middle.value(QStringLiteral("box")).toDouble() != 950)
+            return QStringLiteral("the picture shown is not 610 × 432 px in the middle of 950 px: %1")
+                .arg(QString::fromUtf8(QJsonDocument(middle).toJson(QJsonDocument::Compact)));
+        return {};
+    };
+    return c;
+}
+
+// "鼠标滑动变色6图": six cards, each with a popup of the card in its hover colours.
+TemplateCase hoverColourSix(RowFiller &f)
+{
+    QList<Hover> hovers;
+    for (int k = 1; k <= 6; ++k) {
+        f.set(numbered(QStringLiteral("编辑框_标题%1"), k, 1), QStringLiteral("秋冬羊绒衫%1号").arg(k));
+        f.set(numbered(QStringLiteral("编辑框_价格%1"), k, 1), QStringLiteral("%1.90").arg(120 + k));
+        f.set(numbered(QStringLiteral("编辑框_描述%1"), k, 1), QStringLiteral("包邮热卖第%1款").arg(k));
+        f.set(numbered(QStringLiteral("编辑框_图片%1"), k, 1), f.pictures().banners[k + 19]);
+        f.set(numbered(QStringLiteral("编辑框_链接%1"), k, 1), QStringLiteral("http://shop.example/tint-%1").arg(k));
+        hovers.append({QStringLiteral("qihui_tint6_c%1").arg(k), f.pictures().banners[k + 19], {150, 230}, true});
+    }
+    f.set(QStringLiteral("编辑框_标题背景"), QStringLiteral("#203040"));
+    f.set(QStringLiteral("编辑框_价格背景"), QStringLiteral("#E02060"));
+    TemplateCase c;
+    c.window = QStringLiteral("window 鼠标滑动变色6图");
+    c.templatePath = QStringLiteral("picture-animation/hover-colour-six.html");
+    c.n = 6;
+    c.types = QStringList(6, QStringLiteral("Popup"));
+    c.alsoCheck = [hovers](WidgetRuntime &runtime, const RuntimeResult &) -> QString {
+        // The card's title bar is in the title colour; under the mouse it takes the price colour.
+        const QJsonObject bars =
+            runtime
+                .evaluate(QStringLiteral(
+                    "(function () { var card = document.querySelector('.qihui_tint6_c1'), "
+                    "pop = document.querySelectorAll('.J_TWidget')[0].querySelector('a > div'); "
+                    "return {card: getComputedStyle(card.getElementsByTagName('div')[0]).backgroundColor, "
+                    "hover: getComputedStyle(pop).backgroundColor}; })()"))
+                .toObject();
+        if (bars.value(QStringLiteral("card")).toString() != QLatin1String("rgb(32, 48, 64)") ||
+            bars.value(QStringLiteral("hover")).toString() != QLatin1String("rgb(224, 32, 96)"))
+            return QStringLiteral("the title bar does not change from the title colour to the price colour: %1")
+                .arg(QString::fromUtf8(QJsonDocument(bars).toJson(QJsonDocument::Compact)));
+        return hoverAll(runtime, hovers);
+    };
+    return c;
+}
+
+// "两行8图放大镜特效": eight cards, each picture with a lens half as large again.
+TemplateCase magnifier(RowFiller &f, bool white)
+{
+    QList<Hover> hovers;
+    for (int k = 1; k <= 8; ++k) {
+        f.set(numbered(QStringLiteral("编辑框_标题%1"), k, 1), QStringLiteral("纯棉床品四件套%1").arg(k));
+        f.set(numbered(QStringLiteral("编辑框_销量%1"), k, 1), QStringLiteral("%1").arg(930 + k));
+        f.set(numbered(QStringLiteral("编辑框_价格%1"), k, 1), QStringLiteral("%1.00").arg(260 + k));
+        f.set(numbered(QStringLiteral("编辑框_图片%1"), k, 1), f.pictures().banners[k + 29 - (white ? 20 : 0)]);
+        f.set(numbered(QStringLiteral("编辑框_链接%1"), k, 1), QStringLiteral("http://shop.example/lens-%1").arg(k));
+        hovers.append({QStringLiteral("qihui_lens8_c%1").arg(k), f.pictures().banners[k + 29 - (white ? 20 : 0)],
+                       {330, 330}, false});
+    }
+    f.set(QStringLiteral("编辑框_边框背景"), QStringLiteral("#D0B080"));
+    f.choose(QStringLiteral("组合框1"), white ? 1 : 0);
+    TemplateCase c;
+    c.window = white ? QStringLiteral("window 两行8图放大镜特效, 白色背景") : QStringLiteral("window 两行8图放大镜特效, 透明背景");
+    c.templatePath = QStringLiteral("picture-animation/magnifier.html");
+    c.n = 8;
+    c.types = QStringList(8, QStringLiteral("Popup"));
+    c.alsoCheck = [hovers, white](WidgetRuntime &runtime, const RuntimeResult &) -> QString {
+        const int wrapped = runtime
+                                .evaluate(QStringLiteral("document.querySelectorAll('td[bgcolor=\"#FFFFFF\"] .J_TWidget').length"))
+                                .toInt();
+        if (wrapped != (white ? 8 : 0))
+            return QStringLiteral("%1 of the eight lenses lie on the white table, expected %2").arg(wrapped).arg(white ? 8 : 0);
+        return hoverAll(runtime, hovers);
+    };
+    return c;
+}
+
+const RegisterRows rows{
+    {QStringLiteral("blinds"), QStringLiteral("按钮20"), blinds, QStringLiteral("按钮2")},
+    enlargeRow(1),
+    enlargeRow(2),
+    enlargeRow(3),
+    enlargeRow(4),
+    enlargeRow(5),
+    enlargeRow(6),
+    enlargeRow(7),
+    enlargeRow(8),
+    enlargeRow(9),
+    enlargeRow(10),
+    {QStringLiteral("eight-picture-3d"), QStringLiteral("按钮18"), eightPicture3D},
+    {QStringLiteral("hover-colour-six"), QStringLiteral("按钮46"), hoverColourSix},
+    {QStringLiteral("magnifier transparent"), QStringLiteral("按钮47"), [](RowFiller &f) { return magnifier(f, false); }},
+    {QStringLiteral("magnifier white"), QStringLiteral("按钮47"), [](RowFiller &f) { return magnifier(f, true); }},
+};
+
+} // namespace
