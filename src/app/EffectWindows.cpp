@@ -8,6 +8,8 @@
 #include "effects/carousels/DotCarouselWindow.h"
 #include "effects/fullscreen/PosterCarouselWindow.h"
 #include "effects/fullscreen/TwinCarouselWindow.h"
+#include "effects/navigation/CustomNavigationWindow.h"
+#include "effects/navigation/DropDownNavigationWindow.h"
 #include "effects/pictures/IrregularSixWindow.h"
 #include "effects/pictures/PictureSwapsWindow.h"
 #include "effects/pictures/ThreeCellSwapWindow.h"
@@ -67,6 +69,8 @@ void registerEffectWindows(WindowRegistry &registry, Services &services, const W
     add<PictureSwapsWindow>(registry, W::PictureSwaps, services, host);
     add<ThreeCellSwapWindow>(registry, W::ThreeCellSwap, services, host);
     add<IrregularSixWindow>(registry, W::IrregularSix, services, host);
+    add<CustomNavigationWindow>(registry, W::CustomNavigation, services, host);
+    add<DropDownNavigationWindow>(registry, W::DropDownNavigation, services, host);
 }
 
 void registerToolWindows(WindowRegistry &registry, Services &services, const MainWindow &main)
