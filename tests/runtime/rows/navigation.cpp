@@ -157,7 +157,8 @@ QJsonObject hoverDescribe(WidgetRuntime &runtime, const QString &trigger)
         "return {found: false}; })('%1')")
                                  .arg(trigger);
     QJsonObject popup;
-    QTest::qWaitFor(
+    // A popup that never shows is reported by the caller, with what was found.
+    (void)QTest::qWaitFor(
         [&] {
             popup = runtime.evaluate(describe).toObject();
             return popup.value(QStringLiteral("shown")).toBool();
@@ -243,9 +244,10 @@ TemplateCase dropDown(RowFiller &f, bool colour)
 
 const RegisterRows rows{
     {QStringLiteral("sign-navigation 11 labels"), QStringLiteral("按钮25"),
-     [](RowFiller &f) { return signNavigation(f, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 3); }},
+     [](RowFiller &f) { return signNavigation(f, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 3); },
+     QStringLiteral("按钮2")},
     {QStringLiteral("sign-navigation 3 labels"), QStringLiteral("按钮40"),
-     [](RowFiller &f) { return signNavigation(f, {2, 5, 9}, 7); }},
+     [](RowFiller &f) { return signNavigation(f, {2, 5, 9}, 7); }, QStringLiteral("按钮2")},
     {QStringLiteral("drop-down-navigation colours"), QStringLiteral("按钮26"), [](RowFiller &f) { return dropDown(f, true); }},
     {QStringLiteral("drop-down-navigation pictures"), QStringLiteral("按钮37"), [](RowFiller &f) { return dropDown(f, false); }},
 };
