@@ -98,6 +98,7 @@ private Q_SLOTS:
     void demonstrationToggle();
     void dropDownClearData();
     void dropDownTemplatePerMode();
+    void dropDownBadInput();
 };
 
 // --- 自定义导航+店招制作 ---
@@ -470,6 +471,28 @@ void TestNavigation::dropDownTemplatePerMode()
     // Each mode has a popup for every item of the bar and its menus.
     QCOMPARE(colours.count(QStringLiteral("data-widget-type=\"Popup\"")), 31);
     QCOMPARE(pictures.count(QStringLiteral("data-widget-type=\"Popup\"")), 31);
+}
+
+void TestNavigation::dropDownBadInput()
+{
+    // Whatever the fields hold goes into the code as it stands, and the fields keep it.
+    Fixture f;
+    QWidget *w = f.open(QStringLiteral("按钮26"));
+    const QString huge = QStringLiteral("http://img.example/") + QString(100 * 1024, u'a');
+    const QString astral = QStringLiteral("#\U0001F3A8");
+    type(w, QStringLiteral("编辑框_网址8"), huge);
+    type(w, QStringLiteral("编辑框_颜色2"), astral);
+    type(w, QStringLiteral("编辑框_网址1"), QString());
+    const QString pictures = f.generate(w, QStringLiteral("按钮_生成代码"));
+    QVERIFY(pictures.contains(QStringLiteral("url(") + huge + u')'));
+    QVERIFY(pictures.contains(QStringLiteral("color: ") + astral));
+    QVERIFY(pictures.contains(QStringLiteral("background: url() repeat-x")));
+    click(w, QStringLiteral("单选框_颜色背景"));
+    type(w, QStringLiteral("编辑框_背景颜色5"), QStringLiteral("不是颜色"));
+    const QString colours = f.generate(w, QStringLiteral("按钮_生成代码"));
+    QVERIFY(colours.contains(QStringLiteral("background: 不是颜色")));
+    QCOMPARE(text(w, QStringLiteral("编辑框_网址8")), huge);
+    QCOMPARE(f.services.messages.last().message.text, generatedMessageText());
 }
 
 QTEST_MAIN(TestNavigation)
