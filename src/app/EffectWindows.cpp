@@ -14,6 +14,8 @@
 #include "effects/fullscreen/SinglePosterWindow.h"
 #include "effects/fullscreen/TwinCarouselWindow.h"
 #include "effects/fullscreen/VerticalBackgroundsWindow.h"
+#include "effects/navigation/CustomNavigationWindow.h"
+#include "effects/navigation/DropDownNavigationWindow.h"
 #include "effects/pictures/BlindsWindow.h"
 #include "effects/pictures/EightPicture3DWindow.h"
 #include "effects/pictures/EnlargeWindow.h"
@@ -89,6 +91,8 @@ void registerEffectWindows(WindowRegistry &registry, Services &services, const W
     add<EightPicture3DWindow>(registry, W::EightPicture3D, services, host);
     add<HoverColourSixWindow>(registry, W::HoverColourSix, services, host);
     add<MagnifierWindow>(registry, W::Magnifier, services, host);
+    add<CustomNavigationWindow>(registry, W::CustomNavigation, services, host);
+    add<DropDownNavigationWindow>(registry, W::DropDownNavigation, services, host);
 }
 
 void registerToolWindows(WindowRegistry &registry, Services &services, const MainWindow &main)

@@ -51,6 +51,18 @@ const QList<Stacked> kStacked{
     {WindowId::FiveGroups, QStringLiteral("标签_右图大小"), QStringLiteral("图片框1")},
     {WindowId::FiveGroups, QStringLiteral("标签_主题图片1"), QStringLiteral("图片框1")},
     {WindowId::FiveGroups, QStringLiteral("标签_主题图片2"), QStringLiteral("图片框1")},
+    // The strip's label boxes stand in front of the page-width box, as the bar stands on the page.
+    {WindowId::CustomNavigation, QStringLiteral("编辑框59"), QStringLiteral("编辑框01")},
+    {WindowId::CustomNavigation, QStringLiteral("编辑框59"), QStringLiteral("编辑框02")},
+    {WindowId::CustomNavigation, QStringLiteral("编辑框59"), QStringLiteral("编辑框03")},
+    {WindowId::CustomNavigation, QStringLiteral("编辑框59"), QStringLiteral("编辑框04")},
+    {WindowId::CustomNavigation, QStringLiteral("编辑框59"), QStringLiteral("编辑框05")},
+    {WindowId::CustomNavigation, QStringLiteral("编辑框59"), QStringLiteral("编辑框06")},
+    {WindowId::CustomNavigation, QStringLiteral("编辑框59"), QStringLiteral("编辑框07")},
+    {WindowId::CustomNavigation, QStringLiteral("编辑框59"), QStringLiteral("编辑框08")},
+    {WindowId::CustomNavigation, QStringLiteral("编辑框59"), QStringLiteral("编辑框09")},
+    {WindowId::CustomNavigation, QStringLiteral("编辑框59"), QStringLiteral("编辑框10")},
+    {WindowId::CustomNavigation, QStringLiteral("编辑框59"), QStringLiteral("编辑框11")},
 };
 
 
