@@ -283,6 +283,15 @@ void TestThumbnailCarousels::bottomCheckTakesTheBigSize()
     QCOMPARE(viewer->label()->text(), QStringLiteral("before"));
     focus(window, "编辑框_链接地址01");
     QCOMPARE(controlBackground(child(window, "编辑框_小图地址04")), kWhite);
+
+    // Sizes no window can have still give a viewer, and the fields keep what was typed.
+    type(window, "编辑框大图尺寸宽", "1e40");
+    type(window, "编辑框大图尺寸高", "-300");
+    click(window, "按钮_检查图片");
+    QVERIFY(ImageViewer::current());
+    QCOMPARE(ImageViewer::current()->width(), QWIDGETSIZE_MAX);
+    QCOMPARE(text(window, "编辑框大图尺寸宽"), QStringLiteral("1e40"));
+    QCOMPARE(text(window, "编辑框小图尺寸高"), QStringLiteral("-60"));
 }
 
 void TestThumbnailCarousels::twentyCheckAtTheRightEdge()
