@@ -91,6 +91,13 @@ SubstitutionList BottomThumbsCarouselWindow::substitutions() const
         p.fromControl("底缩小图宽", "编辑框小图尺寸宽"),
         p.fromControl("底缩小图高", kThumbHeight),
     };
+    // Each thumbnail has a dimming cover at a fixed place over it (1 px margins). The shop's style
+    // sheet hides the active one (class "hidden"), and the others must not move when it goes.
+    const QWidget *thumbWidth = named().widget("编辑框小图尺寸宽");
+    for (int k = 1; k <= 5; ++k)
+        steps.append({numbered(QStringLiteral("底缩位%1"), k, 1), [thumbWidth, k] {
+                          return numbers::text((k - 1) * (numbers::leading(controlText(thumbWidth)) + 2) + 1);
+                      }});
     // The addresses last, so that no later step looks into what a user typed.
     return steps + p.fromFamily("底缩大图%1", rows().big, 5, 2, 2) + p.fromFamily("底缩小图%1", rows().small, 5, 2, 2) +
            p.fromFamily("底缩链接%1", rows().links, 5, 2, 2);

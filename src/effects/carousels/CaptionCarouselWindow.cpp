@@ -108,6 +108,10 @@ SubstitutionList CaptionCarouselWindow::substitutions() const
         p.fromControl("彩题宽", kBigWidth),
         p.fromControl("彩题高", kBigHeight),
     };
+    // Each tab has a dimming cover at a fixed place over it. The shop's style sheet hides the
+    // active one (class "hidden"), and the others must not move when it goes.
+    for (int k = 1; k <= kTabs; ++k)
+        steps.append({numbered(QStringLiteral("彩题位%1"), k, 1), [tab, k] { return numbers::text((k - 1) * tab()); }});
     steps += p.fromFamily("彩题字色%1", kTextColours, kTabs);
     steps += p.fromFamily("彩题底色%1", kBackColours, kTabs);
     // The free texts last, so that no later step looks into what a user typed.

@@ -154,6 +154,13 @@ SubstitutionList SideThumbsCarouselWindow::substitutions() const
         p.fromControl("带缩据顶", kTop), p.fromControl("带缩距左", kLeft),
         p.fromControl("带缩占位", kReserved),
     };
+    // Each thumbnail has a dimming cover at a fixed place over it (5 px margins). The shop's style
+    // sheet hides the active one (class "hidden"), and the others must not move when it goes.
+    const QWidget *thumbWidth = named().widget(kThumbWidth);
+    for (int k = 1; k <= 5; ++k)
+        steps.append({numbered(QStringLiteral("带缩位%1"), k, 1), [thumbWidth, k] {
+                          return numbers::text((k - 1) * (numbers::leading(controlText(thumbWidth)) + 10) + 5);
+                      }});
     // Only pictures 1 … N exist in the N-picture template; the addresses go last.
     return steps + p.fromFamily("带缩大图%1", rows().big, 5, 2) + p.fromFamily("带缩小图%1", rows().small, 5, 2) +
            p.fromFamily("带缩链接%1", rows().links, 5, 2);

@@ -16,6 +16,35 @@ QPair<QString, QString> shown(const QString &list, int n, const QString &address
     return {QStringLiteral(".%1 li:nth-child(%2) img").arg(list).arg(n), address};
 }
 
+// Every cover of the navigation list `nav` lies exactly over its picture or tab in `list`, also
+// once the shop's style sheet hides the active cover (class "hidden"), as it does on a shop page.
+std::function<QString(WidgetRuntime &, const RuntimeResult &)> coversStay(const QString &list, const QString &nav)
+{
+    return [list, nav](WidgetRuntime &runtime, const RuntimeResult &) -> QString {
+        const QString misplaced = QStringLiteral(
+            "(function () { var a = document.querySelectorAll('.%1 > li'), b = document.querySelectorAll('.%2 > li'); "
+            "if (a.length !== b.length) return 'the list has ' + a.length + ' items and ' + b.length + ' covers'; "
+            "for (var i = 0; i < b.length; i++) { if (getComputedStyle(b[i]).display === 'none') continue; "
+            "var r = a[i].getBoundingClientRect(), s = b[i].getBoundingClientRect(); "
+            "if (Math.abs(r.left - s.left) > 0.5 || Math.abs(r.top - s.top) > 0.5 || Math.abs(r.width - s.width) > 0.5 || "
+            "Math.abs(r.height - s.height) > 0.5) return 'cover ' + (i + 1) + ' is at ' + [s.left, s.top, s.width, s.height] + "
+            "', its item at ' + [r.left, r.top, r.width, r.height]; } return 'in place'; })()")
+                                     .arg(list, nav);
+        const QString inPlace = QStringLiteral("in place");
+        if (const QString where = runtime.evaluate(misplaced).toString(); where != inPlace)
+            return where;
+        // The first cover hidden, so that every other one would move if the covers flowed.
+        runtime.evaluate(QStringLiteral("(function () { var s = document.createElement('style'); "
+                                        "s.textContent = '.hidden { display: none; }'; document.head.appendChild(s); return 1; })()"));
+        if (!runtime.switchTo(0, 0) ||
+            !runtime.waitFor(QStringLiteral("getComputedStyle(document.querySelector('.%1 > li')).display === 'none'").arg(nav), 3000))
+            return QStringLiteral("switching back to the first picture does not hide its cover");
+        if (const QString where = runtime.evaluate(misplaced).toString(); where != inPlace)
+            return QStringLiteral("with the active cover hidden: ") + where;
+        return {};
+    };
+}
+
 TemplateCase bottomThumbnails(RowFiller &f, bool upDown)
 {
     if (upDown)
@@ -35,6 +64,7 @@ TemplateCase bottomThumbnails(RowFiller &f, bool upDown)
     c.navigated = 0;
     c.lastPicture = f.pictures().banners[4];
     c.fixedPictures = {shown(QStringLiteral("qihui_bottomthumbs_thumbs"), 5, f.pictures().thumbs[4])};
+    c.alsoCheck = coversStay(QStringLiteral("qihui_bottomthumbs_thumbs"), QStringLiteral("qihui_bottomthumbs_nav"));
     return c;
 }
 
@@ -57,6 +87,7 @@ TemplateCase sideThumbnails(RowFiller &f, int n)
     c.navigated = 0;
     c.lastPicture = f.pictures().banners[n + 4];
     c.fixedPictures = {shown(QStringLiteral("qihui_sidethumbs%1_thumbs").arg(n), n, f.pictures().thumbs[n + 4])};
+    c.alsoCheck = coversStay(QStringLiteral("qihui_sidethumbs%1_thumbs").arg(n), QStringLiteral("qihui_sidethumbs%1_nav").arg(n));
     return c;
 }
 
@@ -79,14 +110,15 @@ TemplateCase captionTabs(RowFiller &f)
     c.navigated = 0;
     c.lastPicture = f.pictures().banners[14];
     // The tabs share the width: four of 190 px and the last one the 192 px that remain.
-    c.alsoCheck = [](WidgetRuntime &runtime, const RuntimeResult &) -> QString {
+    c.alsoCheck = [](WidgetRuntime &runtime, const RuntimeResult &result) -> QString {
         const QString widths = runtime
                                    .evaluate(QStringLiteral(
                                        "Array.prototype.map.call(document.querySelectorAll('.qihui_captiontabs_tabs li'), "
                                        "function (li) { return li.getBoundingClientRect().width; }).join(',')"))
                                    .toString();
-        return widths == QLatin1String("190,190,190,190,192") ? QString()
-                                                                : QStringLiteral("the tabs are %1 px wide").arg(widths);
+        if (widths != QLatin1String("190,190,190,190,192"))
+            return QStringLiteral("the tabs are %1 px wide").arg(widths);
+        return coversStay(QStringLiteral("qihui_captiontabs_tabs"), QStringLiteral("qihui_captiontabs_nav"))(runtime, result);
     };
     return c;
 }
@@ -105,6 +137,7 @@ TemplateCase twenty(RowFiller &f)
     c.navigated = 0;
     c.lastPicture = f.pictures().banners[19];
     c.fixedPictures = {shown(QStringLiteral("qihui_twenty_thumbs"), 20, f.pictures().banners[19])};
+    c.alsoCheck = coversStay(QStringLiteral("qihui_twenty_thumbs"), QStringLiteral("qihui_twenty_nav"));
     return c;
 }
 
@@ -123,6 +156,7 @@ TemplateCase twelve(RowFiller &f)
     c.navigated = 0;
     c.lastPicture = f.pictures().banners[31];
     c.fixedPictures = {shown(QStringLiteral("qihui_twelve_thumbs"), 12, f.pictures().thumbs[31])};
+    c.alsoCheck = coversStay(QStringLiteral("qihui_twelve_thumbs"), QStringLiteral("qihui_twelve_nav"));
     return c;
 }
 
