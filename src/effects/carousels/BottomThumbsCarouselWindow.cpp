@@ -1,6 +1,7 @@
 #include "BottomThumbsCarouselWindow.h"
 
 #include "ThumbnailRows.h"
+#include "gen/Constants.h"
 #include "gen/Numbers.h"
 #include "preview/ImageViewer.h"
 
@@ -24,7 +25,7 @@ const ThumbnailRows &rows()
 ControlTable controls()
 {
     const QString settings = QStringLiteral("分组框2");
-    ControlTable table = rows().controls(QStringLiteral("分组框1"), {10, 8, 720, 0}, {});
+    ControlTable table = rows().controls(QStringLiteral("分组框1"), {10, 8, 720, 0}, constants::kMarketHome);
     const int top = 8 + rows().height() + 6;
     table += ControlTable{
         {K::Group, settings, {10, top, 720, 52}},

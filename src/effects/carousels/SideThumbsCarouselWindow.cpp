@@ -1,6 +1,7 @@
 #include "SideThumbsCarouselWindow.h"
 
 #include "ThumbnailRows.h"
+#include "gen/Constants.h"
 #include "gen/Numbers.h"
 #include "preview/ImageViewer.h"
 
@@ -45,7 +46,7 @@ ControlTable controls()
         {K::Combo, kCount, {70, 9, 50, 22}, {}, 0, {}, {"2", "3", "4", "5"}, 2},
         {K::Label, {}, {150, 12, 200, 16}, "大图尺寸：宽950px 高不限"},
     };
-    table += rows().controls(QStringLiteral("分组框1"), {10, kRowsTop, 720, 0}, {});
+    table += rows().controls(QStringLiteral("分组框1"), {10, kRowsTop, 720, 0}, constants::kMarketHome);
     const int top = kRowsTop + rows().height() + 6;
     table += ControlTable{
         {K::Group, settings, {10, top, 720, 82}, "代码支持：扶持版、标准版、拓展版"},

@@ -1,6 +1,7 @@
 #include "TwelveThumbsWindow.h"
 
 #include "ThumbnailRows.h"
+#include "gen/Constants.h"
 #include "ui/ImageCheckPanel.h"
 
 namespace {
@@ -18,7 +19,7 @@ ImageCheckPanel::Options panelOptions() { return ImageCheckPanel::variantB(); }
 
 ControlTable controls()
 {
-    ControlTable table = rows().controls(QStringLiteral("分组框1"), {10, 8, 720, 0}, {});
+    ControlTable table = rows().controls(QStringLiteral("分组框1"), {10, 8, 720, 0}, constants::kMarketHome);
     const int bottom = 8 + rows().height();
     table += buttonBar({386, bottom + 10}, 86,
                        {bar::preview(), bar::check(), {"按钮_清除数据", "清除内容"}, {"按钮_生成代码1", "生成代码"}});
