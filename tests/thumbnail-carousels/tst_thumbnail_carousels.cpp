@@ -64,6 +64,8 @@ private Q_SLOTS:
     void twentyCheckAtTheRightEdge();
     void twelvePanelForgetsTheAddress();
     void generationFollowsEffectAndCount();
+    void badInputStillGenerates_data();
+    void badInputStillGenerates();
 };
 
 void TestThumbnailCarousels::heightRules_data()
@@ -376,6 +378,45 @@ void TestThumbnailCarousels::generationFollowsEffectAndCount()
     QCOMPARE(code.count(QStringLiteral("<li")), 3 * 3);
     QVERIFY(code.contains(QStringLiteral("left: 283px; top: 383px")));
     QVERIFY(code.contains(QStringLiteral("height: 450px; margin: 0px auto")));
+}
+
+void TestThumbnailCarousels::badInputStillGenerates_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("generate");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("size");
+    QTest::newRow("bottom") << "按钮24" << "按钮2" << "编辑框_链接地址03" << "编辑框小图尺寸宽";
+    QTest::newRow("side") << "按钮23" << "按钮_生成代码" << "编辑框_大图地址02" << "编辑框_小图尺寸宽";
+    QTest::newRow("caption") << "按钮49" << "按钮2" << "编辑框_标题04" << "编辑框大图尺寸宽";
+    QTest::newRow("twenty") << "按钮50" << "按钮_生成代码" << "编辑框_链接20" << "编辑框_图片19";
+    QTest::newRow("twelve") << "按钮30" << "按钮_生成代码1" << "编辑框_小图地址12" << "编辑框_链接地址1";
+}
+
+void TestThumbnailCarousels::badInputStillGenerates()
+{
+    // 100 KB in one field, a character outside the BMP and letters where a size belongs: the code
+    // holds the text as typed and the other fields keep theirs.
+    QFETCH(QString, button);
+    QFETCH(QString, generate);
+    QFETCH(QString, field);
+    QFETCH(QString, size);
+    Fixture f;
+    QWidget *window = f.open(button);
+    const QString longText = QStringLiteral("很长𠀋") + QString(100 * 1024, u'x');
+    type(window, field, longText);
+    type(window, size, QStringLiteral("宽abc"));
+    QMap<QString, QString> others;
+    for (QLineEdit *edit : window->findChildren<QLineEdit *>())
+        if (edit->objectName() != field && edit->objectName() != size)
+            others.insert(edit->objectName(), edit->text());
+    click(window, generate);
+    QVERIFY(f.services.clipboard.contains(longText));
+    QVERIFY(f.services.clipboard.contains(QStringLiteral("宽abc")));
+    QCOMPARE(text(window, field), longText);
+    for (auto it = others.cbegin(); it != others.cend(); ++it)
+        if (!it.key().isEmpty() && it.key() != QLatin1String("编辑框_代码"))
+            QCOMPARE(text(window, it.key()), it.value());
 }
 
 QTEST_MAIN(TestThumbnailCarousels)
