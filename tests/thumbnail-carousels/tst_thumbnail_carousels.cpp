@@ -61,6 +61,7 @@ private Q_SLOTS:
     void clearData_data();
     void clearData();
     void bottomCheckTakesTheBigSize();
+    void captionCheckAddsTheTabRow();
     void twentyCheckAtTheRightEdge();
     void twelvePanelForgetsTheAddress();
     void generationFollowsEffectAndCount();
@@ -294,6 +295,27 @@ void TestThumbnailCarousels::bottomCheckTakesTheBigSize()
     QCOMPARE(ImageViewer::current()->width(), QWIDGETSIZE_MAX);
     QCOMPARE(text(window, "编辑框大图尺寸宽"), QStringLiteral("1e40"));
     QCOMPARE(text(window, "编辑框小图尺寸高"), QStringLiteral("-60"));
+}
+
+void TestThumbnailCarousels::captionCheckAddsTheTabRow()
+{
+    Fixture f;
+    f.services.screen = QSize(1600, 900);
+    QWidget *window = f.open("按钮49");
+    type(window, "编辑框大图尺寸宽", "800");
+    type(window, "编辑框大图尺寸高", "300");
+    focus(window, "编辑框_大图地址04");
+    click(window, "按钮_检查图片");
+    ImageViewer *viewer = ImageViewer::current();
+    QVERIFY(viewer);
+    QCOMPARE(QRect(viewer->pos(), viewer->size()), QRect(400, 0, 800, 330));
+    QCOMPARE(viewer->browser()->size(), QSize(1000, 700));
+    QVERIFY(viewer->label()->isHidden());
+    // The samples alternate: pictures 2 and 4 hold the same address.
+    for (int k = 1; k <= 5; ++k)
+        QCOMPARE(isGreen(window, QStringLiteral("编辑框_大图地址%1").arg(k, 2, 10, QLatin1Char('0'))), k % 2 == 0);
+    focus(window, "编辑框_标题01");
+    QCOMPARE(controlBackground(child(window, "编辑框_大图地址04")), kWhite);
 }
 
 void TestThumbnailCarousels::twentyCheckAtTheRightEdge()
