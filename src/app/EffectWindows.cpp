@@ -5,7 +5,12 @@
 #include "effects/carousels/Accordion190Window.h"
 #include "effects/carousels/Accordion950Window.h"
 #include "effects/carousels/ArrowCarouselWindow.h"
+#include "effects/carousels/BottomThumbsCarouselWindow.h"
+#include "effects/carousels/CaptionCarouselWindow.h"
 #include "effects/carousels/DotCarouselWindow.h"
+#include "effects/carousels/SideThumbsCarouselWindow.h"
+#include "effects/carousels/TwelveThumbsWindow.h"
+#include "effects/carousels/TwentyPicturesWindow.h"
 #include "effects/fullscreen/FloatingBackgroundWindow.h"
 #include "effects/fullscreen/HoverPosterWindow.h"
 #include "effects/fullscreen/PosterCarouselWindow.h"
@@ -69,6 +74,11 @@ void registerEffectWindows(WindowRegistry &registry, Services &services, const W
         return new DotCarouselWindow(services, host, DotCarouselWindow::Dots::Round);
     });
     add<ArrowCarouselWindow>(registry, W::ArrowCarousel, services, host);
+    add<BottomThumbsCarouselWindow>(registry, W::BottomThumbnails, services, host);
+    add<SideThumbsCarouselWindow>(registry, W::SideThumbnails, services, host);
+    add<CaptionCarouselWindow>(registry, W::CaptionCarousel, services, host);
+    add<TwentyPicturesWindow>(registry, W::TwentyThumbnails, services, host);
+    add<TwelveThumbsWindow>(registry, W::TwelveThumbnails, services, host);
     add<Accordion950Window>(registry, W::Accordion950, services, host);
     add<Accordion190Window>(registry, W::Accordion190, services, host);
     add<HotSellersWindow>(registry, W::HotSellers, services, host);

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPointer>
 
+#include <algorithm>
 #include <functional>
 
 const QString ImageViewer::kTitle = QStringLiteral("如果不显示图片，请确认图片地址是否正确.");
@@ -34,7 +35,12 @@ int length(const EffectInputs &page, const ViewerCheck::Length &length, QSize sc
     switch (length.from) {
     case From::Fixed: break;
     case From::ScreenWidth: return screen.width() + length.offset;
-    case From::Field: return int(numbers::truncated(numbers::leading(page.text(length.field)))) + length.offset;
+    case From::Field: {
+        // A typed size may be any number; a window is at most QWIDGETSIZE_MAX wide, and the
+        // number must fit an int before it becomes one.
+        const double typed = numbers::truncated(numbers::leading(page.text(length.field)));
+        return int(std::clamp(typed, -double(QWIDGETSIZE_MAX), double(QWIDGETSIZE_MAX))) + length.offset;
+    }
     }
     return length.offset;
 }

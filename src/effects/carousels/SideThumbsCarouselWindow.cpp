@@ -1,0 +1,168 @@
+#include "SideThumbsCarouselWindow.h"
+
+#include "ThumbnailRows.h"
+#include "gen/Constants.h"
+#include "gen/Numbers.h"
+#include "preview/ImageViewer.h"
+
+#include <QComboBox>
+
+#include <cmath>
+
+namespace {
+
+using K = Control::Kind;
+const QString kCount = QStringLiteral("组合框1");
+const QString kBigWidth = QStringLiteral("编辑框_大图尺寸宽");
+const QString kBigHeight = QStringLiteral("编辑框_大图尺寸高");
+const QString kThumbWidth = QStringLiteral("编辑框_小图尺寸宽");
+const QString kThumbHeight = QStringLiteral("编辑框_小图尺寸高");
+const QString kTop = QStringLiteral("编辑框_小图据顶");
+const QString kLeft = QStringLiteral("编辑框_小图距左");
+const QString kReserved = QStringLiteral("编辑框模板占位");
+// The thumbnails are centred in the shop's 950 px column, whatever the big width field holds.
+constexpr double kColumn = 950;
+
+const ThumbnailRows &rows()
+{
+    static const ThumbnailRows r{QStringLiteral("编辑框_大图地址%1"), QStringLiteral("编辑框_小图地址%1"),
+                                 QStringLiteral("编辑框_链接%1"), 5, 2, 3, QStringLiteral("透明标签31"),
+                                 QStringLiteral("大图地址"), QStringLiteral("小图地址"), QStringLiteral("点图片打开链接地址")};
+    return r;
+}
+
+double number(const EffectInputs &p, const QString &name) { return numbers::leading(p.text(name)); }
+
+// A computed size as text; a division by zero gives no size at all, written as "0".
+QString sizeText(double value) { return numbers::text(std::isfinite(value) ? numbers::whole(value) : 0); }
+
+constexpr int kRowsTop = 38;
+
+ControlTable controls()
+{
+    const QString settings = QStringLiteral("分组框2");
+    ControlTable table{
+        {K::Label, {}, {12, 12, 56, 16}, "图片张数"},
+        {K::Combo, kCount, {70, 9, 50, 22}, {}, 0, {}, {"2", "3", "4", "5"}, 2},
+        {K::Label, {}, {150, 12, 200, 16}, "大图尺寸：宽950px 高不限"},
+    };
+    table += rows().controls(QStringLiteral("分组框1"), {10, kRowsTop, 720, 0}, constants::kMarketHome);
+    const int top = kRowsTop + rows().height() + 6;
+    table += ControlTable{
+        {K::Group, settings, {10, top, 720, 82}, "代码支持：扶持版、标准版、拓展版"},
+        {K::Label, {}, {12, 24, 56, 16}, "大图尺寸", 0, settings},
+        {K::Edit, kBigWidth, {70, 20, 44, 24}, "950", 0, settings},
+        {K::Label, {}, {118, 24, 10, 16}, "X", 0, settings},
+        {K::Edit, kBigHeight, {130, 20, 44, 24}, "450", 0, settings},
+        {K::Label, {}, {178, 24, 18, 16}, "px", 0, settings},
+        {K::Label, {}, {212, 24, 56, 16}, "小图尺寸", 0, settings},
+        {K::Edit, kThumbWidth, {270, 20, 44, 24}, "120", 0, settings},
+        {K::Label, {}, {318, 24, 10, 16}, "X", 0, settings},
+        {K::Edit, kThumbHeight, {330, 20, 44, 24}, "57", 0, settings},
+        {K::Label, {}, {378, 24, 18, 16}, "px", 0, settings},
+        {K::Label, {}, {412, 24, 98, 16}, "小图位置：距顶", 0, settings},
+        {K::Edit, kTop, {512, 20, 44, 24}, "383", 0, settings},
+        {K::Label, {}, {562, 24, 28, 16}, "距左", 0, settings},
+        {K::Edit, kLeft, {592, 20, 44, 24}, "219", 0, settings},
+        {K::Label, {}, {640, 24, 18, 16}, "px", 0, settings},
+        {K::Label, {}, {12, 54, 56, 16}, "模板占位", 0, settings},
+        {K::Edit, kReserved, {70, 50, 44, 24}, "450", 0, settings},
+        {K::Label, {}, {212, 54, 440, 16}, "调整“小图大小”“距顶”“距左”参数 小图可以显示任何大小任何位置", 0, settings},
+        {K::Edit, "编辑框_图片浏览地址", {0, 0, 10, 10}, {}, Control::Hidden},
+        {K::Edit, "编辑框_提示文字", {0, 0, 10, 10}, {}, Control::Hidden},
+    };
+    return table + buttonBar({386, top + 92}, 86, {bar::preview(), bar::check(), bar::clear(), bar::generate()});
+}
+
+int windowHeight() { return kRowsTop + rows().height() + 6 + 82 + 10 + 32 + 12; }
+
+} // namespace
+
+SideThumbsCarouselWindow::SideThumbsCarouselWindow(Services &services, const WindowHost *host)
+    : EffectWindow(services, host,
+                   {WindowId::SideThumbnails, QSize(740, windowHeight()), controls(), rows().linkNames(),
+                    {{QStringLiteral("清除数据：清除〖大图地址〗〖小图地址〗〖链接地址〗中所有内容。"), {},
+                      rows().bigNames() + rows().smallNames() + rows().linkNames()}}})
+{
+    EffectInputs &p = inputs();
+    p.trackImages("编辑框_图片浏览地址", "编辑框_提示文字", rows().imageFields());
+    p.copyOnClick(rows().copyLabel, rows().copies(), EffectInputs::CopyMode::SetDirectly);
+    p.onTextChanged(kBigHeight, [this] { onBigHeightChanged(); });
+    p.onTextChanged(kThumbHeight, [this] { placeThumbnailsTop(); });
+    p.onTextChanged(kThumbWidth, [this] { onThumbnailWidthChanged(); });
+    // A selection counts even when it picks the item already shown (`activated`); a change made by
+    // the program counts too.
+    auto *count = named().get<QComboBox>(kCount);
+    connect(count, &QComboBox::activated, this, &SideThumbsCarouselWindow::onCountSelected);
+    connect(count, &QComboBox::currentIndexChanged, this, &SideThumbsCarouselWindow::onCountSelected);
+
+    ViewerCheck check = ViewerCheck::centred({970, 500}, "编辑框_图片浏览地址", rows().bigNames() + rows().smallNames(),
+                                             "编辑框_提示文字");
+    check.caption = ViewerCheck::Caption::PerMatch;
+    ImageViewer::attach(p, check);
+}
+
+void SideThumbsCarouselWindow::onBigHeightChanged()
+{
+    EffectInputs &p = inputs();
+    p.setText(kReserved, p.text(kBigHeight));
+    placeThumbnailsTop();
+}
+
+// The thumbnails sit 10 px above the big pictures' bottom edge.
+void SideThumbsCarouselWindow::placeThumbnailsTop()
+{
+    EffectInputs &p = inputs();
+    p.setText(kTop, sizeText(number(p, kBigHeight) - number(p, kThumbHeight) - 10));
+}
+
+// The row is centred with 10 px per thumbnail for its gaps, and the thumbnails keep the big
+// pictures' shape.
+void SideThumbsCarouselWindow::onThumbnailWidthChanged()
+{
+    EffectInputs &p = inputs();
+    const double w = numbers::whole(number(p, kThumbWidth));
+    p.setText(kLeft, sizeText((kColumn - (w + 10) * imageCount()) / 2));
+    p.setText(kThumbHeight, sizeText(number(p, kBigHeight) / (number(p, kBigWidth) / w)));
+}
+
+// A chosen count centres the row with 8 px per thumbnail and shows the rows up to it.
+void SideThumbsCarouselWindow::onCountSelected(int index)
+{
+    EffectInputs &p = inputs();
+    const int n = index + 2;
+    const double w = numbers::whole(number(p, kThumbWidth));
+    p.setText(kLeft, sizeText((kColumn - (w + 8) * n) / 2));
+    QList<QStringList> shown;
+    for (int k = 1; k <= rows().count; ++k)
+        shown.append(k <= 2 ? QStringList() : rows().row(k));
+    p.showRows(shown, n);
+}
+
+int SideThumbsCarouselWindow::imageCount() const { return named().get<QComboBox>(kCount)->currentIndex() + 2; }
+
+QString SideThumbsCarouselWindow::templatePath() const
+{
+    return QStringLiteral("thumbnail-carousel/side-thumbnails/%1.html").arg(imageCount());
+}
+
+SubstitutionList SideThumbsCarouselWindow::substitutions() const
+{
+    const EffectInputs &p = inputs();
+    SubstitutionList steps{
+        p.fromControl("带缩大图宽", kBigWidth), p.fromControl("带缩大图高", kBigHeight),
+        p.fromControl("带缩小图宽", kThumbWidth), p.fromControl("带缩小图高", kThumbHeight),
+        p.fromControl("带缩据顶", kTop), p.fromControl("带缩距左", kLeft),
+        p.fromControl("带缩占位", kReserved),
+    };
+    // Each thumbnail has a dimming cover at a fixed place over it (5 px margins). The shop's style
+    // sheet hides the active one (class "hidden"), and the others must not move when it goes.
+    const QWidget *thumbWidth = named().widget(kThumbWidth);
+    for (int k = 1; k <= 5; ++k)
+        steps.append({numbered(QStringLiteral("带缩位%1"), k, 1), [thumbWidth, k] {
+                          return numbers::text((k - 1) * (numbers::leading(controlText(thumbWidth)) + 10) + 5);
+                      }});
+    // Only pictures 1 … N exist in the N-picture template; the addresses go last.
+    return steps + p.fromFamily("带缩大图%1", rows().big, 5, 2) + p.fromFamily("带缩小图%1", rows().small, 5, 2) +
+           p.fromFamily("带缩链接%1", rows().links, 5, 2);
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "effects/EffectWindow.h"
+
+class ImageCheckPanel;
+
+// "12小图带轮播大图显示": twelve 120 × 120 px thumbnails at the right switch a 420 × 376 px big
+// picture at the left; the pictures are checked in the window's own panel.
+class TwelveThumbsWindow : public EffectWindow
+{
+    Q_OBJECT
+public:
+    TwelveThumbsWindow(Services &services, const WindowHost *host);
+
+    QString templatePath() const override;
+    SubstitutionList substitutions() const override;
+
+private:
+    ImageCheckPanel *m_panel = nullptr;
+};
