@@ -99,6 +99,12 @@ void TestApp::pageLayouts()
     QCOMPARE(tabs->width(), 791);
     QCOMPARE(main.findChild<QWidget *>("超级按钮_降权查询")->x(), 630);
     QVERIFY(!main.findChild<QWidget *>("透明标签2")->isHidden());
+    // Each number of the flagship's rows sits one pixel below its row's fields, also in the sixth
+    // row, which lies one pixel below the even step.
+    for (const auto &[number, field] : {std::pair{"透明标签19", "编辑框_大图地址01"}, std::pair{"透明标签23", "编辑框_大图地址05"},
+                                        std::pair{"透明标签24", "编辑框_大图地址06"}})
+        QCOMPARE(main.findChild<QWidget *>(QString::fromUtf8(number))->y(),
+                 main.findChild<QWidget *>(QString::fromUtf8(field))->y() + 1);
 }
 
 void TestApp::catalogueOpensEachWindowOnce()

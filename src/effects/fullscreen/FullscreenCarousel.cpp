@@ -154,7 +154,7 @@ ControlTable Editor::twinControls()
     ControlTable imageTable = imageRows(rows, 10, 35, 29, {38, 268, 468}, {224, 194, 194}, 24, constants::kMarketHome);
     // Row 6 lies one pixel lower than the even step.
     for (Control &c : imageTable)
-        if (c.name.endsWith(QLatin1String("06")) || c.name == QLatin1String("透明标签24"))
+        if (c.name.endsWith(QLatin1String("06")) || c.name == QStringLiteral("透明标签24"))
             c.place.translate(0, 1);
     table += imageTable;
     table += arrowRow(rows, 216);
