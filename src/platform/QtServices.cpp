@@ -88,9 +88,10 @@ QString QtServices::cannotOpenText(const QString &address)
     return QStringLiteral("无法打开“%1”：没有找到可以打开它的程序。请先设置默认浏览器。").arg(address);
 }
 
-QString QtServices::httpGetText(const QString &address) { return m_http->getText(address); }
-
-QByteArray QtServices::httpGetBytes(const QString &address) { return m_http->getBytes(address); }
+void QtServices::httpGet(const QString &address, QObject *context, std::function<void(const HttpReply &)> done)
+{
+    m_http->get(address, context, std::move(done));
+}
 
 QSize QtServices::screenSize()
 {

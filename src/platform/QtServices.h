@@ -17,8 +17,7 @@ public:
     void setClipboardText(const QString &text) override;
     QString clipboardText() override;
     void openAddress(const QString &address) override;
-    QString httpGetText(const QString &address) override;
-    QByteArray httpGetBytes(const QString &address) override;
+    void httpGet(const QString &address, QObject *context, std::function<void(const HttpReply &)> done) override;
     QSize screenSize() override;
     void wait(int ms) override;
 
