@@ -158,7 +158,7 @@ void TestDemo::posterPreviewsTheServersCode()
     QCOMPARE(services.opened.size(), 1);
     QVERIFY(services.shownPage.contains(QStringLiteral("<div class=\"演示\"><a href=\"http://agent.taobao.com/\">店铺</a></div>")));
     QVERIFY(!services.shownPage.contains(shopPreview::kWord));
-    QVERIFY(!QFile::exists(services.opened[0]));
+    QVERIFY(QFile::exists(services.opened[0])); // kept for a slow browser until the program ends
     QVERIFY(controlText(poster->findChild<QWidget *>("编辑框_代码")).isEmpty());
     QVERIFY(services.messages.isEmpty());
 }
