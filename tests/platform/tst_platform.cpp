@@ -1,4 +1,5 @@
 // The real services where the desktop lets them down.
+#include "platform/LocalRequestsOnly.h"
 #include "platform/ProgramFiles.h"
 #include "platform/QtServices.h"
 
@@ -42,6 +43,8 @@ private Q_SLOTS:
     void onlyWebAddressesAndOurPagesAreOpened_data();
     void onlyWebAddressesAndOurPagesAreOpened();
     void refusedAddressSaysSo();
+    void scriptBrowsersStayOnThisMachine_data();
+    void scriptBrowsersStayOnThisMachine();
 };
 
 void TestPlatform::noBrowserSaysSo()
@@ -108,6 +111,30 @@ void TestPlatform::refusedAddressSaysSo()
     QCOMPARE(services.shown.size(), 1);
     QCOMPARE(services.shown[0].text, QtServices::refusedText(QStringLiteral("file:///etc/passwd")));
     QCOMPARE(services.shown[0].icon, MessageIcon::Warning);
+}
+
+void TestPlatform::scriptBrowsersStayOnThisMachine_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<bool>("local");
+    QTest::newRow("file") << "file:///tmp/cyl.htm" << true;
+    QTest::newRow("resource") << "qrc:/kissy/seed.js" << true;
+    QTest::newRow("data") << "data:image/png;base64,AA==" << true;
+    QTest::newRow("loopback") << "http://127.0.0.1:8080/x.png" << true;
+    QTest::newRow("loopback v6") << "https://[::1]/x.png" << true;
+    QTest::newRow("localhost") << "http://localhost/x" << true;
+    QTest::newRow("the marketplace's scripts") << "http://a.tbcdn.cn/s/kissy/1.3.0/seed-min.js" << false;
+    QTest::newRow("a LAN address") << "http://192.168.1.1/" << false;
+    QTest::newRow("cloud metadata") << "http://169.254.169.254/latest" << false;
+    QTest::newRow("web socket out") << "wss://a.example/s" << false;
+    QTest::newRow("ftp") << "ftp://127.0.0.1/x" << false;
+}
+
+void TestPlatform::scriptBrowsersStayOnThisMachine()
+{
+    QFETCH(QString, url);
+    QFETCH(bool, local);
+    QCOMPARE(isLocalRequest(QUrl(url)), local);
 }
 
 QTEST_MAIN(TestPlatform)

@@ -3,6 +3,7 @@
 #include "app/MainWindow.h"
 #include "effects/fullscreen/FullscreenCarousel.h"
 #include "platform/FakeServices.h"
+#include "platform/LocalRequestsOnly.h"
 #include "preview/ImageViewer.h"
 #include "preview/ShopPreview.h"
 #include "ui/CodeBox.h"
@@ -17,6 +18,8 @@
 #include <QPushButton>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QWebEngineProfile>
 #include <QWebEngineUrlRequestInterceptor>
@@ -37,15 +40,35 @@ QByteArray gb18030(const QString &text) { return QStringEncoder("GB18030").encod
 QString fromGb18030(const QByteArray &bytes) { return QStringDecoder("GB18030").decode(bytes); }
 
 // Checks show real web views; none of them may reach the network from a test.
-class OfflineOnly : public QWebEngineUrlRequestInterceptor
+// Serves files of a folder on 127.0.0.1, each with the type its name says.
+class FileServer : public QTcpServer
 {
 public:
-    void interceptRequest(QWebEngineUrlRequestInfo &info) override
+    explicit FileServer(QString folder) : m_folder(std::move(folder))
     {
-        const QString scheme = info.requestUrl().scheme();
-        if (scheme != QLatin1String("data") && scheme != QLatin1String("file"))
-            info.block(true);
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *socket = nextPendingConnection())
+                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { answer(socket); });
+        });
+        listen(QHostAddress::LocalHost);
     }
+    QString url(const QString &name) const { return QStringLiteral("http://127.0.0.1:%1/%2").arg(serverPort()).arg(name); }
+
+private:
+    void answer(QTcpSocket *socket)
+    {
+        const QByteArray request = socket->readAll();
+        const QString name = QString::fromLatin1(request.split(' ').value(1)).mid(1);
+        QFile file(QDir(m_folder).filePath(name));
+        const bool found = file.open(QIODevice::ReadOnly);
+        const QByteArray type = name.endsWith(".png") ? "image/png" : name.endsWith(".html") ? "text/html" : "text/plain";
+        const QByteArray body = found ? file.readAll() : QByteArray("not found");
+        socket->write((found ? "HTTP/1.1 200 OK\r\n" : "HTTP/1.1 404 Not Found\r\n") + QByteArray("Content-Type: ") + type
+                      + "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+        socket->disconnectFromHost();
+    }
+
+    QString m_folder;
 };
 
 
@@ -169,13 +192,12 @@ private Q_SLOTS:
 
 private:
     std::unique_ptr<QTemporaryDir> m_pages; // a new one for each test
-    OfflineOnly m_offline;
 };
 
 void TestPreview::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true); // the page's library copy goes to a test data folder
-    QWebEngineProfile::defaultProfile()->setUrlRequestInterceptor(&m_offline);
+    blockOutsideRequests(QWebEngineProfile::defaultProfile());
     const QByteArray page = shopPreview::pageBytes();
     QVERIFY(!page.isEmpty());
     QCOMPARE(fromGb18030(page).count(shopPreview::kWord), 1);
@@ -393,6 +415,7 @@ void TestPreview::viewerNotesWhatIsNoPicture_data()
     QTest::newRow("a web page") << "page.html" << QByteArray("<html><body>shop</body></html>") << true;
     QTest::newRow("a text") << "notes.txt" << QByteArray("not a picture") << true;
     QTest::newRow("nothing there") << "" << QByteArray() << true;
+    QTest::newRow("a picture on the disk") << "file:picture.png" << png << true;
 }
 
 void TestPreview::viewerNotesWhatIsNoPicture()
@@ -403,16 +426,18 @@ void TestPreview::viewerNotesWhatIsNoPicture()
     QFETCH(QByteArray, bytes);
     QFETCH(bool, note);
     QTemporaryDir dir;
-    const QString path = dir.filePath(file.isEmpty() ? QStringLiteral("missing.png") : file);
+    const bool onDisk = file.startsWith(QLatin1String("file:"));
+    const QString name = file.isEmpty() ? QStringLiteral("missing.png") : file.mid(onDisk ? 5 : 0);
     if (!file.isEmpty()) {
-        QFile out(path);
+        QFile out(dir.filePath(name));
         QVERIFY(out.open(QIODevice::WriteOnly));
         out.write(bytes);
     }
+    FileServer server(dir.path());
     ImageViewer *viewer = ImageViewer::open();
     QSignalSpy settled(viewer->browser(), &LazyBrowser::settled);
-    viewer->browser()->navigate(QUrl::fromLocalFile(path).toString());
-    QVERIFY(settled.wait(10000));
+    viewer->browser()->navigate(onDisk ? QUrl::fromLocalFile(dir.filePath(name)).toString() : server.url(name));
+    QTRY_VERIFY_WITH_TIMEOUT(!settled.isEmpty(), 10000);
     QCOMPARE(viewer->browser()->showingNote(), note);
     ImageViewer::closeCurrent();
 }
