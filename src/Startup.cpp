@@ -1,10 +1,13 @@
 #include "Startup.h"
 
 #include "app/BrandingFile.h"
+#include "app/IniFile.h"
+#include "app/ServiceAddresses.h"
 #include "app/MainWindow.h"
 #include "automation/ScriptRunner.h"
 #include "automation/ScriptServices.h"
 #include "platform/Environment.h"
+#include "platform/LocalRequestsOnly.h"
 #include "platform/ProgramFiles.h"
 #include "platform/QtServices.h"
 
@@ -13,6 +16,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
+#include <QWebEngineProfile>
 
 #include <cstdio>
 
@@ -139,8 +143,14 @@ void setIdentity()
 int runScript(const Options &options, const QString &brandingSource)
 {
     ScriptServices services;
-    const Branding branding = loadBranding(brandingSource, brandingWorkingCopy());
-    MainWindow window(services, branding, loadServiceAddresses(brandingWorkingCopy()));
+    // A script's own branding file is read as it is: the user's working copy stays untouched.
+    const QString read = options.ini.isEmpty() ? brandingWorkingCopy() : options.ini;
+    if (options.ini.isEmpty())
+        loadBranding(brandingSource, read);
+    const IniFile ini = IniFile::read(read);
+    // Nothing but this machine is reached from a script's browsers.
+    blockOutsideRequests(QWebEngineProfile::defaultProfile());
+    MainWindow window(services, brandingFrom(ini), ServiceAddresses::from(ini));
     window.show();
     automation::ScriptRunner runner(window, services);
     const int exitCode = runner.runFile(options.scriptFile);

@@ -13,10 +13,11 @@ namespace {
 
 void copyOver(const QString &source, const QString &target)
 {
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
+    // Only what could be read as a branding file is copied.
+    const std::optional<QByteArray> read = IniFile::readBytes(source);
+    if (!read)
         return;
-    const QByteArray bytes = in.readAll();
+    const QByteArray &bytes = *read;
     if (!QDir().mkpath(QFileInfo(target).absolutePath()))
         return;
     // Written through a save file so that a failed write leaves the older copy whole.

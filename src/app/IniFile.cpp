@@ -1,6 +1,7 @@
 #include "IniFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -44,6 +45,11 @@ QString decode(const QByteArray &bytes)
     static const QByteArray bom("\xEF\xBB\xBF");
     if (bytes.startsWith(bom))
         return QString::fromUtf8(bytes.sliced(bom.size()));
+    // Notepad's "Unicode" and "Unicode big endian", each with its byte-order mark.
+    if (bytes.startsWith("\xFF\xFE"))
+        return QStringDecoder(QStringConverter::Utf16LE).decode(bytes.sliced(2));
+    if (bytes.startsWith("\xFE\xFF"))
+        return QStringDecoder(QStringConverter::Utf16BE).decode(bytes.sliced(2));
     return QStringDecoder("GB18030").decode(bytes);
 }
 
@@ -107,12 +113,25 @@ IniFile IniFile::parse(const QByteArray &bytes)
     return ini;
 }
 
-IniFile IniFile::read(const QString &path)
+std::optional<QByteArray> IniFile::readBytes(const QString &path)
 {
+    // Only a regular file: a pipe or a device would never end (or never start).
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > kMaxFileBytes)
+        return std::nullopt;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return parse(file.readAll());
+        return std::nullopt;
+    const QByteArray bytes = file.read(kMaxFileBytes + 1);
+    if (bytes.size() > kMaxFileBytes) // grew since it was looked at
+        return std::nullopt;
+    return bytes;
+}
+
+IniFile IniFile::read(const QString &path)
+{
+    const std::optional<QByteArray> bytes = readBytes(path);
+    return bytes ? parse(*bytes) : IniFile();
 }
 
 std::optional<QString> IniFile::value(const QString &section, const QString &key) const

@@ -9,8 +9,8 @@
 // A read-only Windows-style ini file. Agents write the branding file with Notepad in the system's
 // ANSI code page, with Chinese section and key names, which Qt's settings class cannot read; this
 // reader follows the Windows profile reader instead:
-// - the bytes are GBK (decoded as GB18030), or UTF-8 when they start with a UTF-8 byte-order mark;
-//   invalid bytes decode to replacement characters;
+// - the bytes are GBK (decoded as GB18030), or UTF-8 or UTF-16 (either byte order) when they
+//   start with that byte-order mark; invalid bytes decode to replacement characters;
 // - lines end in CRLF or LF; blank lines and lines starting with ";" or "#" are skipped;
 // - "[name]" opens a section (the name runs to the last "]"); "key = value" lines belong to the
 //   section above them; lines before the first section and lines without "=" are ignored;
@@ -23,10 +23,15 @@ class IniFile
 {
 public:
     static constexpr int kMaxValueBytes = 10239;
+    // A larger file is no branding file: it is not read at all.
+    static constexpr qint64 kMaxFileBytes = 1024 * 1024;
 
     static IniFile parse(const QByteArray &bytes);
-    // The file at `path`; a file that cannot be read is an empty ini file.
+    // The file at `path`; a file that cannot be read, is not a regular file or is larger than
+    // kMaxFileBytes is an empty ini file.
     static IniFile read(const QString &path);
+    // The bytes of such a file, or nothing.
+    static std::optional<QByteArray> readBytes(const QString &path);
 
     // The value of `key` in `section`, or nothing when the section or the key is missing.
     std::optional<QString> value(const QString &section, const QString &key) const;

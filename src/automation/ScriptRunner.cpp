@@ -296,6 +296,10 @@ void ScriptRunner::waitFor(int ms)
 void ScriptRunner::settle()
 {
     QApplication::processEvents();
+    // The requests the command started answer as events; every request ends by its deadline.
+    while (m_services.runningRequests() > 0)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    QApplication::processEvents();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

@@ -46,7 +46,7 @@ private:
 
     void click(const QString &name);
     void waitFor(int ms);
-    static void settle();
+    void settle();
 
     MainWindow &m_main;
     ScriptServices &m_services;

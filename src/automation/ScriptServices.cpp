@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QUrl>
 
 ScriptServices::ScriptServices() : m_http(std::make_unique<HttpClient>())
@@ -22,16 +23,33 @@ ScriptServices::ScriptServices() : m_http(std::make_unique<HttpClient>())
 
 ScriptServices::~ScriptServices() = default;
 
-QString ScriptServices::httpGetText(const QString &address)
-{
-    requested.append(address);
-    return m_http->getText(address);
-}
+namespace {
 
-QByteArray ScriptServices::httpGetBytes(const QString &address)
+// Counts a request as running for as long as it lives: it ends with the reply, or with the
+// caller's context when that goes first (the request is cancelled then).
+class RunningRequest : public QObject
+{
+public:
+    RunningRequest(std::shared_ptr<int> running, QObject *context) : QObject(context), m_running(std::move(running))
+    {
+        ++*m_running;
+    }
+    ~RunningRequest() override { --*m_running; }
+
+private:
+    std::shared_ptr<int> m_running;
+};
+
+} // namespace
+
+void ScriptServices::httpGet(const QString &address, QObject *context, std::function<void(const HttpReply &)> done)
 {
     requested.append(address);
-    return m_http->getBytes(address);
+    QPointer<RunningRequest> mark = new RunningRequest(m_running, context);
+    m_http->get(address, mark, [mark, done = std::move(done)](const HttpReply &reply) {
+        done(reply);
+        delete mark; // unless the caller's context went with `done`
+    });
 }
 
 QString ScriptServices::localFileOf(const QString &address)

@@ -28,18 +28,12 @@ void FakeServices::openAddress(const QString &address)
         onOpen(address);
 }
 
-QString FakeServices::httpGetText(const QString &address)
-{
-    // Canned bodies are decoded as the real client decodes a body without a named charset.
-    return HttpClient::decodeBody(httpGetBytes(address), {});
-}
-
-QByteArray FakeServices::httpGetBytes(const QString &address)
+void FakeServices::httpGet(const QString &address, QObject *, std::function<void(const HttpReply &)> done)
 {
     requested.append(address);
-    if (http)
-        return http(address);
-    return httpBodies.value(address);
+    // A canned body has no Content-Type: its text is read as the real client reads such a body.
+    const QByteArray body = http ? http(address) : httpBodies.value(address);
+    done(HttpReply{!body.isEmpty(), body, {}});
 }
 
 QSize FakeServices::screenSize() { return screen; }

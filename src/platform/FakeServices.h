@@ -23,8 +23,8 @@ public:
     void setClipboardText(const QString &text) override;
     QString clipboardText() override;
     void openAddress(const QString &address) override;
-    QString httpGetText(const QString &address) override;
-    QByteArray httpGetBytes(const QString &address) override;
+    // Answers at once, before it returns, from `http` or `httpBodies`.
+    void httpGet(const QString &address, QObject *context, std::function<void(const HttpReply &)> done) override;
     QSize screenSize() override;
     void wait(int ms) override;
 

@@ -3,37 +3,62 @@
 #include <QByteArray>
 #include <QString>
 
-// The program's two HTTP operations: GET an address and take its body as text or as bytes.
+#include <functional>
+
+class QObject;
+
+// What a GET brought back: the body and its Content-Type, or `ok` false on any failure.
+struct HttpReply
+{
+    bool ok = false;
+    QByteArray body;
+    QByteArray contentType;
+};
+
+// The program's HTTP: GET an address and take its body as text or as bytes.
 //
-// Each request is one HTTP/1.1 exchange on its own connection (TLS for https). The address's path
-// and query go out exactly as written; only what a request line cannot carry (spaces, control
-// characters, non-ASCII) is percent-encoded, as UTF-8. The request has no body, no cache on either
-// side, "Accept-Language: zh-cn" and a Referer equal to the address. Redirects are followed here,
-// at most `maxRedirects` of them and only to http or https.
+// Each request is one HTTP/1.1 exchange per hop, made by libcurl on a thread of its own, so the
+// user interface never waits inside the network. The address's path and query go out exactly as
+// written; only what a request line cannot carry (spaces, control characters, non-ASCII) is
+// percent-encoded, as UTF-8. The request has no body, no cache on either side,
+// "Accept-Language: zh-cn" and a Referer equal to the address. Proxies are taken from the
+// environment, as curl reads them.
+//
+// Redirects are followed here, at most `maxRedirects` of them, only to http or https, never from
+// https down to http, and never from a host on the internet into the user's own network
+// (loopback, private or link-local addresses).
 //
 // Every failure (no connection, refused, a time-out, a TLS error, a body cut off before its end,
-// an over-long body, too many redirects, a reply that is not HTTP) gives an empty result; a
-// server's error page is a complete body and is delivered.
-//
-// The caller is blocked until the body has been read, inside a nested event loop: the windows stay
-// painted and keep receiving input, so a handler that starts a request guards itself against a
-// second click and against its window being closed meanwhile (see ui/BusyGuard.h). Calls may nest
-// (another window's request started during this one).
+// an over-long body, a transfer coding other than chunked, too many or forbidden redirects, a
+// reply that is not HTTP, an address that is not plain http(s)) gives an empty result; a server's
+// error page is a complete body and is delivered.
 class HttpClient
 {
 public:
     struct Limits
     {
-        // Connecting, sending the request, and every wait for the next piece of the response may
-        // each take this long; a body that keeps arriving is never cut off by it.
+        // Connecting, and every wait for the next piece of the response, may each take this long;
+        // a body that keeps arriving is only stopped by `totalMs`.
         int timeoutMs = 18000;
         qint64 maxBodyBytes = 16 * 1024 * 1024; // a larger body is a failure, not exhausted memory
         int maxRedirects = 5;
+        int totalMs = 60000; // the whole request, every hop included
+        // PEM certificates to trust instead of the system's store; empty: the system's store.
+        QByteArray trustedCertificates;
     };
 
     HttpClient() = default;
-    explicit HttpClient(Limits limits) : m_limits(limits) {}
+    explicit HttpClient(Limits limits) : m_limits(std::move(limits)) {}
 
+    // Starts a GET and returns at once. `done` is called once, on the thread of `context`, when
+    // the request has ended; when `context` is destroyed first, the request is cancelled and
+    // `done` is never called. A null `context` means "until the reply": the caller's thread must
+    // run an event loop.
+    void get(const QString &address, QObject *context, std::function<void(const HttpReply &)> done) const;
+
+    // The same, for callers that must have the result before they go on: the caller waits in a
+    // local event loop (the windows stay painted). Empty when the application quits meanwhile.
+    HttpReply getNow(const QString &address) const;
     // The body decoded by decodeBody(), or empty on any failure.
     QString getText(const QString &address) const;
     // The body's bytes exactly as received, or empty on any failure.
@@ -42,15 +67,8 @@ public:
     // The text of a body: GBK (decoded as its superset GB18030) unless the Content-Type names
     // another charset or the body starts with a Unicode byte-order mark; cut at the first zero.
     static QString decodeBody(const QByteArray &body, const QByteArray &contentType);
+    static QString textOf(const HttpReply &reply) { return reply.ok ? decodeBody(reply.body, reply.contentType) : QString(); }
 
 private:
-    struct Reply
-    {
-        bool ok = false;
-        QByteArray body;
-        QByteArray contentType;
-    };
-    Reply get(const QString &address) const;
-
     Limits m_limits;
 };

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -25,4 +26,10 @@ QString programFiles::dataDirectory() { return existingDirectory(programDirector
 QString programFiles::iconThemeDirectory()
 {
     return existingDirectory(programDirectory() + kShare + QStringLiteral("/icons/hicolor"));
+}
+
+QString programFiles::privateTemporaryDirectory()
+{
+    static QTemporaryDir directory(QDir::tempPath() + QStringLiteral("/qihui-XXXXXX"));
+    return directory.isValid() ? directory.path() : QString();
 }

@@ -1,11 +1,14 @@
 #include "QtServices.h"
 
 #include "platform/HttpClient.h"
+#include "platform/ProgramFiles.h"
+#include "platform/WebAddress.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -71,26 +74,50 @@ void QtServices::setClipboardText(const QString &text) { QGuiApplication::clipbo
 
 QString QtServices::clipboardText() { return QGuiApplication::clipboard()->text(); }
 
+std::optional<QUrl> QtServices::openableUrl(const QString &address)
+{
+    if (const std::optional<QByteArray> web = webAddress::requestForm(address))
+        return QUrl::fromEncoded(*web);
+    const QString own = programFiles::privateTemporaryDirectory();
+    const QFileInfo file(address);
+    if (own.isEmpty() || !file.isAbsolute() || address.contains(QLatin1String("://")) || !file.isFile())
+        return std::nullopt;
+    // Judged by where the file really is, so no link or ".." leads out of the folder.
+    const QString real = file.canonicalFilePath();
+    if (QFileInfo(real).dir().canonicalPath() != QFileInfo(own).canonicalFilePath())
+        return std::nullopt;
+    return QUrl::fromLocalFile(real);
+}
+
 void QtServices::openAddress(const QString &address)
 {
-    const QFileInfo file(address);
-    const QUrl url = file.isAbsolute() && !address.contains(QLatin1String("://")) ? QUrl::fromLocalFile(address)
-                                                                                  : QUrl::fromUserInput(address);
-    if (!launch(url))
+    const std::optional<QUrl> url = openableUrl(address);
+    if (!url) {
+        message({refusedText(address), defaultMessageTitle(), MessageButtons::Ok, MessageIcon::Warning},
+                QApplication::activeWindow());
+        return;
+    }
+    if (!launch(*url))
         message({cannotOpenText(address), defaultMessageTitle(), MessageButtons::Ok, MessageIcon::Warning},
                  QApplication::activeWindow());
 }
 
 bool QtServices::launch(const QUrl &url) { return QDesktopServices::openUrl(url); }
 
+QString QtServices::refusedText(const QString &address)
+{
+    return QStringLiteral("没有打开“%1”：只能打开以 http:// 或 https:// 开头的网址。").arg(address);
+}
+
 QString QtServices::cannotOpenText(const QString &address)
 {
     return QStringLiteral("无法打开“%1”：没有找到可以打开它的程序。请先设置默认浏览器。").arg(address);
 }
 
-QString QtServices::httpGetText(const QString &address) { return m_http->getText(address); }
-
-QByteArray QtServices::httpGetBytes(const QString &address) { return m_http->getBytes(address); }
+void QtServices::httpGet(const QString &address, QObject *context, std::function<void(const HttpReply &)> done)
+{
+    m_http->get(address, context, std::move(done));
+}
 
 QSize QtServices::screenSize()
 {

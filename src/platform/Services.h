@@ -4,7 +4,11 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
+
+class QObject;
 class QWidget;
+struct HttpReply;
 
 // Results of a message box, as every caller compares them.
 enum MessageResult : int { Ok = 0, Cancel = 1, Abort = 2, Retry = 3, Ignore = 4, Yes = 5, No = 6 };
@@ -43,10 +47,10 @@ public:
     // Hands an address or a local file path to the system's default handler.
     virtual void openAddress(const QString &address) = 0;
 
-    // GET `address`; the body as text, or empty on any failure.
-    virtual QString httpGetText(const QString &address) = 0;
-    // GET `address`; the body bytes, or empty on any failure.
-    virtual QByteArray httpGetBytes(const QString &address) = 0;
+    // GET `address` without waiting for it: `done` runs later, on the caller's thread, with the
+    // reply (`ok` false on any failure). When `context` is destroyed first (its window closed),
+    // the request is cancelled and `done` never runs. HttpClient::textOf() gives the body's text.
+    virtual void httpGet(const QString &address, QObject *context, std::function<void(const HttpReply &)> done) = 0;
 
     virtual QSize screenSize() = 0;
 

@@ -4,6 +4,7 @@
 
 #include "gen/ReplaceAll.h"
 #include "gen/Templates.h"
+#include "platform/ProgramFiles.h"
 #include "platform/Services.h"
 #include "ui/CodeBox.h"
 #include "ui/EffectInputs.h"
@@ -11,9 +12,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 #include <QStringEncoder>
-#include <QTemporaryDir>
 
 const QString shopPreview::kFileName = QStringLiteral("cyl.htm");
 const QString shopPreview::kWord = QStringLiteral("特效代码");
@@ -31,33 +32,29 @@ QString &runDirectorySetting()
     return directory;
 }
 
-// A directory only this user can enter, made on first need and removed when the program ends.
-QString privateDirectory()
+// Creates a new file in `directory` with `bytes`: "cyl.htm", or "cyl-2.htm", "cyl-3.htm", … when
+// earlier pages of this run are still there for their browsers. Never opens an existing path, so
+// nothing placed at the name (a link to another file) is written through. The path, or empty.
+QString writeNewPage(const QString &directory, const QByteArray &bytes)
 {
-    static QTemporaryDir directory(QDir::tempPath() + QStringLiteral("/qihui-preview-XXXXXX"));
-    return directory.isValid() ? directory.path() : QString();
-}
-
-// Replaces the file's content; false when the file cannot be written.
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    const bool complete = file.write(bytes) == bytes.size();
-    file.close();
-    return complete && file.error() == QFile::NoError;
-}
-
-// The file's bytes up to the first zero byte; nothing when it cannot be read.
-QByteArray readText(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const QString base = QFileInfo(shopPreview::kFileName).completeBaseName();
+    const QString suffix = QFileInfo(shopPreview::kFileName).suffix();
+    for (int n = 1; n <= 1000; ++n) {
+        const QString name = n == 1 ? shopPreview::kFileName : QStringLiteral("%1-%2.%3").arg(base).arg(n).arg(suffix);
+        QFile file(QDir(directory).filePath(name));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            if (file.exists() || QFileInfo(file.fileName()).isSymLink())
+                continue;
+            return {};
+        }
+        const bool complete = file.write(bytes) == bytes.size();
+        file.close();
+        if (complete && file.error() == QFile::NoError)
+            return file.fileName();
+        file.remove();
         return {};
-    const QByteArray bytes = file.readAll();
-    const qsizetype zero = bytes.indexOf('\0');
-    return zero < 0 ? bytes : bytes.left(zero);
+    }
+    return {};
 }
 
 // `text` as the inside of a single-quoted JavaScript string that a page may document.write().
@@ -78,7 +75,7 @@ QByteArray shopPreview::pageBytes()
     // The stored page carries one more word, in a script that runs only when the marketplace's
     // seed did not define the widget library (offline): it becomes the tags that load the copy of
     // the library that came with the program, or else the one it keeps in the user's data folder.
-    // Never beside the page file, which is deleted three seconds after the browser got it.
+    // Never beside the page file.
     const QString stored = QStringDecoder(kEncoding).decode(templates::bytes(QStringLiteral("preview/page.htm")));
     const QString page = replaceAll(stored, kLibraryWord, scriptLiteral(WidgetRuntime::libraryScriptTags()));
     return QStringEncoder(kEncoding).encode(page);
@@ -87,7 +84,7 @@ QByteArray shopPreview::pageBytes()
 QString shopPreview::runDirectory()
 {
     const QString &set = runDirectorySetting();
-    return set.isEmpty() ? QCoreApplication::applicationDirPath() : set;
+    return set.isEmpty() ? programFiles::privateTemporaryDirectory() : set;
 }
 
 void shopPreview::setRunDirectory(const QString &directory) { runDirectorySetting() = directory; }
@@ -105,25 +102,21 @@ void shopPreview::previewGeneratedCode(EffectInputs &page)
 
 QString shopPreview::show(EffectInputs &page)
 {
-    const QByteArray constantPage = pageBytes();
-    QString path = QDir(runDirectory()).filePath(kFileName);
-    if (!writeFile(path, constantPage)) {
-        // An installed program may not write beside itself; the preview still has to work.
-        const QString fallback = privateDirectory();
-        if (!fallback.isEmpty() && writeFile(QDir(fallback).filePath(kFileName), constantPage))
-            path = QDir(fallback).filePath(kFileName);
+    // The page as text up to its first zero byte, with the code in place of the word, written once.
+    QByteArray constantPage = pageBytes();
+    const qsizetype zero = constantPage.indexOf('\0');
+    if (zero >= 0)
+        constantPage.truncate(zero);
+    const QString withCode = replaceAll(QStringDecoder(kEncoding).decode(constantPage), kWord, page.codeBox()->text());
+    const QString path = writeNewPage(runDirectory(), QStringEncoder(kEncoding).encode(withCode));
+    if (path.isEmpty()) {
+        page.services().message({QStringLiteral("无法写入预览页面文件：%1").arg(QDir::toNativeSeparators(runDirectory())),
+                                 QStringLiteral("预览错误"), MessageButtons::Ok, MessageIcon::Warning},
+                                page.window());
+        return {};
     }
-
-    // The page goes through its file and back, as text up to its first zero byte, so what the
-    // browser gets is exactly what the file held with the code in place of the word.
-    const QString pageText = QStringDecoder(kEncoding).decode(readText(path));
-    const QString withCode = replaceAll(pageText, kWord, page.codeBox()->text());
-    writeFile(path, QStringEncoder(kEncoding).encode(withCode));
-
-    Services &services = page.services();
-    services.openAddress(QDir::toNativeSeparators(path));
-    services.wait(kBrowserReadMs);
-    QFile::remove(path);
+    // The file stays until the program ends: a slow browser still finds it.
+    page.services().openAddress(QDir::toNativeSeparators(path));
     page.codeBox()->clear();
     return path;
 }

@@ -8,7 +8,7 @@ class EffectInputs;
 // Shows an effect's code the way a shop shows it: inside a local page that imitates a shop page of
 // the marketplace in its preview mode, opened in the default browser. The page loads the
 // marketplace's own stylesheets and scripts, so the widget markup of the code comes alive there.
-// The page file lives only while the browser reads it.
+// Each page file is new, in a directory only this user can enter, and stays until the program ends.
 namespace shopPreview {
 
 // The page file's name, and the word of the page that the code replaces (once).
@@ -17,24 +17,23 @@ extern const QString kWord;
 // The word of the stored page that becomes the tags loading the program's copy of the widget
 // library when the marketplace's own does not arrive.
 extern const QString kLibraryWord;
-inline constexpr int kBrowserReadMs = 3000;
 
 // The constant page as GBK bytes, with the tags of the program's copy of the widget library.
 QByteArray pageBytes();
 
-// Where the page file is written: the program's own directory, unless one was set.
+// Where the page files are written: a private directory of this user under the system's
+// temporary folder (mode 0700, removed when the program ends), unless one was set.
 QString runDirectory();
-// Writes the page file into `directory` instead (tests, scripts); empty restores the default.
+// Writes the page files into `directory` instead (tests); empty restores the default.
 void setRunDirectory(const QString &directory);
 
 // "预览效果" of the windows that preview the code they generated last: without code, the user
 // is asked to generate first and nothing is written; otherwise show().
 void previewGeneratedCode(EffectInputs &page);
 
-// Writes the page with the page's code box in place of the word, hands the file to the shell,
-// gives the browser three seconds to read it, deletes it and empties the code box. When the
-// run directory cannot be written (an installed program), the file goes to a private
-// directory of this user under the system's temporary folder instead. Returns the file's path.
+// Writes a new page file with the page's code box in place of the word, hands it to the shell and
+// empties the code box. Returns the file's path; when no file can be made, the user is told and
+// the path is empty.
 QString show(EffectInputs &page);
 
 } // namespace shopPreview

@@ -2,6 +2,7 @@
 
 #include "Couriers.h"
 #include "TrackingReply.h"
+#include "platform/HttpClient.h"
 #include "platform/Services.h"
 #include "ui/BusyGuard.h"
 #include "ui/WindowId.h"
@@ -69,17 +70,21 @@ QString ParcelTrackingWindow::queryAddress(const QString &service, const QString
 
 void ParcelTrackingWindow::query()
 {
-    BusyGuard guard(this);
-    if (!guard.acquired())
+    auto guard = std::make_shared<BusyGuard>(this);
+    if (!guard->acquired())
         return;
     const QString code = courierCode(controlText(m_named.widget(QStringLiteral("快递"))));
     const QString number = controlText(m_named.widget(QStringLiteral("快递单号")));
     // Without a number there is nothing to ask: the answer is the same "not found" at once.
-    const QString reply
-        = number.trimmed().isEmpty() ? QString() : m_services.httpGetText(queryAddress(m_service, m_key, code, number));
-    if (!guard.windowAlive())
-        return;
+    if (number.trimmed().isEmpty())
+        return showReply(QString());
+    // The request goes with the window; the guard ignores a second click until the answer.
+    m_services.httpGet(queryAddress(m_service, m_key, code, number), this,
+                       [this, guard](const HttpReply &reply) { showReply(HttpClient::textOf(reply)); });
+}
 
+void ParcelTrackingWindow::showReply(const QString &reply)
+{
     const QList<TrackingRecord> found = parseTrackingReply(reply);
     auto *records = m_named.get<QTreeWidget>(QStringLiteral("记录"));
     for (const TrackingRecord &record : found) {

@@ -21,6 +21,7 @@ public:
 
 private:
     void query();
+    void showReply(const QString &reply);
 
     Services &m_services;
     const QString m_service;

@@ -5,18 +5,17 @@
 
 // Marks a window as running a request for as long as the guard lives.
 //
-// A request blocks its handler in a nested event loop while the windows keep receiving input, so
-// the user can click again or close the window before the handler resumes. A handler that starts
-// a request therefore begins with a guard on its window and returns at once when the guard was
-// not acquired (that window already runs a request: the click is ignored). When the request has
-// returned, it touches its window only if windowAlive() still holds:
+// A request runs while the window keeps receiving input, so the user can click again or close
+// the window before the answer arrives. A handler that starts a request therefore begins with a
+// guard on its window and returns at once when the guard was not acquired (that window already
+// runs a request: the click is ignored). The guard travels with the request's callback, and the
+// request's context is the window (or an object that goes with it), so a closed window cancels
+// its request and the callback never runs:
 //
-//     BusyGuard guard(this);
-//     if (!guard.acquired())
+//     auto guard = std::make_shared<BusyGuard>(this);
+//     if (!guard->acquired())
 //         return;
-//     const QString text = services.httpGetText(address);
-//     if (!guard.windowAlive())
-//         return; // closed meanwhile: `this` is gone
+//     services.httpGet(address, this, [this, guard](const HttpReply &reply) { … });
 //
 // The mark is kept on the window itself, so it is shared by every control of that window, other
 // windows are not affected, and it disappears with the window.

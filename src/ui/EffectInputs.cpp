@@ -3,6 +3,7 @@
 #include "ClickLabel.h"
 #include "CodeBox.h"
 #include "ColourPicker.h"
+#include "gen/AddressSlots.h"
 #include "ui/ProgressNotice.h"
 #include "platform/Services.h"
 
@@ -100,7 +101,7 @@ void EffectInputs::generate(const QString &templateText, const SubstitutionList 
     box->clear();
     // The intermediate texts of the steps are not observable, so they stay in a string and the
     // code box receives the result once.
-    box->setText(applySubstitutions(templateText, steps));
+    box->setText(addressSlots::fill(templateText, steps));
     m_services.setClipboardText(box->text());
     notice.close();
     m_services.message({generatedMessageText(), QStringLiteral("成功生成"), MessageButtons::Ok, MessageIcon::None},

@@ -4,6 +4,7 @@
 #include "EffectInputs.h"
 #include "NamedControls.h"
 #include "PictureBox.h"
+#include "PictureFetch.h"
 #include "platform/Services.h"
 
 #include <QFrame>
@@ -85,21 +86,25 @@ ImageCheckPanel::ImageCheckPanel(EffectInputs &page, Options options, QList<Fiel
 
 void ImageCheckPanel::check()
 {
-    // The fetch runs the event loop: a second click meanwhile, or another request of the same
-    // window, is ignored.
-    BusyGuard guard(m_inputs.window());
-    if (!guard.acquired())
+    // While the picture is on its way, a second click, or another request of the same window, is
+    // ignored.
+    auto guard = std::make_shared<BusyGuard>(m_inputs.window());
+    if (!guard->acquired())
         return;
     if (m_options.showFrameOnCheck)
         setVisible({m_options.frame}, true);
-    if (m_options.fetchFirst && !fetchPicture(guard))
-        return;
+    if (m_options.fetchFirst)
+        return showPicture(guard, [this] { compare(); });
+    compare();
+    showPicture(guard, {});
+}
+
+void ImageCheckPanel::compare()
+{
     if (paintMatches())
         setVisible(m_options.shownOnMatch, true);
     if (!m_options.captionHolder.isEmpty())
         m_inputs.setText(m_options.captionLabel, m_inputs.text(m_options.captionHolder));
-    if (!m_options.fetchFirst)
-        fetchPicture(guard);
 }
 
 void ImageCheckPanel::reset()
@@ -128,23 +133,21 @@ bool ImageCheckPanel::paintMatches()
     return matched;
 }
 
-bool ImageCheckPanel::fetchPicture(const BusyGuard &guard)
+void ImageCheckPanel::showPicture(std::shared_ptr<BusyGuard> guard, std::function<void()> then)
 {
     auto *box = m_inputs.named().get<PictureBox>(m_options.pictureBox);
     // The last picture must not stand beside the new caption while the new one is on its way.
     box->clear();
-    const QString address = m_inputs.text(m_options.addressHolder);
-    if (address.isEmpty())
-        return true;
-    const quint64 resets = m_resets;
-    const QByteArray bytes = m_inputs.services().httpGetBytes(address);
-    if (!guard.windowAlive())
-        return false; // the panel went with its window
-    // A picture that arrives after the panel was closed belongs to no check any more.
-    if (m_resets != resets)
-        return false;
-    box->showBytes(bytes);
-    return true;
+    // The request goes with the panel, and the panel with its window.
+    fetchPicture(m_inputs.services(), m_inputs.text(m_options.addressHolder), this,
+                 [this, box, guard, then = std::move(then), resets = m_resets](const QByteArray &bytes) {
+                     // A picture that arrives after the panel was closed belongs to no check any more.
+                     if (m_resets != resets)
+                         return;
+                     box->showBytes(bytes);
+                     if (then)
+                         then();
+                 });
 }
 
 void ImageCheckPanel::setVisible(const QStringList &names, bool visible)

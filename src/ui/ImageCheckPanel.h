@@ -6,6 +6,8 @@
 #include <QRect>
 #include <QSize>
 
+#include <functional>
+#include <memory>
 #include <optional>
 
 class BusyGuard;
@@ -97,9 +99,11 @@ public:
 
 private:
     bool paintMatches();
-    // Shows the picture at the address holder's address; false when the window closed or the
-    // panel was reset while the request ran.
-    bool fetchPicture(const BusyGuard &guard);
+    // The steps after the picture (or before it, as the options say).
+    void compare();
+    // Shows the picture at the address holder's address, then runs `then`; neither when the
+    // window closed or the panel was reset while the request ran. The guard is held until then.
+    void showPicture(std::shared_ptr<BusyGuard> guard, std::function<void()> then);
     void setVisible(const QStringList &names, bool visible);
 
     EffectInputs &m_inputs;

@@ -1,7 +1,11 @@
 #include "LazyBrowser.h"
 
 #include <QResizeEvent>
+#include "platform/WebAddress.h"
+
 #include <QWebEnginePage>
+#include <QWebEngineScript>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 
 LazyBrowser::LazyBrowser(QWidget *parent) : QWidget(parent) {}
@@ -17,7 +21,18 @@ void LazyBrowser::navigate(const QString &address)
         m_view->setGeometry(rect());
         m_view->show();
         connect(m_view, &QWebEngineView::loadFinished, this, &LazyBrowser::onLoadFinished);
+        if (!m_note.isEmpty()) {
+            // A picture needs no scripts, and what it shows must not reach the user's files.
+            QWebEngineSettings *settings = m_view->settings();
+            settings->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
+            settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
+            settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+            settings->setAttribute(QWebEngineSettings::PluginsEnabled, false);
+        }
     }
+    // Only a plain web address is loaded for a picture: nothing of the disk, no other scheme.
+    if (!m_note.isEmpty() && !webAddress::isPlain(address))
+        return showNote();
     m_view->setUrl(QUrl::fromUserInput(address));
 }
 
@@ -35,7 +50,9 @@ void LazyBrowser::onLoadFinished(bool ok)
         return;
     }
     const QString address = m_address;
-    m_view->page()->runJavaScript(QStringLiteral("document.contentType"), [this, address](const QVariant &type) {
+    // Asked in the program's own script world: the page's scripts are off.
+    m_view->page()->runJavaScript(QStringLiteral("document.contentType"), QWebEngineScript::ApplicationWorld,
+                                  [this, address](const QVariant &type) {
         if (address != m_address || m_showingNote)
             return; // another address was asked for meanwhile
         if (type.toString().startsWith(QLatin1String("image/")))

@@ -16,6 +16,8 @@ public:
     void navigate(const QString &address);
     // For a browser that shows pictures: when an address cannot be fetched or what arrives is
     // not a picture, `note` is shown in its place instead of the engine's error or the page.
+    // Such a browser runs no scripts of its pages, gives them no access to files, and loads only
+    // plain web addresses (see webAddress::isPlain): anything else shows the note at once.
     void setPicturesOnly(const QString &note);
     // Whether the note stands in place of the last address.
     bool showingNote() const { return m_showingNote; }

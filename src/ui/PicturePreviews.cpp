@@ -3,6 +3,7 @@
 #include "BusyGuard.h"
 #include "EffectInputs.h"
 #include "PictureBox.h"
+#include "PictureFetch.h"
 #include "platform/Services.h"
 
 #include <QTimer>
@@ -35,30 +36,41 @@ void PicturePreviews::clearBoxes()
 
 void PicturePreviews::drain()
 {
-    BusyGuard guard(m_inputs.window());
-    if (!guard.acquired()) {
-        // Either our own loop below runs and takes the request in turn, or another request of the
-        // window does: then try again once it is likely over.
+    if (m_running)
+        return; // the running chain takes the new request in turn
+    auto guard = std::make_shared<BusyGuard>(m_inputs.window());
+    if (!guard->acquired()) {
+        // Another request of the window (a demonstration, a picture check) runs: try again once
+        // it is likely over.
         QTimer::singleShot(kRetryMs, this, [this] {
             if (!m_pending.isEmpty())
                 drain();
         });
         return;
     }
-    while (!m_pending.isEmpty()) {
-        const QString field = m_pending.takeFirst();
-        const QString address = m_inputs.text(field);
-        const QByteArray bytes = address.isEmpty() ? QByteArray() : m_inputs.services().httpGetBytes(address);
-        if (!guard.windowAlive())
-            return; // the window closed while the picture was on its way
+    m_running = true;
+    next(guard);
+}
+
+void PicturePreviews::next(const std::shared_ptr<BusyGuard> &guard)
+{
+    if (m_pending.isEmpty()) {
+        m_running = false;
+        return;
+    }
+    const QString field = m_pending.takeFirst();
+    const QString address = m_inputs.text(field);
+    // The request goes with this object, and so with the window.
+    fetchPicture(m_inputs.services(), address, this, [this, guard, field, address](const QByteArray &bytes) {
         if (m_inputs.text(field) != address) {
             // Changed or cleared meanwhile: the box shows what the field holds now.
             if (!m_pending.contains(field))
                 m_pending.append(field);
-            continue;
+        } else {
+            m_inputs.named().get<PictureBox>(boxOf(field))->showBytes(bytes);
         }
-        m_inputs.named().get<PictureBox>(boxOf(field))->showBytes(bytes);
-    }
+        next(guard);
+    });
 }
 
 QString PicturePreviews::boxOf(const QString &field) const

@@ -4,15 +4,18 @@
 #include <QPair>
 #include <QStringList>
 
+#include <memory>
+
+class BusyGuard;
 class EffectInputs;
 
 // Small picture boxes that show what their address fields point at: when a field loses the focus,
 // the bytes at its address are fetched and shown in its box. An empty address, a failed fetch or
 // bytes that are no picture leave the box empty.
 //
-// A fetch runs the event loop, so the user may leave another field, or change this one, while a
-// picture is on its way: requests wait in order, and a box never shows a picture for an address
-// its field no longer holds.
+// The user may leave another field, or change this one, while a picture is on its way: requests
+// wait in order, and a box never shows a picture for an address its field no longer holds. An
+// address that is not a plain web address shows nothing.
 class PicturePreviews : public QObject
 {
     Q_OBJECT
@@ -27,9 +30,11 @@ public:
 
 private:
     void drain();
+    void next(const std::shared_ptr<BusyGuard> &guard);
     QString boxOf(const QString &field) const;
 
     EffectInputs &m_inputs;
     QList<QPair<QString, QString>> m_fields;
     QStringList m_pending;
+    bool m_running = false; // a chain of requests works through m_pending
 };

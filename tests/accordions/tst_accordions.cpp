@@ -2,6 +2,7 @@
 // (five panels with prices, in-window picture panel). Their own rules through the real windows,
 // and their code run with the bundled widget library: the title bars are the triggers, and
 // hovering one opens its panel.
+#include "gen/AddressSlots.h"
 #include "app/MainWindow.h"
 #include "platform/FakeServices.h"
 #include "preview/ImageViewer.h"
@@ -465,7 +466,10 @@ void TestAccordions::badInputStillGenerates()
     const QString typed = text(window, field); // what the field holds after the paste
     const QString code = f.generate(window);
     QVERIFY(!code.isEmpty());
-    QVERIFY(code.contains(typed));
+    // An address goes in with blanks around it dropped and what would end its slot encoded.
+    const QString tag = QString::fromLatin1(QTest::currentDataTag());
+    const bool address = tag.contains(QLatin1String("link")) || tag.contains(QLatin1String("picture"));
+    QVERIFY(code.contains(address ? addressSlots::encoded(typed) : typed));
     QCOMPARE(f.services.messages.size(), 1);
     for (const QString &entry : std::as_const(before)) {
         const QString name = entry.section(u'=', 0, 0);

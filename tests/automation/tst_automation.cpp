@@ -286,6 +286,8 @@ void TestAutomation::brandingFromGivenIni()
     QCOMPARE(result.out, (QStringList{QStringLiteral("title=〖苍隼软件〗绮绘工坊-【全屏轮播】（客服旺旺：vu）"),
                                       QStringLiteral("编辑框_网店地址=http://agent.example/"),
                                       QStringLiteral("编辑框_链接03=http://agent.example/")}));
+    // The script's branding file is read where it lies: the user's working copy is not written.
+    QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("config/qihui/vardomel.ini"))));
 }
 
 void TestAutomation::errorsNameFileAndLine_data()

@@ -15,6 +15,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 #include <optional>
 
 namespace {
@@ -62,6 +66,7 @@ private Q_SLOTS:
     void brandingReachesEveryTitle_data();
     void brandingReachesEveryTitle();
     void workingCopyIsRefreshed();
+    void onlyRegularFilesOfReasonableSizeAreRead();
     void serviceSection_data();
     void serviceSection();
 };
@@ -112,6 +117,16 @@ void TestBranding::iniReading_data()
     QTest::newRow("trail byte looking like ]") << gbk("[沒落]\nk=1\n") << "沒落" << "k" << V("1");
     QTest::newRow("UTF-8 with byte-order mark") << QByteArray("\xEF\xBB\xBF") + QStringLiteral("[服务]\r\n演示服务器：=x\r\n").toUtf8()
                                                 << "服务" << "演示服务器：" << V("x");
+    {
+        const QString text = QStringLiteral("[服务]\r\n演示服务器：=𠀀x\r\n");
+        QByteArray little("\xFF\xFE"), big("\xFE\xFF");
+        for (const QChar c : text) {
+            little.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
+            big.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xFF));
+        }
+        QTest::newRow("UTF-16 little endian with mark") << little << "服务" << "演示服务器：" << V("𠀀x");
+        QTest::newRow("UTF-16 big endian with mark") << big << "服务" << "演示服务器：" << V("𠀀x");
+    }
     QTest::newRow("UTF-8 without mark is read as GBK")
         << QStringLiteral("[服务]\r\n演示服务器：=x\r\n").toUtf8() << "服务" << "演示服务器：" << V();
     QTest::newRow("lead byte without its trail byte") << QByteArray("[s]\r\na=\x81\r\nk=1\r\n") << "s" << "k" << V("1");
@@ -270,6 +285,34 @@ void TestBranding::workingCopyIsRefreshed()
     QCOMPARE(branding.contact, constants::kMakerContact);
     QCOMPARE(branding.serviceLink, kMakerChat);
     QCOMPARE(readFile(sourcePath), agent);
+}
+
+void TestBranding::onlyRegularFilesOfReasonableSizeAreRead()
+{
+    QTemporaryDir dir;
+    const QByteArray agent = agentFile("vu");
+    const QString regular = dir.filePath("regular.ini");
+    writeFile(regular, agent);
+    QCOMPARE(brandingFrom(IniFile::read(regular)).contact, QStringLiteral("vu"));
+
+    // Just over the limit, with the agent's values at its start: not read, not copied.
+    const QString large = dir.filePath("large.ini");
+    writeFile(large, agent + QByteArray(IniFile::kMaxFileBytes + 1 - agent.size(), ';'));
+    QVERIFY(!IniFile::readBytes(large));
+    QCOMPARE(brandingFrom(IniFile::read(large)).contact, constants::kMakerContact);
+    writeFile(large.left(large.size() - 4) + "-at-limit.ini", agent + QByteArray(IniFile::kMaxFileBytes - agent.size(), ';'));
+    QCOMPARE(brandingFrom(IniFile::read(large.left(large.size() - 4) + "-at-limit.ini")).contact, QStringLiteral("vu"));
+
+    // A folder, and a pipe that nobody writes to (reading it would wait for ever).
+    QCOMPARE(brandingFrom(IniFile::read(dir.path())).contact, constants::kMakerContact);
+#ifdef Q_OS_UNIX
+    const QString pipe = dir.filePath("pipe.ini");
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    QCOMPARE(brandingFrom(IniFile::read(pipe)).contact, constants::kMakerContact);
+    const QString copy = dir.filePath("copy/vardomel.ini");
+    writeFile(copy, agentFile("岚栖旗舰店"));
+    QCOMPARE(loadBranding(pipe, copy).contact, QStringLiteral("岚栖旗舰店")); // the older copy stays
+#endif
 }
 
 void TestBranding::serviceSection_data()

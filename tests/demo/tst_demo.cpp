@@ -51,14 +51,16 @@ struct ScriptLikeServices : FakeServices
 
     ScriptLikeServices()
     {
-        http = [this](const QString &address) { return client.getBytes(address); };
         onOpen = [this](const QString &path) {
             QFile file(path);
             if (file.open(QIODevice::ReadOnly))
                 shownPage = QStringDecoder("GB18030").decode(file.readAll());
         };
     }
-    QString httpGetText(const QString &address) override { return client.getText(address); }
+    void httpGet(const QString &address, QObject *context, std::function<void(const HttpReply &)> done) override
+    {
+        client.get(address, context, std::move(done));
+    }
 };
 
 ServiceAddresses pointingAt(quint16 port)
@@ -150,12 +152,13 @@ void TestDemo::posterPreviewsTheServersCode()
     auto *button = poster->findChild<QWidget *>("按钮_预览效果");
     QVERIFY(button->isEnabled());
     QTest::mouseClick(button, Qt::LeftButton);
+    QTRY_COMPARE(services.opened.size(), 1);
 
     QCOMPARE(server.paths, QStringList{"/xiaoguoyanshi/02.asp"});
     QCOMPARE(services.opened.size(), 1);
     QVERIFY(services.shownPage.contains(QStringLiteral("<div class=\"演示\"><a href=\"http://agent.taobao.com/\">店铺</a></div>")));
     QVERIFY(!services.shownPage.contains(shopPreview::kWord));
-    QVERIFY(!QFile::exists(services.opened[0]));
+    QVERIFY(QFile::exists(services.opened[0])); // kept for a slow browser until the program ends
     QVERIFY(controlText(poster->findChild<QWidget *>("编辑框_代码")).isEmpty());
     QVERIFY(services.messages.isEmpty());
 }
@@ -172,7 +175,7 @@ void TestDemo::serverDownGivesAnEmptyModule()
     MainWindow main(services, kAgent, pointingAt(closedPort));
     QWidget *window = main.openFromCatalogue("按钮14");
     QTest::mouseClick(window->findChild<QWidget *>("按钮_预览效果"), Qt::LeftButton);
-    QCOMPARE(services.opened.size(), 1);
+    QTRY_COMPARE(services.opened.size(), 1);
     QVERIFY(services.shownPage.contains(QStringLiteral("<span></span>")));
     QVERIFY(services.messages.isEmpty());
 }

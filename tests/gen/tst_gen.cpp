@@ -1,3 +1,4 @@
+#include "gen/AddressSlots.h"
 #include "gen/ColourText.h"
 #include "gen/CompiledTemplate.h"
 #include "gen/Numbers.h"
@@ -42,6 +43,10 @@ class TestGen : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void addressSlots_data();
+    void addressSlots();
+    void addressesCannotLeaveTheirSlot_data();
+    void addressesCannotLeaveTheirSlot();
     void leadingNumber_data();
     void leadingNumber();
     void numberText_data();
@@ -396,6 +401,57 @@ void TestGen::templateLoadsByteForByte()
     QVERIFY(templates::load(QStringLiteral("no/such/template.html")).isEmpty());
     // Every load of a template shares one string.
     QCOMPARE(templates::load(path).constData(), text.constData());
+}
+
+void TestGen::addressSlots_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("slot"); // whether the word 图址 stands in an address slot
+    QTest::newRow("link") << "<a href=\"图址\">x</a>" << true;
+    QTest::newRow("picture") << "<img src='图址' />" << true;
+    QTest::newRow("lazy picture, blanks around =") << "<img data-ks-lazyload = \"图址\">" << true;
+    QTest::newRow("upper-case tag and attribute") << "<IMG SRC=\"图址\">" << true;
+    QTest::newRow("inside a longer address") << "<a href=\"http://s.example/search?q=1&k=图址\">" << true;
+    QTest::newRow("CSS url") << "<div style=\"background:#fff url(图址) no-repeat\">" << true;
+    QTest::newRow("CSS url, quoted") << "<div style=\"background-image: url('图址')\">" << true;
+    QTest::newRow("text of a link") << "<a href=\"x\">图址</a>" << false;
+    QTest::newRow("title attribute") << "<a title=\"图址\">" << false;
+    QTest::newRow("style colour") << "<div style=\"color:图址\">" << false;
+    QTest::newRow("widget configuration") << "<div data-widget-config=\"{'effect':'图址'}\">" << false;
+    QTest::newRow("quoted words in text") << "<p>he said \"图址\"</p>" << false;
+    QTest::newRow("once as text, once as link") << "<p>图址</p><a href=\"图址\">" << true;
+    QTest::newRow("absent") << "<a href=\"x\">" << false;
+}
+
+void TestGen::addressSlots()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, slot);
+    QCOMPARE(addressSlots::inAddressSlot(text, QStringLiteral("图址")), slot);
+}
+
+void TestGen::addressesCannotLeaveTheirSlot_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("link"); // what stands in the link's href
+    QTest::newRow("plain address") << "https://shop.example/item.htm?id=1&a=b" << "https://shop.example/item.htm?id=1&a=b";
+    QTest::newRow("blanks around") << "  http://img.example/a.jpg\r\n" << "http://img.example/a.jpg";
+    QTest::newRow("quote and markup") << "x\" onmouseover=\"alert(1)\"><script>" << "x%22%20onmouseover=%22alert(1)%22%3E%3Cscript%3E";
+    QTest::newRow("single quote, backquote") << "a'b`c" << "a%27b%60c";
+    QTest::newRow("ideographic space") << "a\u3000b" << "a%E3%80%80b";
+    QTest::newRow("Chinese stays") << "http://店.example/宝贝" << "http://店.example/宝贝";
+}
+
+void TestGen::addressesCannotLeaveTheirSlot()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, link);
+    const QString text = QStringLiteral("<a href=\"链址\" title=\"题字\">题字</a>");
+    const QString title = QStringLiteral("<b>\"新品\"</b>");
+    const QString code = addressSlots::fill(text, {{QStringLiteral("链址"), [typed] { return typed; }},
+                                                   {QStringLiteral("题字"), [title] { return title; }}});
+    // The text field keeps what the owner typed, markup included.
+    QCOMPARE(code, QStringLiteral("<a href=\"%1\" title=\"%2\">%2</a>").arg(link, title));
 }
 
 QTEST_GUILESS_MAIN(TestGen)

@@ -1,4 +1,5 @@
 #include "platform/HttpClient.h"
+#include "platform/WebAddress.h"
 #include "ui/BusyGuard.h"
 
 #include <QBuffer>
@@ -28,7 +29,12 @@ namespace {
 constexpr int timeoutMs = 600;
 constexpr qint64 bodyLimit = 4096;
 
-HttpClient::Limits testLimits() { return {timeoutMs, bodyLimit, 5}; }
+// The whole request may take this long in the tests.
+constexpr int totalMs = 2500;
+// The client checks for a stalled transfer about once a second.
+constexpr int stallCheckMs = 1100;
+
+HttpClient::Limits testLimits() { return {timeoutMs, bodyLimit, 5, totalMs, {}}; }
 
 QByteArray gbk(const QString &text) { return QStringEncoder("GB18030").encode(text); }
 
@@ -319,6 +325,26 @@ void addRoutes(TestServer &server)
         socket->write(head("200 OK", "Transfer-Encoding: chunked\r\n") + "4\r\nabcdef\r\n0\r\n\r\n");
         socket->disconnectFromHost();
     });
+    server.route("/many-chunks/", [](QTcpSocket *socket, const Received &request) {
+        socket->write(chunked(QByteArray(lastNumber(request.target), 'a'), 1).join());
+        socket->disconnectFromHost();
+    });
+    // One byte at a time, each well inside the stall time-out, for ever.
+    server.route("/drip", [](QTcpSocket *socket, const Received &) {
+        socket->write(head("200 OK", "Content-Length: 100000\r\n"));
+        pace(socket, QList<QByteArray>(1000, "a"), timeoutMs / 3);
+    });
+    server.route("/coding/", [](QTcpSocket *socket, const Received &request) {
+        const QByteArray coding = request.target.mid(request.target.lastIndexOf('/') + 1).replace('+', ' ');
+        QList<QByteArray> pieces = chunked(gbk(demoCode), 16);
+        pieces.first().replace("Transfer-Encoding: chunked", QByteArray("Transfer-Encoding: ").append(coding));
+        socket->write(pieces.join());
+        socket->disconnectFromHost();
+    });
+    server.route("/huge-chunk", [](QTcpSocket *socket, const Received &) {
+        socket->write(head("200 OK", "Transfer-Encoding: chunked\r\n") + "7ffffffffffffff0\r\nabc\r\n");
+        socket->disconnectFromHost();
+    });
     server.route("/not-http", [](QTcpSocket *socket, const Received &) {
         socket->write("<html>hello</html>\r\n\r\n");
         socket->disconnectFromHost();
@@ -434,6 +460,15 @@ private Q_SLOTS:
     void connectingIsBounded();
     void quittingDuringRequestGivesNothing();
 
+    void manySmallChunks();
+    void aDripIsStoppedByTheTotalDeadline();
+    void redirectsStayOnTheSafeSide();
+    void redirectRules_data();
+    void redirectRules();
+    void addressRules_data();
+    void addressRules();
+    void requestsRunOffTheCallersThread();
+    void destroyingTheContextCancels();
     void busyGuardMarksOneWindow();
     void secondClickInTheSameWindowIsIgnored();
     void closingTheWindowDuringItsRequest_data();
@@ -532,6 +567,11 @@ void TestHttp::failuresGiveNothing_data()
     QTest::newRow("redirect to ftp://") << "{server}/to-ftp";
     QTest::newRow("TLS handshake fails") << "{tls}/gbk";
     QTest::newRow("not an HTTP response") << "{server}/not-http";
+    QTest::newRow("transfer coding not chunked") << "{server}/coding/notchunked";
+    QTest::newRow("gzip under chunked") << "{server}/coding/gzip,+chunked";
+    QTest::newRow("chunk size near 2^63") << "{server}/huge-chunk";
+    QTest::newRow("backslash before a user name") << "{server}\\@example.com/gbk";
+    QTest::newRow("user name") << "{userinfo}/gbk";
     QTest::newRow("ftp address") << "ftp://127.0.0.1/gbk";
     QTest::newRow("file address") << "file:///etc/hostname";
     QTest::newRow("no scheme") << "127.0.0.1/gbk";
@@ -542,6 +582,7 @@ void TestHttp::failuresGiveNothing()
 {
     QFETCH(QString, address);
     address.replace(QLatin1String("{server}"), m_server->base())
+        .replace(QLatin1String("{userinfo}"), QString(m_server->base()).replace(QLatin1String("//"), QLatin1String("//user:pw@")))
         .replace(QLatin1String("{closed}"), QStringLiteral("http://127.0.0.1:%1").arg(closedPort()))
         .replace(QLatin1String("{tls}"), QString(m_server->base()).replace(QLatin1String("http:"), QLatin1String("https:")));
     HttpClient client(testLimits());
@@ -549,8 +590,10 @@ void TestHttp::failuresGiveNothing()
     clock.start();
     QCOMPARE(client.getText(address), QString());
     QCOMPARE(client.getBytes(address), QByteArray());
+    if (address.contains(u'@'))
+        QCOMPARE(m_server->received.size(), 0); // fetched from nowhere rather than from another host
     // Each of the two calls ends within about one time-out.
-    QVERIFY2(clock.elapsed() < 2 * (timeoutMs + 1000), qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(clock.elapsed() < 2 * (timeoutMs + stallCheckMs + 300), qPrintable(QString::number(clock.elapsed())));
 }
 
 void TestHttp::requestAsTheServerReceivesIt_data()
@@ -637,12 +680,9 @@ void TestHttp::httpsIsSpokenAndVerified()
     QCOMPARE(client.getText(address), QString());
     QCOMPARE(secure.received.size(), 0);
 
-    const QSslConfiguration original = QSslConfiguration::defaultConfiguration();
-    const auto restore = qScopeGuard([&] { QSslConfiguration::setDefaultConfiguration(original); });
-    QSslConfiguration trusting = original;
-    trusting.addCaCertificate(testCertificate());
-    QSslConfiguration::setDefaultConfiguration(trusting);
-    QCOMPARE(client.getText(address), demoCode);
+    HttpClient::Limits trusting = testLimits();
+    trusting.trustedCertificates = testCertificatePem;
+    QCOMPARE(HttpClient(trusting).getText(address), demoCode);
     QCOMPARE(secure.received.size(), 1);
     QCOMPARE(secure.received.first().header("Referer"), address.toLatin1());
     QCOMPARE(secure.received.first().header("Host"), QStringLiteral("127.0.0.1:%1").arg(QUrl(address).port()).toLatin1());
@@ -687,7 +727,7 @@ void TestHttp::connectingIsBounded()
     QElapsedTimer clock;
     clock.start();
     QCOMPARE(client.getText(QStringLiteral("http://127.0.0.1:%1/gbk").arg(full.serverPort())), QString());
-    QVERIFY2(clock.elapsed() < timeoutMs + 1000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(clock.elapsed() < timeoutMs + stallCheckMs + 300, qPrintable(QString::number(clock.elapsed())));
 }
 
 void TestHttp::quittingDuringRequestGivesNothing()
@@ -704,11 +744,153 @@ void TestHttp::quittingDuringRequestGivesNothing()
         QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
         QCoreApplication::exec();
     });
-    HttpClient client({60000, bodyLimit, 5});
+    HttpClient client({60000, bodyLimit, 5, 60000, {}});
     QElapsedTimer clock;
     clock.start();
     QCOMPARE(client.getText(m_server->url(QStringLiteral("/quit"))), QString());
     QVERIFY(clock.elapsed() < 10000);
+}
+
+void TestHttp::manySmallChunks()
+{
+    HttpClient::Limits limits = testLimits();
+    limits.maxBodyBytes = 1 << 20;
+    QCOMPARE(HttpClient(limits).getBytes(m_server->url(QStringLiteral("/many-chunks/20000"))), QByteArray(20000, 'a'));
+}
+
+void TestHttp::aDripIsStoppedByTheTotalDeadline()
+{
+    HttpClient::Limits limits = testLimits();
+    limits.maxBodyBytes = 1 << 20;
+    HttpClient client(limits);
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(client.getText(m_server->url(QStringLiteral("/drip"))), QString());
+    // Never silent for a stall time-out, so only the deadline of the whole request ends it.
+    QVERIFY2(clock.elapsed() >= totalMs - 100, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(clock.elapsed() < totalMs + stallCheckMs, qPrintable(QString::number(clock.elapsed())));
+}
+
+void TestHttp::redirectsStayOnTheSafeSide()
+{
+    TestServer secure(true);
+    QVERIFY(secure.isListening());
+    addRoutes(secure);
+    secure.route("/down", [&](QTcpSocket *socket, const Received &) {
+        answer(socket, "302 Found", "Location: " + m_server->url(QStringLiteral("/gbk")).toLatin1() + "\r\n", "");
+    });
+    m_server->route("/up", [&](QTcpSocket *socket, const Received &) {
+        answer(socket, "302 Found", "Location: " + secure.url(QStringLiteral("/gbk")).toLatin1() + "\r\n", "");
+    });
+    HttpClient::Limits trusting = testLimits();
+    trusting.trustedCertificates = testCertificatePem;
+    const HttpClient client(trusting);
+
+    // From https down to http: not followed, nothing asked of the plain server.
+    QCOMPARE(client.getText(secure.url(QStringLiteral("/down"))), QString());
+    QCOMPARE(m_server->received.size(), 0);
+    // Up to https is fine.
+    QCOMPARE(client.getText(m_server->url(QStringLiteral("/up"))), demoCode);
+    QCOMPARE(secure.received.size(), 2);
+}
+
+void TestHttp::redirectRules_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<bool>("fromInternal");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<bool>("toInternal");
+    QTest::addColumn<bool>("allowed");
+    QTest::newRow("internet to internet") << "http://a.example/" << false << "https://b.example/" << false << true;
+    QTest::newRow("internet into the user's network") << "http://a.example/" << false << "http://b.example/" << true << false;
+    QTest::newRow("inside the user's network") << "http://127.0.0.1/" << true << "http://192.168.1.2/" << true << true;
+    QTest::newRow("from the user's network out") << "http://10.0.0.1/" << true << "http://b.example/" << false << true;
+    QTest::newRow("https down to http") << "https://a.example/" << false << "http://a.example/" << false << false;
+    QTest::newRow("https to https") << "HTTPS://a.example/" << false << "https://b.example/" << false << true;
+    QTest::newRow("to ftp") << "http://a.example/" << false << "ftp://a.example/" << false << false;
+}
+
+void TestHttp::redirectRules()
+{
+    QFETCH(QString, from);
+    QFETCH(bool, fromInternal);
+    QFETCH(QString, to);
+    QFETCH(bool, toInternal);
+    QFETCH(bool, allowed);
+    QCOMPARE(webAddress::redirectAllowed(QUrl(from), fromInternal, QUrl(to), toInternal), allowed);
+}
+
+void TestHttp::addressRules_data()
+{
+    // `sent`: the address as it goes to the server, empty when it is never fetched.
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("plain");
+    QTest::addColumn<QByteArray>("sent");
+    QTest::newRow("picture") << "https://img.example.com/a/b.jpg" << true << QByteArray("https://img.example.com/a/b.jpg");
+    QTest::newRow("blanks around") << " http://a.example/x.jpg\r\n" << true << QByteArray("http://a.example/x.jpg");
+    QTest::newRow("host alone") << "http://a.example" << true << QByteArray("http://a.example/");
+    QTest::newRow("upper-case scheme and host") << "HTTP://A.Example:8080/X" << true << QByteArray("http://a.example:8080/X");
+    QTest::newRow("Chinese host") << "http://店铺.example/x" << true << QByteArray("http://xn--hxtq42j.example/x");
+    QTest::newRow("blank inside") << "http://a.example/a b.jpg" << false << QByteArray("http://a.example/a%20b.jpg");
+    QTest::newRow("backslash before a user name") << "http://evil.example\\@good.example/x.jpg" << false << QByteArray();
+    QTest::newRow("backslash in the path") << "http://a.example/a\\b.jpg" << false << QByteArray();
+    QTest::newRow("user name") << "http://user@a.example/x.jpg" << false << QByteArray();
+    QTest::newRow("user and password") << "https://u:p@a.example/x.jpg" << false << QByteArray();
+    QTest::newRow("no host") << "http:///x.jpg" << false << QByteArray();
+    QTest::newRow("local file") << "file:///etc/passwd" << false << QByteArray();
+    QTest::newRow("script") << "javascript:alert(1)" << false << QByteArray();
+    QTest::newRow("no scheme") << "a.example/x.jpg" << false << QByteArray();
+    QTest::newRow("empty") << "" << false << QByteArray();
+}
+
+void TestHttp::addressRules()
+{
+    QFETCH(QString, address);
+    QFETCH(bool, plain);
+    QFETCH(QByteArray, sent);
+    QCOMPARE(webAddress::isPlain(address), plain);
+    QCOMPARE(webAddress::requestForm(address).value_or(QByteArray()), sent);
+}
+
+void TestHttp::requestsRunOffTheCallersThread()
+{
+    HttpClient client(testLimits());
+    QObject context;
+    int calls = 0;
+    HttpReply got;
+    client.get(m_server->url(QStringLiteral("/gbk")), &context, [&](const HttpReply &reply) {
+        QCOMPARE(QThread::currentThread(), context.thread());
+        ++calls;
+        got = reply;
+    });
+    // Nothing has happened yet: the call returned at once.
+    QCOMPARE(calls, 0);
+    QTRY_COMPARE(calls, 1);
+    QVERIFY(got.ok);
+    QCOMPARE(HttpClient::textOf(got), demoCode);
+    QCOMPARE(got.contentType, QByteArray("text/html"));
+    QTest::qWait(100);
+    QCOMPARE(calls, 1);
+}
+
+void TestHttp::destroyingTheContextCancels()
+{
+    bool closed = false;
+    m_server->route("/hold", [&](QTcpSocket *socket, const Received &) {
+        socket->write(head("200 OK", "Content-Length: 100000\r\n"));
+        pace(socket, QList<QByteArray>(1000, "a"), 50);
+        connect(socket, &QTcpSocket::disconnected, [&closed] { closed = true; });
+    });
+    HttpClient client({60000, bodyLimit * 100, 5, 60000, {}});
+    auto context = std::make_unique<QObject>();
+    bool called = false;
+    client.get(m_server->url(QStringLiteral("/hold")), context.get(), [&](const HttpReply &) { called = true; });
+    QTRY_COMPARE(m_server->received.size(), 1);
+    context.reset();
+    // The connection is dropped within about a second, and the callback never runs.
+    QTRY_VERIFY_WITH_TIMEOUT(closed, 3000);
+    QTest::qWait(100);
+    QVERIFY(!called);
 }
 
 void TestHttp::busyGuardMarksOneWindow()

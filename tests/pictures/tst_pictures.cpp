@@ -2,6 +2,7 @@
 // prices), "三格单排换图效果" (one row, ten groups) and "6图不规则鼠标移至换图"
 // (six uneven cells). Their own rules through the real windows opened from the
 // catalogue; the template check runs their code.
+#include "gen/AddressSlots.h"
 #include "app/MainWindow.h"
 #include "platform/FakeServices.h"
 #include "support/Driving.h"
@@ -295,7 +296,8 @@ void TestPictures::threeCellInputsGoInAsTyped()
     click(window, threeCellRadio(7));
     const QString code = f.generate(window);
     QCOMPARE(code.count(QStringLiteral("height: 2x7px")), 6);
-    QVERIFY(code.contains(QStringLiteral("background: url(http://img.example/a 2.jpg) no-repeat center center")));
+    // The blank would end the unquoted url(…): it goes in encoded.
+    QVERIFY(code.contains(QStringLiteral("background: url(http://img.example/a%202.jpg) no-repeat center center")));
     QVERIFY(code.contains(QStringLiteral("data-ks-lazyload=\"http://img.example/𝒷.jpg\"")));
     QVERIFY(code.contains(QStringLiteral("<a href=\"http://shop.example/?a=1&b=2\" target=\"_blank\">")));
     QCOMPARE(code.count(QStringLiteral("width: 310px")),

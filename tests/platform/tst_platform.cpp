@@ -1,5 +1,11 @@
 // The real services where the desktop lets them down.
+#include "platform/LocalRequestsOnly.h"
+#include "platform/ProgramFiles.h"
 #include "platform/QtServices.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <QUrl>
 #include <QtTest>
@@ -34,6 +40,11 @@ class TestPlatform : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void noBrowserSaysSo();
+    void onlyWebAddressesAndOurPagesAreOpened_data();
+    void onlyWebAddressesAndOurPagesAreOpened();
+    void refusedAddressSaysSo();
+    void scriptBrowsersStayOnThisMachine_data();
+    void scriptBrowsersStayOnThisMachine();
 };
 
 void TestPlatform::noBrowserSaysSo()
@@ -46,6 +57,84 @@ void TestPlatform::noBrowserSaysSo()
     QCOMPARE(services.shown[0].text, QtServices::cannotOpenText(QStringLiteral("http://lihesoft.taobao.com/")));
     QVERIFY(services.shown[0].text.contains(QStringLiteral("http://lihesoft.taobao.com/")));
     QCOMPARE(services.shown[0].buttons, MessageButtons::Ok);
+}
+
+void TestPlatform::onlyWebAddressesAndOurPagesAreOpened_data()
+{
+    // "{own}" stands for the program's private temporary folder, "{other}" for another folder.
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("opened"); // empty: refused
+    QTest::newRow("http") << "http://lihesoft.taobao.com/" << "http://lihesoft.taobao.com/";
+    QTest::newRow("https, blanks around") << " https://shop.example/a?b=1 " << "https://shop.example/a?b=1";
+    QTest::newRow("our preview page") << "{own}/cyl.htm" << "file://{own}/cyl.htm";
+    QTest::newRow("a file elsewhere") << "{other}/cyl.htm" << "";
+    QTest::newRow("out of our folder by ..") << "{own}/../cyl.htm" << "";
+    QTest::newRow("a link in our folder to a file elsewhere") << "{own}/link.htm" << "";
+    QTest::newRow("a program") << "/usr/bin/env" << "";
+    QTest::newRow("file address") << "file:///etc/passwd" << "";
+    QTest::newRow("script") << "javascript:alert(1)" << "";
+    QTest::newRow("ftp") << "ftp://a.example/x" << "";
+    QTest::newRow("another handler") << "mailto:a@b.example" << "";
+    QTest::newRow("no scheme") << "www.taobao.com" << "";
+    QTest::newRow("user name") << "http://user@a.example/" << "";
+    QTest::newRow("empty") << "" << "";
+}
+
+void TestPlatform::onlyWebAddressesAndOurPagesAreOpened()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, opened);
+    const QString own = programFiles::privateTemporaryDirectory();
+    QVERIFY(!own.isEmpty());
+    QTemporaryDir other;
+    for (const QString &folder : {own, other.path(), QFileInfo(own).path()}) {
+        QFile page(QDir(folder).filePath(QStringLiteral("cyl.htm")));
+        QVERIFY(page.open(QIODevice::WriteOnly));
+    }
+    QFile::remove(QDir(own).filePath(QStringLiteral("link.htm")));
+    QVERIFY(QFile::link(QDir(other.path()).filePath(QStringLiteral("cyl.htm")), QDir(own).filePath(QStringLiteral("link.htm"))));
+    const auto removeStray = qScopeGuard([&] { QFile::remove(QDir(QFileInfo(own).path()).filePath(QStringLiteral("cyl.htm"))); });
+
+    address.replace(QLatin1String("{own}"), own).replace(QLatin1String("{other}"), other.path());
+    opened.replace(QLatin1String("{own}"), QFileInfo(own).canonicalFilePath());
+    const std::optional<QUrl> url = QtServices::openableUrl(address);
+    QCOMPARE(url.has_value(), !opened.isEmpty());
+    if (url)
+        QCOMPARE(url->toString(), opened);
+}
+
+void TestPlatform::refusedAddressSaysSo()
+{
+    DesktopWithoutBrowser services;
+    services.openAddress(QStringLiteral("file:///etc/passwd"));
+    QVERIFY(services.launched.isEmpty());
+    QCOMPARE(services.shown.size(), 1);
+    QCOMPARE(services.shown[0].text, QtServices::refusedText(QStringLiteral("file:///etc/passwd")));
+    QCOMPARE(services.shown[0].icon, MessageIcon::Warning);
+}
+
+void TestPlatform::scriptBrowsersStayOnThisMachine_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<bool>("local");
+    QTest::newRow("file") << "file:///tmp/cyl.htm" << true;
+    QTest::newRow("resource") << "qrc:/kissy/seed.js" << true;
+    QTest::newRow("data") << "data:image/png;base64,AA==" << true;
+    QTest::newRow("loopback") << "http://127.0.0.1:8080/x.png" << true;
+    QTest::newRow("loopback v6") << "https://[::1]/x.png" << true;
+    QTest::newRow("localhost") << "http://localhost/x" << true;
+    QTest::newRow("the marketplace's scripts") << "http://a.tbcdn.cn/s/kissy/1.3.0/seed-min.js" << false;
+    QTest::newRow("a LAN address") << "http://192.168.1.1/" << false;
+    QTest::newRow("cloud metadata") << "http://169.254.169.254/latest" << false;
+    QTest::newRow("web socket out") << "wss://a.example/s" << false;
+    QTest::newRow("ftp") << "ftp://127.0.0.1/x" << false;
+}
+
+void TestPlatform::scriptBrowsersStayOnThisMachine()
+{
+    QFETCH(QString, url);
+    QFETCH(bool, local);
+    QCOMPARE(isLocalRequest(QUrl(url)), local);
 }
 
 QTEST_MAIN(TestPlatform)

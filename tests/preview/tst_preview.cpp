@@ -3,6 +3,7 @@
 #include "app/MainWindow.h"
 #include "effects/fullscreen/FullscreenCarousel.h"
 #include "platform/FakeServices.h"
+#include "platform/LocalRequestsOnly.h"
 #include "preview/ImageViewer.h"
 #include "preview/ShopPreview.h"
 #include "ui/CodeBox.h"
@@ -17,10 +18,14 @@
 #include <QPushButton>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QWebEngineProfile>
 #include <QWebEngineUrlRequestInterceptor>
 #include <QtTest>
+
+#include <memory>
 
 Q_DECLARE_METATYPE(ViewerCheck)
 
@@ -35,15 +40,35 @@ QByteArray gb18030(const QString &text) { return QStringEncoder("GB18030").encod
 QString fromGb18030(const QByteArray &bytes) { return QStringDecoder("GB18030").decode(bytes); }
 
 // Checks show real web views; none of them may reach the network from a test.
-class OfflineOnly : public QWebEngineUrlRequestInterceptor
+// Serves files of a folder on 127.0.0.1, each with the type its name says.
+class FileServer : public QTcpServer
 {
 public:
-    void interceptRequest(QWebEngineUrlRequestInfo &info) override
+    explicit FileServer(QString folder) : m_folder(std::move(folder))
     {
-        const QString scheme = info.requestUrl().scheme();
-        if (scheme != QLatin1String("data") && scheme != QLatin1String("file"))
-            info.block(true);
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *socket = nextPendingConnection())
+                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { answer(socket); });
+        });
+        listen(QHostAddress::LocalHost);
     }
+    QString url(const QString &name) const { return QStringLiteral("http://127.0.0.1:%1/%2").arg(serverPort()).arg(name); }
+
+private:
+    void answer(QTcpSocket *socket)
+    {
+        const QByteArray request = socket->readAll();
+        const QString name = QString::fromLatin1(request.split(' ').value(1)).mid(1);
+        QFile file(QDir(m_folder).filePath(name));
+        const bool found = file.open(QIODevice::ReadOnly);
+        const QByteArray type = name.endsWith(".png") ? "image/png" : name.endsWith(".html") ? "text/html" : "text/plain";
+        const QByteArray body = found ? file.readAll() : QByteArray("not found");
+        socket->write((found ? "HTTP/1.1 200 OK\r\n" : "HTTP/1.1 404 Not Found\r\n") + QByteArray("Content-Type: ") + type
+                      + "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+        socket->disconnectFromHost();
+    }
+
+    QString m_folder;
 };
 
 
@@ -141,13 +166,16 @@ class TestPreview : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
+    void init();
     void cleanup();
 
     void previewFileHoldsTheCode_data();
     void previewFileHoldsTheCode();
     void previewNeedsAGeneration_data();
     void previewNeedsAGeneration();
-    void previewSurvivesAReadOnlyRunDirectory();
+    void previewNeverWritesThroughALink();
+    void previewPagesLandInAPrivateDirectory();
+    void previewThatCannotBeWrittenSaysSo();
 
     void viewerStartsFromItsDesignAndIsReused();
     void viewerNotesWhatIsNoPicture_data();
@@ -163,25 +191,29 @@ private Q_SLOTS:
     void captionRulesAndExtraFields();
 
 private:
-    QTemporaryDir m_runDirectory;
-    OfflineOnly m_offline;
+    std::unique_ptr<QTemporaryDir> m_pages; // a new one for each test
 };
 
 void TestPreview::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true); // the page's library copy goes to a test data folder
-    QVERIFY(m_runDirectory.isValid());
-    shopPreview::setRunDirectory(m_runDirectory.path());
-    QWebEngineProfile::defaultProfile()->setUrlRequestInterceptor(&m_offline);
+    blockOutsideRequests(QWebEngineProfile::defaultProfile());
     const QByteArray page = shopPreview::pageBytes();
     QVERIFY(!page.isEmpty());
     QCOMPARE(fromGb18030(page).count(shopPreview::kWord), 1);
 }
 
+void TestPreview::init()
+{
+    m_pages = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_pages->isValid());
+    shopPreview::setRunDirectory(m_pages->path());
+}
+
 void TestPreview::cleanup()
 {
     ImageViewer::closeCurrent();
-    shopPreview::setRunDirectory(m_runDirectory.path());
+    shopPreview::setRunDirectory({});
 }
 
 void TestPreview::previewFileHoldsTheCode_data()
@@ -210,9 +242,8 @@ void TestPreview::previewFileHoldsTheCode()
 
     QCOMPARE(files.size(), 1);
     const OpenedFile &file = files.first();
-    QCOMPARE(file.path, QDir::toNativeSeparators(QDir(m_runDirectory.path()).filePath("cyl.htm")));
+    QCOMPARE(file.path, QDir::toNativeSeparators(QDir(m_pages->path()).filePath("cyl.htm")));
     QVERIFY(file.existed);
-    QCOMPARE(file.waitedBefore, 0);
     // The page's bytes with the word's eight GBK bytes exchanged for the code, nothing appended.
     const QByteArray page = shopPreview::pageBytes();
     const QByteArray word = gb18030(shopPreview::kWord);
@@ -224,8 +255,9 @@ void TestPreview::previewFileHoldsTheCode()
     QVERIFY(shown.contains(QStringLiteral("<span>") + code + QStringLiteral("</span>")));
     QCOMPARE(shown.count(shopPreview::kWord), code.count(shopPreview::kWord));
 
-    QCOMPARE(services.waitedMs, 3000);
-    QVERIFY(!QFile::exists(file.path));
+    // Nothing waits for the browser: the file stays until the program ends.
+    QCOMPARE(services.waitedMs, 0);
+    QVERIFY(QFile::exists(file.path));
     QVERIFY(main.flagship().codeBox()->text().isEmpty());
     QVERIFY(services.messages.isEmpty());
 }
@@ -256,7 +288,7 @@ void TestPreview::previewNeedsAGeneration()
     click(caller.window, "按钮_预览效果");
     expectAskedToGenerate();
     QVERIFY(files.isEmpty());
-    QVERIFY(!QFile::exists(QDir(m_runDirectory.path()).filePath("cyl.htm")));
+    QVERIFY(!QFile::exists(QDir(m_pages->path()).filePath("cyl.htm")));
 
     click(caller.window, "按钮_生成代码");
     const QString code = caller.page->codeBox()->text();
@@ -273,30 +305,68 @@ void TestPreview::previewNeedsAGeneration()
     QCOMPARE(files.size(), 1);
 }
 
-void TestPreview::previewSurvivesAReadOnlyRunDirectory()
+void TestPreview::previewNeverWritesThroughALink()
 {
-    // A regular file stands where the run directory would be: nothing can be written there.
-    const QString blocked = QDir(m_runDirectory.path()).filePath("program");
-    QFile blocker(blocked);
-    QVERIFY(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    shopPreview::setRunDirectory(blocked);
+    // A link at the page's name, to a file of the user's: the preview takes the next name.
+    QTemporaryDir elsewhere;
+    const QString victim = elsewhere.filePath("notes.txt");
+    QFile notes(victim);
+    QVERIFY(notes.open(QIODevice::WriteOnly));
+    notes.write("keep");
+    notes.close();
+    QVERIFY(QFile::link(victim, QDir(m_pages->path()).filePath("cyl.htm")));
 
+    FakeServices services;
+    QList<OpenedFile> files;
+    recordOpenedFiles(services, files);
+    MainWindow main(services, Branding::makers());
+    for (const char *code : {"<p>one</p>", "<p>two</p>"}) {
+        main.flagship().codeBox()->setText(code);
+        click(&main, "按钮_预览效果");
+    }
+    QCOMPARE(files.size(), 2);
+    QCOMPARE(QFileInfo(files[0].path).fileName(), QStringLiteral("cyl-2.htm"));
+    QCOMPARE(QFileInfo(files[1].path).fileName(), QStringLiteral("cyl-3.htm"));
+    QVERIFY(fromGb18030(files[1].bytes).contains("<p>two</p>"));
+    QVERIFY(notes.open(QIODevice::ReadOnly));
+    QCOMPARE(notes.readAll(), QByteArray("keep"));
+}
+
+void TestPreview::previewPagesLandInAPrivateDirectory()
+{
+    shopPreview::setRunDirectory({});
     FakeServices services;
     QList<OpenedFile> files;
     recordOpenedFiles(services, files);
     MainWindow main(services, Branding::makers());
     main.flagship().codeBox()->setText("<p>code</p>");
     click(&main, "按钮_预览效果");
-
     QCOMPARE(files.size(), 1);
-    const OpenedFile &file = files.first();
-    QVERIFY(!file.path.startsWith(blocked));
-    QCOMPARE(QFileInfo(file.path).fileName(), QStringLiteral("cyl.htm"));
-    QVERIFY(file.existed);
-    QCOMPARE(file.bytes.size(), shopPreview::pageBytes().size() - 8 + 11);
-    QVERIFY(!QFile::exists(file.path));
-    QVERIFY(main.flagship().codeBox()->text().isEmpty());
+    const QFileInfo page(files.first().path);
+    QCOMPARE(page.absolutePath(), QFileInfo(shopPreview::runDirectory()).absoluteFilePath());
+    QVERIFY(page.absolutePath().startsWith(QFileInfo(QDir::tempPath()).absoluteFilePath()));
+    QCOMPARE(QFileInfo(page.absolutePath()).permissions() & ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                                  | QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+             QFile::Permissions());
+}
+
+void TestPreview::previewThatCannotBeWrittenSaysSo()
+{
+    // A regular file stands where the directory would be: nothing can be written there.
+    const QString blocked = QDir(m_pages->path()).filePath("program");
+    QFile blocker(blocked);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    shopPreview::setRunDirectory(blocked);
+
+    FakeServices services;
+    MainWindow main(services, Branding::makers());
+    main.flagship().codeBox()->setText("<p>code</p>");
+    click(&main, "按钮_预览效果");
+    QVERIFY(services.opened.isEmpty());
+    QCOMPARE(services.messages.size(), 1);
+    QVERIFY(services.messages.first().message.text.startsWith(QStringLiteral("无法写入预览页面文件")));
+    QCOMPARE(main.flagship().codeBox()->text(), QStringLiteral("<p>code</p>")); // nothing of the user's lost
 }
 
 void TestPreview::viewerStartsFromItsDesignAndIsReused()
@@ -345,6 +415,7 @@ void TestPreview::viewerNotesWhatIsNoPicture_data()
     QTest::newRow("a web page") << "page.html" << QByteArray("<html><body>shop</body></html>") << true;
     QTest::newRow("a text") << "notes.txt" << QByteArray("not a picture") << true;
     QTest::newRow("nothing there") << "" << QByteArray() << true;
+    QTest::newRow("a picture on the disk") << "file:picture.png" << png << true;
 }
 
 void TestPreview::viewerNotesWhatIsNoPicture()
@@ -355,16 +426,18 @@ void TestPreview::viewerNotesWhatIsNoPicture()
     QFETCH(QByteArray, bytes);
     QFETCH(bool, note);
     QTemporaryDir dir;
-    const QString path = dir.filePath(file.isEmpty() ? QStringLiteral("missing.png") : file);
+    const bool onDisk = file.startsWith(QLatin1String("file:"));
+    const QString name = file.isEmpty() ? QStringLiteral("missing.png") : file.mid(onDisk ? 5 : 0);
     if (!file.isEmpty()) {
-        QFile out(path);
+        QFile out(dir.filePath(name));
         QVERIFY(out.open(QIODevice::WriteOnly));
         out.write(bytes);
     }
+    FileServer server(dir.path());
     ImageViewer *viewer = ImageViewer::open();
     QSignalSpy settled(viewer->browser(), &LazyBrowser::settled);
-    viewer->browser()->navigate(QUrl::fromLocalFile(path).toString());
-    QVERIFY(settled.wait(10000));
+    viewer->browser()->navigate(onDisk ? QUrl::fromLocalFile(dir.filePath(name)).toString() : server.url(name));
+    QTRY_VERIFY_WITH_TIMEOUT(!settled.isEmpty(), 10000);
     QCOMPARE(viewer->browser()->showingNote(), note);
     ImageViewer::closeCurrent();
 }

@@ -1,5 +1,6 @@
 // The promotion carousel "商品展示轮播（活动促销）" (two styles) and the four products that switch
 // pictures, "4图商品自动切换轮播": their own rules through the real windows, as a user drives them.
+#include "gen/AddressSlots.h"
 #include "app/MainWindow.h"
 #include "platform/FakeServices.h"
 #include "support/Driving.h"
@@ -445,7 +446,10 @@ void TestPromotion::badInputStillGenerates()
     const QString typed = text(window, field);
     const QString code = f.generate(window);
     QVERIFY(!code.isEmpty());
-    QVERIFY(code.contains(typed));
+    // An address goes in with blanks around it dropped and what would end its slot encoded.
+    const QString tag = QString::fromLatin1(QTest::currentDataTag());
+    const bool address = tag.contains(QLatin1String("link")) || tag.contains(QLatin1String("picture"));
+    QVERIFY(code.contains(address ? addressSlots::encoded(typed) : typed));
     QCOMPARE(f.services.messages.size(), 1);
     for (const QString &entry : std::as_const(before)) {
         const QString name = entry.section(u'=', 0, 0);

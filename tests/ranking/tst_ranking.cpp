@@ -1,5 +1,6 @@
 // The rules of the product ranking and the static product grids, driven through real windows
 // opened from the catalogue.
+#include "gen/AddressSlots.h"
 #include "support/Driving.h"
 #include "app/MainWindow.h"
 #include "gen/ColourText.h"
@@ -244,7 +245,8 @@ void TestRanking::awkwardTextsReachTheCode()
     const QString code = f.generate(w);
     QVERIFY(code.contains(longTitle));
     QVERIFY(code.contains(astral));
-    QVERIFY(code.contains(text(w, rankingField(QStringLiteral("销量"), QStringLiteral("链接地址"), 3))));
+    QCOMPARE(text(w, rankingField(QStringLiteral("销量"), QStringLiteral("链接地址"), 3)), lines);
+    QVERIFY(code.contains(QStringLiteral("http://a.example/x%0D%0Ay"))); // inside its href
     QVERIFY(code.contains(QStringLiteral("￥abc")));
     QCOMPARE(text(w, rankingField(QStringLiteral("销量"), QStringLiteral("宝贝名字"), 2)), longTitle);
 }

@@ -1,4 +1,5 @@
 // The scrolling-text windows: the marquee strip and the LED-style notice.
+#include "gen/AddressSlots.h"
 #include "app/MainWindow.h"
 #include "effects/text/DemoStrip.h"
 #include "effects/text/LedNoticeWindow.h"
@@ -400,7 +401,10 @@ void TestText::badInputStillGivesCode()
     const QString colour = text(window, "编辑框_文字颜色");
     setText(window, field, value);
     const QString code = f.generate(window);
-    QVERIFY(code.contains(value));
+    // An address goes in with blanks around it dropped and what would end its slot encoded.
+    const QString tag = QString::fromLatin1(QTest::currentDataTag());
+    const bool address = tag.contains(QLatin1String("link")) || tag.contains(QLatin1String("picture"));
+    QVERIFY(code.contains(address ? addressSlots::encoded(value) : value));
     QCOMPARE(text(window, field), value);
     if (field != QStringLiteral("编辑框_文字颜色"))
         QCOMPARE(text(window, "编辑框_文字颜色"), colour);

@@ -8,6 +8,7 @@
 #include "tools/Couriers.h"
 #include "tools/ParcelTrackingWindow.h"
 #include "tools/TrackingReply.h"
+#include "ui/BusyGuard.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -76,13 +77,20 @@ private:
 // Recorded messages and shell, real HTTP with short time-outs.
 struct HttpServices : FakeServices
 {
-    HttpClient client{HttpClient::Limits{3000, 1024 * 1024, 0}};
-    QString httpGetText(const QString &address) override
+    HttpClient client{HttpClient::Limits{3000, 1024 * 1024, 0, 10000, {}}};
+    void httpGet(const QString &address, QObject *context, std::function<void(const HttpReply &)> done) override
     {
         requested << address;
-        return client.getText(address);
+        client.get(address, context, std::move(done));
     }
 };
+
+// Asks for the typed number and waits for the answer.
+void ask(QWidget *window)
+{
+    click(window, QStringLiteral("按钮1"));
+    QTRY_VERIFY(!BusyGuard::isBusy(window));
+}
 
 QStringList rows(QWidget *window)
 {
@@ -233,7 +241,7 @@ void TestTools::queries()
     type(window, QStringLiteral("快递单号"), QStringLiteral("123"));
     for (const QByteArray &body : bodies) {
         server.body = body;
-        click(window, QStringLiteral("按钮1"));
+        ask(window);
     }
     QCOMPARE(rows(window), finalRows);
     QCOMPARE(notFoundMessages(services), messages);
@@ -252,7 +260,7 @@ void TestTools::numberStaysInItsKey()
     qobject_cast<QComboBox *>(child(window, QStringLiteral("快递")))->setCurrentIndex(33);
     const QString number = QStringLiteral(" 12 3&com=ems&x=1#frag 单号 ");
     type(window, QStringLiteral("快递单号"), number);
-    click(window, QStringLiteral("按钮1"));
+    ask(window);
     QCOMPARE(server.targets.size(), 1);
     const QUrlQuery query(QString::fromLatin1(server.targets.first().mid(2)));
     QStringList keys;
@@ -265,14 +273,14 @@ void TestTools::numberStaysInItsKey()
 
     // The service is down: no row is added, the not-found message is shown.
     server.close();
-    click(window, QStringLiteral("按钮1"));
+    ask(window);
     QCOMPARE(rows(window), kThreeRows);
     QCOMPARE(notFoundMessages(services), 1);
 
     // Without a number nothing is asked.
     type(window, QStringLiteral("快递单号"), QStringLiteral("  "));
     const qsizetype asked = services.requested.size();
-    click(window, QStringLiteral("按钮1"));
+    ask(window);
     QCOMPARE(services.requested.size(), asked);
     QCOMPARE(notFoundMessages(services), 2);
 }
@@ -293,9 +301,9 @@ void TestTools::secondClickWhileQueryingIsIgnored()
         clickedAgain = true;
     });
     click(window, QStringLiteral("按钮1"));
-    QVERIFY(clickedAgain);
+    QTRY_VERIFY(clickedAgain);
+    QTRY_COMPARE(rows(window), kThreeRows);
     QCOMPARE(server.targets.size(), 1);
-    QCOMPARE(rows(window), kThreeRows);
 
     // Closing the window while its query runs: the reply finds no window and nothing breaks.
     QTimer::singleShot(100, window, [&] { window->close(); });

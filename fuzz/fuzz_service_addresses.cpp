@@ -1,0 +1,41 @@
+// The service addresses of a branding file, over the bytes of a whole file.
+//
+// Input: the file's bytes.
+//
+// Properties:
+// - no address is ever empty: a missing or empty key keeps the built-in value;
+// - every value is the built-in one or the file's own (the demonstration server's trailing
+//   slashes dropped), never anything else;
+// - the demonstration server never ends with "/", so its paths never double the slash.
+
+#include "FuzzSupport.h"
+#include "app/IniFile.h"
+#include "app/ServiceAddresses.h"
+
+namespace {
+
+void checkTaken(const QString &taken, const QString &builtIn, const std::optional<QString> &fileValue,
+                bool dropsSlashes)
+{
+    QString expected = fileValue && !fileValue->isEmpty() ? *fileValue : builtIn;
+    while (dropsSlashes && expected.endsWith(u'/'))
+        expected.chop(1);
+    FUZZ_CHECK(taken == expected, fuzz::units(taken) + u"\n" + fuzz::units(expected));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const IniFile ini = IniFile::parse(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
+    const ServiceAddresses taken = ServiceAddresses::from(ini);
+    const ServiceAddresses builtIn = ServiceAddresses::builtIn();
+    const QString section = QStringLiteral("服务");
+    checkTaken(taken.demoServer, builtIn.demoServer, ini.value(section, QStringLiteral("演示服务器：")), true);
+    checkTaken(taken.tracking, builtIn.tracking, ini.value(section, QStringLiteral("快递查询：")), false);
+    checkTaken(taken.trackingKey, builtIn.trackingKey, ini.value(section, QStringLiteral("快递查询密钥：")), false);
+    checkTaken(taken.statusPage, builtIn.statusPage, ini.value(section, QStringLiteral("旺旺状态页：")), false);
+    FUZZ_CHECK(!taken.tracking.isEmpty() && !taken.trackingKey.isEmpty() && !taken.statusPage.isEmpty());
+    FUZZ_CHECK(!taken.demoServer.endsWith(u'/'), fuzz::units(taken.demoServer));
+    return 0;
+}
