@@ -1,6 +1,7 @@
 // The picture animations: "百页渐变显现效果", "自定义无限扩大特效", "八图立体感轮播",
 // "鼠标滑动变色6图" and "两行8图放大镜特效". Their own rules through the real windows opened from
 // the catalogue; the template check runs their code.
+#include "gen/AddressSlots.h"
 #include "app/MainWindow.h"
 #include "platform/FakeServices.h"
 #include "preview/ImageViewer.h"
@@ -494,7 +495,9 @@ void TestPictureAnimations::badInputStillGenerates()
     setText(window, field, huge);
     const QString before = text(window, other);
     const QString code = f.generate(window, generate);
-    QVERIFY(code.contains(text(window, field)));
+    // A link goes in with what would end its attribute (the line break) encoded.
+    const bool link = field.contains(QStringLiteral("链接地址"));
+    QVERIFY(code.contains(link ? addressSlots::encoded(text(window, field)) : text(window, field)));
     QVERIFY(text(window, field).size() >= 100 * 1024);
     QCOMPARE(text(window, other), before);
     QCOMPARE(f.services.messages.last().message.text, generatedMessageText());

@@ -2,6 +2,7 @@
 // the catalogue (centring and reserved height from the poster size, navigation colours, code
 // groups, the centring arrows, background modes, clearing, the basic-layout buttons). The
 // template check runs their code.
+#include "gen/AddressSlots.h"
 #include "app/MainWindow.h"
 #include "effects/fullscreen/PosterGridWindow.h"
 #include "platform/FakeServices.h"
@@ -322,7 +323,8 @@ void TestPosters::backgroundModes()
     click(window, radio);
     type(window, "编辑框_背景图片", "http://img.example/back ground.jpg");
     const QString code = f.generate(window);
-    QVERIFY(code.contains(QStringLiteral("background-image: url(http://img.example/back ground.jpg);")));
+    // The blank would end the unquoted url(…): it goes in encoded.
+    QVERIFY(code.contains(QStringLiteral("background-image: url(http://img.example/back%20ground.jpg);")));
     QVERIFY(code.contains(QStringLiteral("background-color: #e4bf80;")));
     QVERIFY(code.contains(QStringLiteral("background-repeat: %1;").arg(repeat)));
     QVERIFY(code.contains(QStringLiteral("background-attachment: %1;").arg(attachment)));

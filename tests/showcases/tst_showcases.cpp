@@ -447,7 +447,7 @@ void TestShowcases::captionHolderAndFramePosition()
     QVERIFY(frame->isVisible());
     QCOMPARE(text(&window, "标签_当前图片"), QStringLiteral("当前图片：右"));
     QVERIFY(isGreen(&window, "编辑框_右图片1") && !isGreen(&window, "编辑框_左图片1"));
-    QCOMPARE(services.requested, QStringList{"right"});
+    QVERIFY(services.requested.isEmpty()); // "right" is no web address: nothing is fetched
 
     click(&window, "超级按钮1");
     QVERIFY(frame->isHidden());
