@@ -19,8 +19,16 @@ extern const QString kWord;
 extern const QString kLibraryWord;
 inline constexpr int kBrowserReadMs = 3000;
 
-// The constant page as GBK bytes, with the tags of the program's copy of the widget library.
+// The constant page as GBK bytes, with the program's shop style sheet and the tags of the
+// program's copy of the widget library.
 QByteArray pageBytes();
+
+// The program's own sheet of the shop layout rules that decoration code relies on (the 950 column,
+// its rows and module boxes, the positioned parts of the templates, the widgets' hidden panels).
+// Pages put it before the marketplace's sheets, which override it where they arrive.
+QString styleSheet();
+// The word of a page that the style sheet replaces.
+extern const QString kStyleWord;
 
 // Where the page file is written: the program's own directory, unless one was set.
 QString runDirectory();
