@@ -61,8 +61,9 @@ public:
     virtual void generate();
     // The code "生成代码" gives for the inputs now, without the clipboard, notice or message.
     QString code() const;
-    // The code for the inputs of the window's design (its table's texts, choices and checks),
-    // whatever the inputs hold now; the inputs are left as they are.
+    // The code for the inputs the window was designed with (its table's texts, choices and checks,
+    // the host's shop address in its link fields), whatever the inputs hold now; the inputs are
+    // left as they are.
     QString designCode();
 
     // Composes the window title from the design title and the host's branding suffix.
@@ -77,4 +78,6 @@ private:
     NamedControls m_named{this};
     EffectInputs *m_inputs;
     ControlTable m_design;
+    QStringList m_linkFields;
+    const WindowHost *m_host;
 };
