@@ -33,9 +33,10 @@ const QList<int> LivePreviewWindow::kPageWidths = {1920, 1440, 1280};
 
 namespace {
 
-constexpr int kPollMs = 5;
-// The library gives up on its modules after ten seconds and says so; the window waits a little
-// longer so that this message is what the status line shows.
+// The page says when its widgets are made; asking now and then covers a page whose library never
+// started. The library gives up on its modules after ten seconds and says so; the window waits a
+// little longer so that this message is what the status line shows.
+constexpr int kPollMs = 50;
 constexpr int kPollAttempts = 12000 / kPollMs;
 
 QString readResource(const QString &path)
@@ -98,11 +99,25 @@ public:
 
     QStringList errors;
     std::function<void()> onError;
+    std::function<void()> onDone;
+    double scrollX = 0;
+    double scrollY = 0;
 
 protected:
     void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString &message, int line,
                                   const QString &source) override
     {
+        // The page's own reports (see live.html).
+        if (level == InfoMessageLevel && message.startsWith(QLatin1String("qihui-live-"))) {
+            const QStringList words = message.split(u' ');
+            if (words[0] == QLatin1String("qihui-live-scroll") && words.size() == 3) {
+                scrollX = words[1].toDouble();
+                scrollY = words[2].toDouble();
+            } else if (words[0] == QLatin1String("qihui-live-done") && onDone) {
+                onDone();
+            }
+            return;
+        }
         if (level != ErrorMessageLevel)
             return;
         const QString where = QUrl(source).fileName();
@@ -138,6 +153,7 @@ LivePreviewWindow::LivePreviewWindow(QWidget *parent) : QWidget(parent, Qt::Wind
     m_page = new LivePage(QWebEngineProfile::defaultProfile(), m_view);
     m_page->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
     m_view->setPage(m_page);
+    m_page->onDone = [this] { probe(m_load); };
     m_page->onError = [this] {
         if (m_status.ready)
             showStatus(); // an error while the owner tries the effect out
@@ -222,20 +238,13 @@ void LivePreviewWindow::refresh()
     if (!m_code || !m_inputs)
         return;
     const QString code = m_code();
-    const int load = ++m_load;
+    ++m_load;
     m_status = Status{};
     m_status.codeBytes = shopBytes(code);
-    // The scroll position of the page shown now, which the new page takes over.
-    m_page->runJavaScript(QStringLiteral("[window.scrollX || 0, window.scrollY || 0]"), [this, code, load](const QVariant &v) {
-        if (load != m_load)
-            return;
-        const QVariantList xy = v.toList();
-        if (xy.size() == 2) {
-            m_scrollX = xy[0].toDouble();
-            m_scrollY = xy[1].toDouble();
-        }
-        display(code, m_scrollX, m_scrollY);
-    });
+    // The page shown now reported where it is scrolled; the new page takes that over.
+    m_scrollX = m_page->scrollX;
+    m_scrollY = m_page->scrollY;
+    display(code, m_scrollX, m_scrollY);
 }
 
 void LivePreviewWindow::display(const QString &code, double scrollX, double scrollY)
@@ -246,39 +255,44 @@ void LivePreviewWindow::display(const QString &code, double scrollX, double scro
 
 void LivePreviewWindow::onLoadFinished(bool ok)
 {
-    const int load = m_load;
     if (!ok) {
         m_status.ready = true;
         m_status.errors << QStringLiteral("页面未能载入");
         showStatus();
         return;
     }
-    poll(load, 0);
+    keepAsking(m_load, 0);
 }
 
-void LivePreviewWindow::poll(int load, int attempt)
+void LivePreviewWindow::keepAsking(int load, int attempt)
 {
-    const QString probe = QStringLiteral(
+    if (load != m_load || m_status.ready)
+        return;
+    if (attempt >= kPollAttempts) {
+        m_status.ready = true;
+        m_status.errors << QStringLiteral("组件库未能启动");
+        showStatus();
+        return;
+    }
+    probe(load);
+    QTimer::singleShot(kPollMs, this, [this, load, attempt] { keepAsking(load, attempt + 1); });
+}
+
+void LivePreviewWindow::probe(int load)
+{
+    const QString script = QStringLiteral(
         "(function () { var r = window.__widgetRuntime; if (!r || !r.done) return ''; "
         "window.scrollTo(%1, %2); return JSON.stringify({widgets: r.widgets.length, errors: r.errors}); })()")
-                              .arg(m_scrollX)
-                              .arg(m_scrollY);
-    m_page->runJavaScript(probe, [this, load, attempt](const QVariant &v) {
-        if (load != m_load)
-            return; // a newer page is on its way
+                               .arg(m_scrollX)
+                               .arg(m_scrollY);
+    m_page->runJavaScript(script, [this, load](const QVariant &v) {
         const QString json = v.toString();
-        if (json.isEmpty()) {
-            if (attempt < kPollAttempts) {
-                QTimer::singleShot(kPollMs, this, [this, load, attempt] { poll(load, attempt + 1); });
-                return;
-            }
-            m_status.errors << QStringLiteral("组件库未能启动");
-        } else {
-            const QJsonObject record = QJsonDocument::fromJson(json.toUtf8()).object();
-            m_status.widgets = record.value(QStringLiteral("widgets")).toInt();
-            for (const QJsonValue &e : record.value(QStringLiteral("errors")).toArray())
-                m_status.errors << e.toString();
-        }
+        if (load != m_load || m_status.ready || json.isEmpty())
+            return; // a newer page is on its way, this one was described already, or it is not ready
+        const QJsonObject record = QJsonDocument::fromJson(json.toUtf8()).object();
+        m_status.widgets = record.value(QStringLiteral("widgets")).toInt();
+        for (const QJsonValue &e : record.value(QStringLiteral("errors")).toArray())
+            m_status.errors << e.toString();
         m_status.ready = true;
         showStatus();
     });

@@ -74,7 +74,10 @@ private:
     void scheduleUpdate();
     void display(const QString &code, double scrollX, double scrollY);
     void onLoadFinished(bool ok);
-    void poll(int load, int attempt);
+    // Asks the page for its widgets and errors once they are made.
+    void probe(int load);
+    // Asks again every little while, for a page that never says it is done.
+    void keepAsking(int load, int attempt);
     void showStatus();
     void applyZoom();
 
