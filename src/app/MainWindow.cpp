@@ -3,12 +3,16 @@
 #include "ui/Artwork.h"
 #include "ui/FixedLayout.h"
 #include "Catalogue.h"
+#include "gen/AddressSlots.h"
 #include "gen/Constants.h"
 #include "EffectWindows.h"
 #include "Skin.h"
+#include "effects/EffectWindow.h"
 #include "effects/fullscreen/FullscreenCarousel.h"
+#include "gen/Templates.h"
 #include "platform/Services.h"
 #include "preview/ImageViewer.h"
+#include "preview/LivePreviewWindow.h"
 #include "ui/EffectInputs.h"
 #include "ui/PictureBox.h"
 #include "ui/TabControl.h"
@@ -20,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace {
 
@@ -42,6 +47,7 @@ ControlTable frameControls()
         {K::Picture, "图片框2", {21, 1, 315, 55}, {}, 0, "外形框2"},
         {K::Picture, "图片框1", {21, 1, 315, 55}, {}, 0, "外形框2"},
         {K::Label, "标签_代理软件名字", {9, 37, 86, 22}, "苍隼软件", 0, "外形框2"},
+        {K::PictureButton, "超级按钮_实时预览", {565, 5, 56, 50}, "实时预览", 0, "外形框2"},
         {K::PictureButton, "超级按钮_降权查询", {630, 5, 56, 50}, "降权查询", 0, "外形框2"},
         {K::PictureButton, "超级按钮_快递查询", {695, 5, 56, 50}, "快递查询", 0, "外形框2"},
         {K::PictureButton, "超级按钮_赠品下载", {760, 5, 56, 50}, "赠品下载", 0, "外形框2"},
@@ -89,6 +95,7 @@ MainWindow::MainWindow(Services &services, const Branding &branding, const Servi
         m_flagship->setText(link, shopAddress());
 
     wireLinks();
+    wireLivePreview();
     wireCatalogue();
     registerEffectWindows(m_registry, m_services, this);
     registerToolWindows(m_registry, m_services, *this);
@@ -96,7 +103,7 @@ MainWindow::MainWindow(Services &services, const Branding &branding, const Servi
         m_named.widget(entry.button)->setEnabled(m_registry.has(entry.window));
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() { delete m_livePreview; }
 
 void MainWindow::buildControls()
 {
@@ -168,6 +175,7 @@ void MainWindow::applyPageLayout(int page)
         w->move(x, w->y());
     };
     moveX("外形框1", narrow ? -188 : 0);
+    moveX("超级按钮_实时预览", narrow ? 378 : 565);
     moveX("超级按钮_降权查询", narrow ? 443 : 630);
     moveX("超级按钮_快递查询", narrow ? 508 : 695);
     moveX("超级按钮_赠品下载", narrow ? 573 : 760);
@@ -192,6 +200,53 @@ void MainWindow::wireLinks()
     m_flagship->onClick(QStringLiteral("超级按钮_降权查询"), [this] { m_services.openAddress(constants::kDemotionCheck); });
     m_flagship->onClick(QStringLiteral("超级按钮_快递查询"), [this] { m_registry.open(WindowId::ParcelTracking); });
     m_flagship->onClick(QStringLiteral("超级按钮_赠品下载"), [this] { m_registry.open(WindowId::GiftDownloads); });
+}
+
+void MainWindow::wireLivePreview()
+{
+    m_lastEdited = this;
+    m_flagship->onClick(QStringLiteral("超级按钮_实时预览"), [this] { openLivePreview(m_lastEdited ? m_lastEdited.data() : this); });
+    auto *f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
+    connect(f5, &QShortcut::activated, this, [this] { openLivePreview(this); });
+    // The preview follows the window being edited: the effect window or the flagship page that
+    // took the keyboard last.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        QWidget *window = now ? now->window() : nullptr;
+        if (window != this && !qobject_cast<EffectWindow *>(window))
+            return;
+        m_lastEdited = window;
+        if (m_livePreview && m_livePreview->isVisible())
+            followInLivePreview(window);
+    });
+}
+
+void MainWindow::openLivePreview(QWidget *window) const
+{
+    if (!m_livePreview) {
+        m_livePreview = new LivePreviewWindow;
+        m_livePreview->setAttribute(Qt::WA_DeleteOnClose, false);
+    }
+    followInLivePreview(window);
+    m_livePreview->show();
+    m_livePreview->raise();
+    m_livePreview->activateWindow();
+}
+
+LivePreviewWindow *MainWindow::livePreview() const { return m_livePreview; }
+
+void MainWindow::followInLivePreview(QWidget *window) const
+{
+    if (!m_livePreview)
+        return;
+    if (auto *effect = qobject_cast<EffectWindow *>(window))
+        m_livePreview->follow(effect, [effect] { return effect->code(); });
+    else if (window == this)
+        m_livePreview->follow(m_named.widget(kPages[0]), [this] { return flagshipCode(); });
+}
+
+QString MainWindow::flagshipCode() const
+{
+    return addressSlots::fill(templates::load(m_editor->templatePath()), m_editor->substitutions());
 }
 
 void MainWindow::wireCatalogue()
@@ -220,6 +275,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     // The main window is the last one alive: every other window closes with it.
     m_registry.closeAll();
     ImageViewer::closeCurrent();
+    delete m_livePreview;
     event->accept();
     QApplication::quit();
 }

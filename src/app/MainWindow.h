@@ -7,12 +7,14 @@
 #include "ui/WindowHost.h"
 
 #include <QHash>
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
 
 class EffectInputs;
 class FullscreenCarouselEditor;
+class LivePreviewWindow;
 class Services;
 
 // The one main window: the flagship editor on its first page, the effect catalogue on the other
@@ -38,6 +40,13 @@ public:
     QString shopAddress() const override;
     QString contactName() const override;
     QString demonstrationServer() const override;
+    // Opens "实时预览" (or brings it back) following `window`: an effect window, or this window
+    // for the flagship page.
+    void openLivePreview(QWidget *window) const override;
+    // The live preview window, nullptr until it was first opened.
+    LivePreviewWindow *livePreview() const;
+    // The flagship's code for its inputs now, as "生成代码" gives it, without the clipboard.
+    QString flagshipCode() const;
     // The branding's customer-service link, as the main window holds it.
     QString serviceLink() const;
 
@@ -53,6 +62,9 @@ private:
     void applyPageLayout(int page);
     void wireCatalogue();
     void wireLinks();
+    void wireLivePreview();
+    // Points the live preview at `window` when it is one the preview can follow.
+    void followInLivePreview(QWidget *window) const;
 
     Services &m_services;
     const ServiceAddresses m_serviceAddresses;
@@ -60,4 +72,7 @@ private:
     EffectInputs *m_flagship = nullptr;
     FullscreenCarouselEditor *m_editor = nullptr;
     WindowRegistry m_registry;
+    // The effect window (or this window) that was active last, and the live preview following it.
+    QPointer<QWidget> m_lastEdited;
+    mutable QPointer<LivePreviewWindow> m_livePreview;
 };

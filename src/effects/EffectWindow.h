@@ -59,15 +59,25 @@ public:
     virtual SubstitutionList substitutions() const { return {}; }
     // "生成代码": the chosen template through the steps, onto the clipboard.
     virtual void generate();
+    // The code "生成代码" gives for the inputs now, without the clipboard, notice or message.
+    QString code() const;
+    // The code for the inputs the window was designed with (its table's texts, choices and checks,
+    // the host's shop address in its link fields), whatever the inputs hold now; the inputs are
+    // left as they are.
+    QString designCode();
 
     // Composes the window title from the design title and the host's branding suffix.
     static QString composeTitle(const QString &designTitle, const WindowHost *host);
 
 private:
     void wireDemonstration(const WindowHost *host);
+    void wireLivePreview(const WindowHost *host);
 
     WindowId m_id;
     QString m_generateButton;
     NamedControls m_named{this};
     EffectInputs *m_inputs;
+    ControlTable m_design;
+    QStringList m_linkFields;
+    const WindowHost *m_host;
 };

@@ -19,6 +19,7 @@
 const QString shopPreview::kFileName = QStringLiteral("cyl.htm");
 const QString shopPreview::kWord = QStringLiteral("特效代码");
 const QString shopPreview::kLibraryWord = QStringLiteral("本地组件库");
+const QString shopPreview::kStyleWord = QStringLiteral("<!--SHOP-STYLE-->");
 
 namespace {
 
@@ -77,8 +78,15 @@ QByteArray shopPreview::pageBytes()
     // the library that came with the program, or else the one it keeps in the user's data folder.
     // Never beside the page file.
     const QString stored = QStringDecoder(kEncoding).decode(templates::bytes(QStringLiteral("preview/page.htm")));
-    const QString page = replaceAll(stored, kLibraryWord, scriptLiteral(WidgetRuntime::libraryScriptTags()));
+    QString page = replaceAll(stored, kLibraryWord, scriptLiteral(WidgetRuntime::libraryScriptTags()));
+    page = replaceAll(page, kStyleWord, styleSheet());
     return QStringEncoder(kEncoding).encode(page);
+}
+
+QString shopPreview::styleSheet()
+{
+    QFile file(QStringLiteral(":/runtime/shop.css"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
 QString shopPreview::runDirectory()

@@ -18,8 +18,16 @@ extern const QString kWord;
 // library when the marketplace's own does not arrive.
 extern const QString kLibraryWord;
 
-// The constant page as GBK bytes, with the tags of the program's copy of the widget library.
+// The constant page as GBK bytes, with the program's shop style sheet and the tags of the
+// program's copy of the widget library.
 QByteArray pageBytes();
+
+// The program's own sheet of the shop layout rules that decoration code relies on (the 950 column,
+// its rows and module boxes, the positioned parts of the templates, the widgets' hidden panels).
+// Pages put it before the marketplace's sheets, which override it where they arrive.
+QString styleSheet();
+// The word of a page that the style sheet replaces.
+extern const QString kStyleWord;
 
 // Where the page files are written: a private directory of this user under the system's
 // temporary folder (mode 0700, removed when the program ends), unless one was set.

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QWidget;
+
 // What an effect window takes over from the main window when it is created: the branding suffix
 // of its title and the shop address for its link fields.
 class WindowHost
@@ -16,4 +18,6 @@ public:
     virtual QString contactName() const = 0;
     // Base address of the demonstration server.
     virtual QString demonstrationServer() const = 0;
+    // Opens the live preview ("实时预览") following `window` (an effect window or the main window).
+    virtual void openLivePreview(QWidget *window) const = 0;
 };

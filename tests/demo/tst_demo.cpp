@@ -3,6 +3,8 @@
 #include "app/MainWindow.h"
 #include "app/ServiceAddresses.h"
 #include "platform/FakeServices.h"
+#include "effects/EffectWindow.h"
+#include "preview/DemonstrationPreview.h"
 #include "preview/Demonstrations.h"
 #include "platform/HttpClient.h"
 #include "preview/ShopPreview.h"
@@ -84,7 +86,7 @@ private Q_SLOTS:
     void addressSwap_data();
     void addressSwap();
     void posterPreviewsTheServersCode();
-    void serverDownGivesAnEmptyModule();
+    void serverDownGivesTheLocalExample();
 
 private:
     QTemporaryDir m_runDirectory;
@@ -163,7 +165,7 @@ void TestDemo::posterPreviewsTheServersCode()
     QVERIFY(services.messages.isEmpty());
 }
 
-void TestDemo::serverDownGivesAnEmptyModule()
+void TestDemo::serverDownGivesTheLocalExample()
 {
     quint16 closedPort;
     {
@@ -174,9 +176,16 @@ void TestDemo::serverDownGivesAnEmptyModule()
     ScriptLikeServices services;
     MainWindow main(services, kAgent, pointingAt(closedPort));
     QWidget *window = main.openFromCatalogue("按钮14");
+    // Instead of an empty module: the window's own effect for its design inputs, under a note.
+    const QString example = qobject_cast<EffectWindow *>(window)->designCode();
+    QVERIFY(example.contains(QStringLiteral("J_TWidget")));
     QTest::mouseClick(window->findChild<QWidget *>("按钮_预览效果"), Qt::LeftButton);
     QTRY_COMPARE(services.opened.size(), 1);
-    QVERIFY(services.shownPage.contains(QStringLiteral("<span></span>")));
+    QVERIFY(!services.shownPage.contains(QStringLiteral("<span></span>")));
+    const qsizetype note = services.shownPage.indexOf(localExampleNote());
+    QVERIFY(note > 0);
+    QCOMPARE(services.shownPage.mid(note + localExampleNote().size()).count(QStringLiteral("J_TWidget")),
+             example.count(QStringLiteral("J_TWidget")));
     QVERIFY(services.messages.isEmpty());
 }
 

@@ -27,6 +27,7 @@ struct Host : WindowHost
     QString titleSuffix() const override { return QStringLiteral("〖苍隼软件〗-绮绘工坊V9.89（客服旺旺：vu）"); }
     QString shopAddress() const override { return QStringLiteral("http://agent.example/"); }
     QString contactName() const override { return QStringLiteral("vu"); }
+    void openLivePreview(QWidget *) const override {}
     QString demonstrationServer() const override { return QStringLiteral("http://demo.example"); }
 };
 
