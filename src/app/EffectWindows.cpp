@@ -11,6 +11,9 @@
 #include "effects/pictures/IrregularSixWindow.h"
 #include "effects/pictures/PictureSwapsWindow.h"
 #include "effects/pictures/ThreeCellSwapWindow.h"
+#include "effects/service/MessengerServiceWindow.h"
+#include "effects/service/ServiceBarPortraitsWindow.h"
+#include "effects/service/ServiceBarWindow.h"
 #include "effects/showcases/FiveGroupsWindow.h"
 #include "effects/showcases/FourSwitchWindow.h"
 #include "effects/showcases/GridPagesWindow.h"
@@ -67,6 +70,9 @@ void registerEffectWindows(WindowRegistry &registry, Services &services, const W
     add<PictureSwapsWindow>(registry, W::PictureSwaps, services, host);
     add<ThreeCellSwapWindow>(registry, W::ThreeCellSwap, services, host);
     add<IrregularSixWindow>(registry, W::IrregularSix, services, host);
+    add<ServiceBarWindow>(registry, W::ServiceBar, services, host);
+    add<ServiceBarPortraitsWindow>(registry, W::ServiceBarPortraits, services, host);
+    add<MessengerServiceWindow>(registry, W::MessengerService, services, host);
 }
 
 void registerToolWindows(WindowRegistry &registry, Services &services, const MainWindow &main)

@@ -38,6 +38,7 @@ public:
     QString shopAddress() const override;
     QString contactName() const override;
     QString demonstrationServer() const override;
+    QString statusCodePage() const override { return m_serviceAddresses.statusPage; }
     // The branding's customer-service link, as the main window holds it.
     QString serviceLink() const;
 

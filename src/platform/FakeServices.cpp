@@ -1,5 +1,7 @@
 #include "FakeServices.h"
 
+#include "PageAutomation.h"
+
 #include "platform/HttpClient.h"
 
 int FakeServices::message(const Message &message, QWidget *)
@@ -45,3 +47,8 @@ QByteArray FakeServices::httpGetBytes(const QString &address)
 QSize FakeServices::screenSize() { return screen; }
 
 void FakeServices::wait(int ms) { waitedMs += ms; }
+
+std::unique_ptr<PageAutomation> FakeServices::pageAutomation()
+{
+    return automation ? automation() : Services::pageAutomation();
+}

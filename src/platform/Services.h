@@ -4,6 +4,10 @@
 #include <QSize>
 #include <QString>
 
+#include <memory>
+
+class PageAutomation;
+
 class QWidget;
 
 // Results of a message box, as every caller compares them.
@@ -52,6 +56,9 @@ public:
 
     // Blocks the caller for `ms` milliseconds while the windows stay painted.
     virtual void wait(int ms) = 0;
+
+    // A new driver of web pages in a hidden browser (one per window that drives a page).
+    virtual std::unique_ptr<PageAutomation> pageAutomation();
 };
 
 // Text of a button set as scripts and logs name it: "OK", "Yes,No", …

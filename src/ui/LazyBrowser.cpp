@@ -6,19 +6,34 @@
 
 LazyBrowser::LazyBrowser(QWidget *parent) : QWidget(parent) {}
 
-void LazyBrowser::setPicturesOnly(const QString &note) { m_note = note; }
+void LazyBrowser::setPicturesOnly(const QString &note)
+{
+    m_note = note;
+    m_picturesOnly = true;
+}
+
+void LazyBrowser::setUnreachableNote(const QString &note)
+{
+    m_note = note;
+    m_picturesOnly = false;
+}
 
 void LazyBrowser::navigate(const QString &address)
 {
     m_address = address;
     m_showingNote = false;
-    if (!m_view) {
-        m_view = new QWebEngineView(this);
-        m_view->setGeometry(rect());
-        m_view->show();
-        connect(m_view, &QWebEngineView::loadFinished, this, &LazyBrowser::onLoadFinished);
-    }
+    ensureView();
     m_view->setUrl(QUrl::fromUserInput(address));
+}
+
+void LazyBrowser::ensureView()
+{
+    if (m_view)
+        return;
+    m_view = new QWebEngineView(this);
+    m_view->setGeometry(rect());
+    m_view->show();
+    connect(m_view, &QWebEngineView::loadFinished, this, &LazyBrowser::onLoadFinished);
 }
 
 void LazyBrowser::onLoadFinished(bool ok)
@@ -32,6 +47,10 @@ void LazyBrowser::onLoadFinished(bool ok)
     }
     if (!ok) {
         showNote();
+        return;
+    }
+    if (!m_picturesOnly) {
+        Q_EMIT settled();
         return;
     }
     const QString address = m_address;
@@ -48,6 +67,7 @@ void LazyBrowser::onLoadFinished(bool ok)
 void LazyBrowser::showNote()
 {
     m_showingNote = true;
+    ensureView();
     m_view->setHtml(QStringLiteral("<html><body style=\"margin:0;height:100%;display:flex;align-items:center;"
                                    "justify-content:center;font:14px sans-serif;color:#666\">%1</body></html>")
                         .arg(m_note.toHtmlEscaped()));

@@ -17,6 +17,11 @@ public:
     // For a browser that shows pictures: when an address cannot be fetched or what arrives is
     // not a picture, `note` is shown in its place instead of the engine's error or the page.
     void setPicturesOnly(const QString &note);
+    // For a browser that shows a page: when the address cannot be loaded, `note` is shown in its
+    // place instead of the engine's error page.
+    void setUnreachableNote(const QString &note);
+    // Shows the note, as when the address could not be loaded.
+    void showNote();
     // Whether the note stands in place of the last address.
     bool showingNote() const { return m_showingNote; }
     QString address() const { return m_address; }
@@ -32,10 +37,11 @@ Q_SIGNALS:
 
 private:
     void onLoadFinished(bool ok);
-    void showNote();
+    void ensureView();
 
     QWebEngineView *m_view = nullptr;
     QString m_address;
     QString m_note;
+    bool m_picturesOnly = false;
     bool m_showingNote = false;
 };

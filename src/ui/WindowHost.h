@@ -16,4 +16,6 @@ public:
     virtual QString contactName() const = 0;
     // Base address of the demonstration server.
     virtual QString demonstrationServer() const = 0;
+    // Address of the marketplace's messenger status-code page; empty where there is none.
+    virtual QString statusCodePage() const { return {}; }
 };
