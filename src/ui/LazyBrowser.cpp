@@ -1,5 +1,6 @@
 #include "LazyBrowser.h"
 
+#include <QLabel>
 #include <QResizeEvent>
 #include <QWebEnginePage>
 #include <QWebEngineView>
@@ -23,6 +24,9 @@ void LazyBrowser::navigate(const QString &address)
     m_address = address;
     m_showingNote = false;
     ensureView();
+    m_view->show();
+    if (m_noteLabel)
+        m_noteLabel->hide();
     m_view->setUrl(QUrl::fromUserInput(address));
 }
 
@@ -68,6 +72,23 @@ void LazyBrowser::showNote()
 {
     m_showingNote = true;
     ensureView();
+    if (!m_picturesOnly) {
+        // A failed navigation keeps the engine's error page whatever is loaded after it, so the
+        // note of an unreachable page is a label of ours in the view's place.
+        if (!m_noteLabel) {
+            m_noteLabel = new QLabel(this);
+            m_noteLabel->setObjectName(QStringLiteral("unreachableNote"));
+            m_noteLabel->setAlignment(Qt::AlignCenter);
+            m_noteLabel->setWordWrap(true);
+            m_noteLabel->setStyleSheet(QStringLiteral("background: #FFFFFF; color: #666666; font-size: 14px;"));
+            m_noteLabel->setGeometry(rect());
+        }
+        m_noteLabel->setText(m_note);
+        m_view->hide();
+        m_noteLabel->show();
+        Q_EMIT settled();
+        return;
+    }
     m_view->setHtml(QStringLiteral("<html><body style=\"margin:0;height:100%;display:flex;align-items:center;"
                                    "justify-content:center;font:14px sans-serif;color:#666\">%1</body></html>")
                         .arg(m_note.toHtmlEscaped()));
@@ -79,4 +100,6 @@ void LazyBrowser::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     if (m_view)
         m_view->setGeometry(rect());
+    if (m_noteLabel)
+        m_noteLabel->setGeometry(rect());
 }

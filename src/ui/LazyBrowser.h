@@ -3,6 +3,7 @@
 #include <QUrl>
 #include <QWidget>
 
+class QLabel;
 class QWebEngineView;
 
 // An embedded browser that starts the web engine only when it first navigates, so windows that
@@ -40,6 +41,7 @@ private:
     void ensureView();
 
     QWebEngineView *m_view = nullptr;
+    QLabel *m_noteLabel = nullptr;
     QString m_address;
     QString m_note;
     bool m_picturesOnly = false;

@@ -44,7 +44,8 @@ ControlTable avatars()
         {K::Label, {}, {244, 22, 220, 18}, QStringLiteral("售后客服头像地址（46*46）"), 0, box},
         {K::Label, {}, {244, 136, 220, 18}, QStringLiteral("投诉建议头像地址（46*46）"), 0, box},
     };
-    table += expand({K::Label, {}, kPreSale, 2, {10, 48, 26, 18}, {0, 28}, [](int n) { return padded(n, 2); }, 0, box});
+    for (int n = 1; n <= kPreSale; ++n)
+        table << Control{K::Label, {}, {10, 48 + (n - 1) * 28, 26, 18}, padded(n, 2), 0, box};
     table += expand({K::Edit, kPreAvatars, kPreSale, 1, {40, 44, 190, 24}, {0, 28},
                      [avatar](int n) { return avatar(QStringLiteral("pre"), n); }, 0, box});
     table += expand({K::Edit, kAfterAvatars, 3, 2, {244, 44, 214, 24}, {0, 28},

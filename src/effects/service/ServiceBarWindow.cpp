@@ -64,7 +64,8 @@ ControlTable controls()
         {K::Edit, QStringLiteral("编辑框_客服区背景颜色"), {846, 349, 80, 24}, QStringLiteral("#FFFFFF")},
         {K::ColourPicker, QStringLiteral("颜色选择器1"), {930, 349, 24, 24}},
     };
-    table += expand({K::Label, QString(), kRows, 2, {14, 50, 30, 18}, {0, 30}, [](int n) { return padded(n, 2); }, 0, notices});
+    for (int n = 1; n <= kRows; ++n)
+        table << Control{K::Label, {}, {14, 50 + (n - 1) * 30, 30, 18}, padded(n, 2), 0, notices};
     table += expand({K::Edit, kNotices, kRows, 1, {50, 46, 170, 24}, {0, 30},
                      [](int n) { return QStringLiteral("第%1条公告信息").arg(n); }, 0, notices});
     table += expand({K::Edit, kNoticeLinks, kRows, 2, {226, 46, 240, 24}, {0, 30}, {}, 0, notices});
