@@ -81,8 +81,10 @@ void LazyBrowser::showNote()
             m_noteLabel->setAlignment(Qt::AlignCenter);
             m_noteLabel->setWordWrap(true);
             m_noteLabel->setStyleSheet(QStringLiteral("background: #FFFFFF; color: #666666; font-size: 14px;"));
-            m_noteLabel->setGeometry(rect());
+            if (parentWidget())
+                parentWidget()->installEventFilter(this); // its size decides what part shows
         }
+        m_noteLabel->setGeometry(visibleRect());
         m_noteLabel->setText(m_note);
         m_view->hide();
         m_noteLabel->show();
@@ -101,5 +103,29 @@ void LazyBrowser::resizeEvent(QResizeEvent *event)
     if (m_view)
         m_view->setGeometry(rect());
     if (m_noteLabel)
-        m_noteLabel->setGeometry(rect());
+        m_noteLabel->setGeometry(visibleRect());
+}
+
+void LazyBrowser::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    if (m_noteLabel)
+        m_noteLabel->setGeometry(visibleRect());
+}
+
+bool LazyBrowser::eventFilter(QObject *watched, QEvent *event)
+{
+    if (m_noteLabel && watched == parentWidget() && event->type() == QEvent::Resize)
+        m_noteLabel->setGeometry(visibleRect());
+    return QWidget::eventFilter(watched, event);
+}
+
+QRect LazyBrowser::visibleRect() const
+{
+    // A browser may stick out of its window (a page moved so that its form fills the window): the
+    // note is centred in the part that shows.
+    QRect visible = rect();
+    if (parentWidget())
+        visible &= QRect(mapFromParent(QPoint(0, 0)), parentWidget()->size());
+    return visible.isEmpty() ? rect() : visible;
 }

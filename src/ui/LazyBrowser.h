@@ -31,6 +31,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 Q_SIGNALS:
     // The last address finished loading (or its note is shown).
@@ -39,6 +41,7 @@ Q_SIGNALS:
 private:
     void onLoadFinished(bool ok);
     void ensureView();
+    QRect visibleRect() const;
 
     QWebEngineView *m_view = nullptr;
     QLabel *m_noteLabel = nullptr;

@@ -98,10 +98,11 @@ ControlTable controls()
         {K::Edit, kEndMarker, {0, 0, 10, 10}, QStringLiteral("8\"><img"), Control::Hidden},
     };
     return table + avatars() + contacts()
-           + buttonBar({526, 384}, 88,
+           + buttonBar({490, 384}, 96,
                        {bar::preview(), {QStringLiteral("按钮3"), QStringLiteral("客服头像素材")},
                         {QStringLiteral("按钮1"), QStringLiteral("清除内容")}, {QStringLiteral("按钮2"), QStringLiteral("清除旺旺")},
-                        bar::generate()});
+                        bar::generate()},
+                       QSize(90, 32));
 }
 
 EffectWindow::Design design()

@@ -12,6 +12,7 @@ const QColor kInk(0x55, 0x55, 0x55);
 // A small messenger status icon: a rounded badge with a face.
 void statusIcon(QPainter &p, QPoint at)
 {
+    p.save();
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0xFF, 0x88, 0x00));
     p.drawRoundedRect(QRect(at, QSize(40, 14)), 3, 3);
@@ -20,6 +21,7 @@ void statusIcon(QPainter &p, QPoint at)
     p.setPen(Qt::white);
     p.setFont(QFont(p.font().family(), 7));
     p.drawText(QRect(at + QPoint(13, 0), QSize(27, 14)), Qt::AlignCenter, QStringLiteral("旺我"));
+    p.restore();
 }
 
 } // namespace
