@@ -14,6 +14,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QWebEngineView>
@@ -119,8 +120,14 @@ void enterId(QWidget *window, const QString &field, const QString &id, const QSt
 // Counts the page drivers made and answers like a page that cannot be driven.
 struct CountingAutomation : PageAutomation
 {
-    explicit CountingAutomation(int &made) { ++made; }
-    bool bind(const QString &) override { return false; }
+    explicit CountingAutomation(int &made, std::function<void()> whileLoading = {}) : whileLoading(whileLoading) { ++made; }
+    bool bind(const QString &) override
+    {
+        if (whileLoading)
+            whileLoading();
+        return false;
+    }
+    std::function<void()> whileLoading;
     bool selectRadio(const QString &) override { return false; }
     bool setInput(const QString &, const QString &) override { return false; }
     bool clickImage(const QString &) override { return false; }
@@ -144,6 +151,7 @@ private Q_SLOTS:
     void brokenPagesFallBackToLocalCode();
     void emptyIdLeavesNoCode();
     void noPageStartsUntilACapture();
+    void closeDuringACapture();
     void noticeEcho();
     void clearingIdsKeepsCapturedCodes();
     void avatarDownloads_data();
@@ -294,6 +302,19 @@ void TestServiceBars::noPageStartsUntilACapture()
     enterId(w, QStringLiteral("编辑框_售前旺旺号02"), QStringLiteral("b"), QStringLiteral("编辑框_旺旺群"));
     QCOMPARE(made, 1); // one driver per window, kept for its later captures
     QCOMPARE(text(w, QStringLiteral("编辑框_售前链接2")), statuscode::code(QStringLiteral("b"), 2));
+}
+
+void TestServiceBars::closeDuringACapture()
+{
+    // The user closes the window while its page loads: the capture ends first, then the window closes.
+    int made = 0;
+    Fixture f(unreachable());
+    QPointer<QWidget> w = f.open(QStringLiteral("按钮44"));
+    f.services.automation = [&] { return std::make_unique<CountingAutomation>(made, [&] { w->close(); }); };
+    enterId(w, QStringLiteral("编辑框_售前旺旺号01"), QStringLiteral("kefu"), QStringLiteral("编辑框_售前01"));
+    QCOMPARE(made, 1);
+    QCOMPARE(f.services.clipboard, QStringLiteral("kefu"));
+    QVERIFY(QTest::qWaitFor([&] { return w.isNull(); }, 5000));
 }
 
 void TestServiceBars::noticeEcho()

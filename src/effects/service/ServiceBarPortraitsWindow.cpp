@@ -7,6 +7,9 @@
 #include "ui/PictureBox.h"
 #include "ui/WindowHost.h"
 
+#include <QCloseEvent>
+#include <QTimer>
+
 #include <QComboBox>
 
 namespace {
@@ -135,13 +138,26 @@ ServiceBarPortraitsWindow::ServiceBarPortraitsWindow(Services &services, const W
 
 ServiceBarPortraitsWindow::~ServiceBarPortraitsWindow() = default;
 
+void ServiceBarPortraitsWindow::closeEvent(QCloseEvent *event)
+{
+    m_closeAfterCapture = m_capturing;
+    if (m_capturing)
+        event->ignore();
+    else
+        EffectWindow::closeEvent(event);
+}
+
 void ServiceBarPortraitsWindow::captureFor(const QString &idField, const QString &linkField)
 {
+    m_capturing = true;
     EffectInputs &p = inputs();
     const QString id = p.text(idField);
     p.setText(kScratch, m_capture->codeFor(id, StatusCapture::kPageStyle));
     p.setText(linkField, statuscode::extractLink(p.text(kScratch), p.text(kStartMarker), p.text(kEndMarker)));
     p.services().setClipboardText(id);
+    m_capturing = false;
+    if (m_closeAfterCapture)
+        QTimer::singleShot(0, this, &QWidget::close);
 }
 
 void ServiceBarPortraitsWindow::offerAvatars()

@@ -7,6 +7,9 @@
 #include "ui/PictureBox.h"
 #include "ui/WindowHost.h"
 
+#include <QCloseEvent>
+#include <QTimer>
+
 namespace {
 
 using K = Control::Kind;
@@ -107,12 +110,25 @@ ServiceBarWindow::ServiceBarWindow(Services &services, const WindowHost *host)
 
 ServiceBarWindow::~ServiceBarWindow() = default;
 
+void ServiceBarWindow::closeEvent(QCloseEvent *event)
+{
+    m_closeAfterCapture = m_capturing;
+    if (m_capturing)
+        event->ignore();
+    else
+        EffectWindow::closeEvent(event);
+}
+
 void ServiceBarWindow::captureFor(const QString &idField, const QString &codeField)
 {
+    m_capturing = true;
     EffectInputs &p = inputs();
     const QString id = p.text(idField);
     p.setText(codeField, m_capture->codeFor(id, StatusCapture::kBarStyle));
     p.services().setClipboardText(id);
+    m_capturing = false;
+    if (m_closeAfterCapture)
+        QTimer::singleShot(0, this, &QWidget::close);
 }
 
 void ServiceBarWindow::echoNotice(const QString &notice, bool show)

@@ -20,9 +20,15 @@ public:
     SubstitutionList substitutions() const override;
     StatusCapture &capture() { return *m_capture; }
 
+protected:
+    // A close that arrives while a capture waits for the page is carried out once it is over.
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     void captureFor(const QString &idField, const QString &codeField);
     void echoNotice(const QString &notice, bool show);
 
     std::unique_ptr<StatusCapture> m_capture;
+    bool m_capturing = false;
+    bool m_closeAfterCapture = false;
 };
