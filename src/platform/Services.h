@@ -4,10 +4,6 @@
 #include <QSize>
 #include <QString>
 
-#include <memory>
-
-class PageAutomation;
-
 class QWidget;
 
 // Results of a message box, as every caller compares them.
@@ -29,6 +25,10 @@ struct Message
     MessageButtons buttons = MessageButtons::Ok;
     MessageIcon icon = MessageIcon::None;
 };
+
+#include <memory>
+
+class PageAutomation;
 
 // Every effect outside the process goes through one Services object handed to the windows: the
 // real one talks to Qt, the fake one records and answers from a queue, so tests and scripts run

@@ -7,37 +7,25 @@
 
 LazyBrowser::LazyBrowser(QWidget *parent) : QWidget(parent) {}
 
-void LazyBrowser::setPicturesOnly(const QString &note)
-{
-    m_note = note;
-    m_picturesOnly = true;
-}
+void LazyBrowser::setPicturesOnly(const QString &note) { m_note = note; }
 
-void LazyBrowser::setUnreachableNote(const QString &note)
-{
-    m_note = note;
-    m_picturesOnly = false;
-}
+void LazyBrowser::setUnreachableNote(const QString &note) { m_unreachableNote = note; }
 
 void LazyBrowser::navigate(const QString &address)
 {
     m_address = address;
     m_showingNote = false;
-    ensureView();
-    m_view->show();
-    if (m_noteLabel)
+    if (!m_view) {
+        m_view = new QWebEngineView(this);
+        m_view->setGeometry(rect());
+        m_view->show();
+        connect(m_view, &QWebEngineView::loadFinished, this, &LazyBrowser::onLoadFinished);
+    }
+    if (m_noteLabel) {
         m_noteLabel->hide();
+        m_view->show();
+    }
     m_view->setUrl(QUrl::fromUserInput(address));
-}
-
-void LazyBrowser::ensureView()
-{
-    if (m_view)
-        return;
-    m_view = new QWebEngineView(this);
-    m_view->setGeometry(rect());
-    m_view->show();
-    connect(m_view, &QWebEngineView::loadFinished, this, &LazyBrowser::onLoadFinished);
 }
 
 void LazyBrowser::onLoadFinished(bool ok)
@@ -45,16 +33,16 @@ void LazyBrowser::onLoadFinished(bool ok)
     // The note itself loads as a page of its own; only the address's own load is judged.
     if (m_showingNote || m_view->url() != QUrl::fromUserInput(m_address))
         return;
+    if (!ok && !m_unreachableNote.isEmpty()) {
+        showUnreachableNote();
+        return;
+    }
     if (m_note.isEmpty()) {
         Q_EMIT settled();
         return;
     }
     if (!ok) {
         showNote();
-        return;
-    }
-    if (!m_picturesOnly) {
-        Q_EMIT settled();
         return;
     }
     const QString address = m_address;
@@ -71,29 +59,31 @@ void LazyBrowser::onLoadFinished(bool ok)
 void LazyBrowser::showNote()
 {
     m_showingNote = true;
-    ensureView();
-    if (!m_picturesOnly) {
-        // A failed navigation keeps the engine's error page whatever is loaded after it, so the
-        // note of an unreachable page is a label of ours in the view's place.
-        if (!m_noteLabel) {
-            m_noteLabel = new QLabel(this);
-            m_noteLabel->setObjectName(QStringLiteral("unreachableNote"));
-            m_noteLabel->setAlignment(Qt::AlignCenter);
-            m_noteLabel->setWordWrap(true);
-            m_noteLabel->setStyleSheet(QStringLiteral("background: #FFFFFF; color: #666666; font-size: 14px;"));
-            if (parentWidget())
-                parentWidget()->installEventFilter(this); // its size decides what part shows
-        }
-        m_noteLabel->setGeometry(visibleRect());
-        m_noteLabel->setText(m_note);
-        m_view->hide();
-        m_noteLabel->show();
-        Q_EMIT settled();
-        return;
-    }
     m_view->setHtml(QStringLiteral("<html><body style=\"margin:0;height:100%;display:flex;align-items:center;"
                                    "justify-content:center;font:14px sans-serif;color:#666\">%1</body></html>")
                         .arg(m_note.toHtmlEscaped()));
+    Q_EMIT settled();
+}
+
+void LazyBrowser::showUnreachableNote()
+{
+    // A failed navigation keeps the engine's error page whatever is loaded after it, so this note
+    // is a label of ours in the view's place.
+    m_showingNote = true;
+    if (!m_noteLabel) {
+        m_noteLabel = new QLabel(this);
+        m_noteLabel->setObjectName(QStringLiteral("unreachableNote"));
+        m_noteLabel->setAlignment(Qt::AlignCenter);
+        m_noteLabel->setWordWrap(true);
+        m_noteLabel->setStyleSheet(QStringLiteral("background: #FFFFFF; color: #666666; font-size: 14px;"));
+        if (parentWidget())
+            parentWidget()->installEventFilter(this); // its size decides what part shows
+    }
+    m_noteLabel->setText(m_unreachableNote);
+    m_noteLabel->setGeometry(visibleRect());
+    if (m_view)
+        m_view->hide();
+    m_noteLabel->show();
     Q_EMIT settled();
 }
 

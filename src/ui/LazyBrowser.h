@@ -18,11 +18,11 @@ public:
     // For a browser that shows pictures: when an address cannot be fetched or what arrives is
     // not a picture, `note` is shown in its place instead of the engine's error or the page.
     void setPicturesOnly(const QString &note);
-    // For a browser that shows a page: when the address cannot be loaded, `note` is shown in its
-    // place instead of the engine's error page.
+    // For a browser that shows a page: when the address cannot be loaded, `note` is shown in the
+    // part of the browser that shows, instead of the engine's error page.
     void setUnreachableNote(const QString &note);
-    // Shows the note, as when the address could not be loaded.
-    void showNote();
+    // Shows that note now, as when the address could not be loaded.
+    void showUnreachableNote();
     // Whether the note stands in place of the last address.
     bool showingNote() const { return m_showingNote; }
     QString address() const { return m_address; }
@@ -40,13 +40,13 @@ Q_SIGNALS:
 
 private:
     void onLoadFinished(bool ok);
-    void ensureView();
+    void showNote();
     QRect visibleRect() const;
 
     QWebEngineView *m_view = nullptr;
-    QLabel *m_noteLabel = nullptr;
     QString m_address;
     QString m_note;
-    bool m_picturesOnly = false;
+    QString m_unreachableNote;
+    QLabel *m_noteLabel = nullptr;
     bool m_showingNote = false;
 };

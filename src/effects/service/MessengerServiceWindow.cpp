@@ -38,7 +38,7 @@ MessengerServiceWindow::MessengerServiceWindow(Services &services, const WindowH
     browser->setUnreachableNote(kUnreachable);
     const QString page = host ? host->statusCodePage() : QString();
     if (page.isEmpty())
-        browser->showNote();
+        browser->showUnreachableNote();
     else
         browser->navigate(page);
 }
