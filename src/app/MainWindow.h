@@ -35,10 +35,10 @@ public:
     const ServiceAddresses &serviceAddresses() const { return m_serviceAddresses; }
 
     QString titleSuffix() const override;
+    QString statusCodePage() const override { return m_serviceAddresses.statusPage; }
     QString shopAddress() const override;
     QString contactName() const override;
     QString demonstrationServer() const override;
-    QString statusCodePage() const override { return m_serviceAddresses.statusPage; }
     // The branding's customer-service link, as the main window holds it.
     QString serviceLink() const;
 

@@ -15,15 +15,16 @@ void LazyBrowser::navigate(const QString &address)
 {
     m_address = address;
     m_showingNote = false;
+    if (m_noteLabel) {
+        m_noteLabel->hide();
+        if (m_view)
+            m_view->show();
+    }
     if (!m_view) {
         m_view = new QWebEngineView(this);
         m_view->setGeometry(rect());
         m_view->show();
         connect(m_view, &QWebEngineView::loadFinished, this, &LazyBrowser::onLoadFinished);
-    }
-    if (m_noteLabel) {
-        m_noteLabel->hide();
-        m_view->show();
     }
     m_view->setUrl(QUrl::fromUserInput(address));
 }
