@@ -29,6 +29,9 @@
 #include "effects/pictures/MagnifierWindow.h"
 #include "effects/pictures/PictureSwapsWindow.h"
 #include "effects/pictures/ThreeCellSwapWindow.h"
+#include "effects/service/MessengerServiceWindow.h"
+#include "effects/service/ServiceBarPortraitsWindow.h"
+#include "effects/service/ServiceBarWindow.h"
 #include "effects/showcases/FiveGroupsWindow.h"
 #include "effects/showcases/FourSwitchWindow.h"
 #include "effects/showcases/GridPagesWindow.h"
@@ -103,6 +106,9 @@ void registerEffectWindows(WindowRegistry &registry, Services &services, const W
     add<MagnifierWindow>(registry, W::Magnifier, services, host);
     add<CustomNavigationWindow>(registry, W::CustomNavigation, services, host);
     add<DropDownNavigationWindow>(registry, W::DropDownNavigation, services, host);
+    add<ServiceBarWindow>(registry, W::ServiceBar, services, host);
+    add<ServiceBarPortraitsWindow>(registry, W::ServiceBarPortraits, services, host);
+    add<MessengerServiceWindow>(registry, W::MessengerService, services, host);
 }
 
 void registerToolWindows(WindowRegistry &registry, Services &services, const MainWindow &main)

@@ -37,6 +37,7 @@ public:
     const ServiceAddresses &serviceAddresses() const { return m_serviceAddresses; }
 
     QString titleSuffix() const override;
+    QString statusCodePage() const override { return m_serviceAddresses.statusPage; }
     QString shopAddress() const override;
     QString contactName() const override;
     QString demonstrationServer() const override;

@@ -1,5 +1,7 @@
 #include "FakeServices.h"
 
+#include "PageAutomation.h"
+
 #include "platform/HttpClient.h"
 
 int FakeServices::message(const Message &message, QWidget *)
@@ -39,3 +41,8 @@ void FakeServices::httpGet(const QString &address, QObject *, std::function<void
 QSize FakeServices::screenSize() { return screen; }
 
 void FakeServices::wait(int ms) { waitedMs += ms; }
+
+std::unique_ptr<PageAutomation> FakeServices::pageAutomation()
+{
+    return automation ? automation() : Services::pageAutomation();
+}

@@ -27,6 +27,8 @@ public:
     void httpGet(const QString &address, QObject *context, std::function<void(const HttpReply &)> done) override;
     QSize screenSize() override;
     void wait(int ms) override;
+    // `automation`, when set, makes the page drivers; otherwise the real one drives real pages.
+    std::unique_ptr<PageAutomation> pageAutomation() override;
 
     // Answers for the next questions, in order (MessageResult values). A box with only OK needs none.
     void queueAnswer(int answer) { answers.enqueue(answer); }
@@ -43,4 +45,5 @@ public:
     QStringList requested;
     // Runs whenever an address is opened (scripts use it to keep a preview file's bytes).
     std::function<void(const QString &)> onOpen;
+    std::function<std::unique_ptr<PageAutomation>()> automation;
 };

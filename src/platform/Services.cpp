@@ -1,5 +1,7 @@
 #include "Services.h"
 
+#include "WebPageAutomation.h"
+
 QString buttonsText(MessageButtons buttons)
 {
     switch (buttons) {
@@ -28,3 +30,5 @@ QString resultWord(int result)
 }
 
 bool isQuestion(MessageButtons buttons) { return buttons != MessageButtons::Ok; }
+
+std::unique_ptr<PageAutomation> Services::pageAutomation() { return std::make_unique<WebPageAutomation>(); }

@@ -30,6 +30,10 @@ struct Message
     MessageIcon icon = MessageIcon::None;
 };
 
+#include <memory>
+
+class PageAutomation;
+
 // Every effect outside the process goes through one Services object handed to the windows: the
 // real one talks to Qt, the fake one records and answers from a queue, so tests and scripts run
 // headless and deterministic.
@@ -56,6 +60,9 @@ public:
 
     // Blocks the caller for `ms` milliseconds while the windows stay painted.
     virtual void wait(int ms) = 0;
+
+    // A new driver of web pages in a hidden browser (one per window that drives a page).
+    virtual std::unique_ptr<PageAutomation> pageAutomation();
 };
 
 // Text of a button set as scripts and logs name it: "OK", "Yes,No", …

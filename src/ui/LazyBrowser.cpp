@@ -1,5 +1,6 @@
 #include "LazyBrowser.h"
 
+#include <QLabel>
 #include <QResizeEvent>
 #include "platform/WebAddress.h"
 
@@ -12,10 +13,17 @@ LazyBrowser::LazyBrowser(QWidget *parent) : QWidget(parent) {}
 
 void LazyBrowser::setPicturesOnly(const QString &note) { m_note = note; }
 
+void LazyBrowser::setUnreachableNote(const QString &note) { m_unreachableNote = note; }
+
 void LazyBrowser::navigate(const QString &address)
 {
     m_address = address;
     m_showingNote = false;
+    if (m_noteLabel) {
+        m_noteLabel->hide();
+        if (m_view)
+            m_view->show();
+    }
     if (!m_view) {
         m_view = new QWebEngineView(this);
         m_view->setGeometry(rect());
@@ -41,6 +49,10 @@ void LazyBrowser::onLoadFinished(bool ok)
     // The note itself loads as a page of its own; only the address's own load is judged.
     if (m_showingNote || m_view->url() != QUrl::fromUserInput(m_address))
         return;
+    if (!ok && !m_unreachableNote.isEmpty()) {
+        showUnreachableNote();
+        return;
+    }
     if (m_note.isEmpty()) {
         Q_EMIT settled();
         return;
@@ -71,9 +83,57 @@ void LazyBrowser::showNote()
     Q_EMIT settled();
 }
 
+void LazyBrowser::showUnreachableNote()
+{
+    // A failed navigation keeps the engine's error page whatever is loaded after it, so this note
+    // is a label of ours in the view's place.
+    m_showingNote = true;
+    if (!m_noteLabel) {
+        m_noteLabel = new QLabel(this);
+        m_noteLabel->setObjectName(QStringLiteral("unreachableNote"));
+        m_noteLabel->setAlignment(Qt::AlignCenter);
+        m_noteLabel->setWordWrap(true);
+        m_noteLabel->setStyleSheet(QStringLiteral("background: #FFFFFF; color: #666666; font-size: 14px;"));
+        if (parentWidget())
+            parentWidget()->installEventFilter(this); // its size decides what part shows
+    }
+    m_noteLabel->setText(m_unreachableNote);
+    m_noteLabel->setGeometry(visibleRect());
+    if (m_view)
+        m_view->hide();
+    m_noteLabel->show();
+    Q_EMIT settled();
+}
+
 void LazyBrowser::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     if (m_view)
         m_view->setGeometry(rect());
+    if (m_noteLabel)
+        m_noteLabel->setGeometry(visibleRect());
+}
+
+void LazyBrowser::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    if (m_noteLabel)
+        m_noteLabel->setGeometry(visibleRect());
+}
+
+bool LazyBrowser::eventFilter(QObject *watched, QEvent *event)
+{
+    if (m_noteLabel && watched == parentWidget() && event->type() == QEvent::Resize)
+        m_noteLabel->setGeometry(visibleRect());
+    return QWidget::eventFilter(watched, event);
+}
+
+QRect LazyBrowser::visibleRect() const
+{
+    // A browser may stick out of its window (a page moved so that its form fills the window): the
+    // note is centred in the part that shows.
+    QRect visible = rect();
+    if (parentWidget())
+        visible &= QRect(mapFromParent(QPoint(0, 0)), parentWidget()->size());
+    return visible.isEmpty() ? rect() : visible;
 }

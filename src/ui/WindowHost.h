@@ -12,6 +12,8 @@ public:
     virtual ~WindowHost() = default;
     // The captions of the main window's software-name, contact and closing-bracket labels, joined.
     virtual QString titleSuffix() const = 0;
+    // Address of the marketplace's messenger status-code page; empty where there is none.
+    virtual QString statusCodePage() const { return {}; }
     // The current text of the main window's shop address.
     virtual QString shopAddress() const = 0;
     // The branding's contact name on the messenger.

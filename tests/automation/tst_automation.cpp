@@ -378,8 +378,9 @@ void TestAutomation::examples()
     const Run result = runScript(kSourceDir + QStringLiteral("/examples/") + example);
     QVERIFY2(result.exitCode == 0, qPrintable(result.err));
     QString code;
-    // The shop tools put nothing on the clipboard; their examples check themselves with `expect`.
-    const QStringList noClipboard{"agent-join.qhs", "gift-downloads.qhs", "parcel-tracking.qhs"};
+    // The shop tools put nothing on the clipboard, nor does the messenger window (the code is made
+    // on the marketplace's page); their examples check themselves with `expect`.
+    const QStringList noClipboard{"agent-join.qhs", "gift-downloads.qhs", "parcel-tracking.qhs", "messenger-status-code.qhs"};
     if (noClipboard.contains(example))
         return;
     if (pictures < 0) {

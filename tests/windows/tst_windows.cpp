@@ -27,7 +27,8 @@
 namespace {
 
 // Windows that put no code on the clipboard: none yet.
-const QList<WindowId> kGenerateNothing{};
+// Windows without a generate button: the messenger window shows the marketplace's own page.
+const QList<WindowId> kGenerateNothing{WindowId::MessengerService};
 
 // Places where two controls overlap on purpose: (window, first control, second control).
 struct Stacked

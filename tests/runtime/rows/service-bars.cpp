@@ -1,0 +1,126 @@
+// Template-check rows of the two customer-service bars. The captured status codes are what the
+// window keeps for the typed IDs when the marketplace's page cannot be reached (the tests of the
+// capture itself live in tests/service-bars): the rows check the bar around them.
+#include "../TemplateCheck.h"
+
+#include "gen/StatusCode.h"
+#include "ui/Control.h"
+
+#include <QJsonArray>
+#include <QTest>
+#include <QUrl>
+
+namespace {
+
+// The IDs that the bar's chat links name, decoded, in document order.
+QStringList linkedIds(WidgetRuntime &runtime)
+{
+    const QJsonArray hrefs = runtime
+                                 .evaluate(QStringLiteral("Array.prototype.map.call(document.querySelectorAll('a[href*=\"webww/ww.php\"]'),"
+                                                          " function (a) { return a.getAttribute('href'); })"))
+                                 .toArray();
+    QStringList ids;
+    for (const QJsonValue &href : hrefs) {
+        const QString query = href.toString().section(u'?', 1);
+        for (const QString &pair : query.split(u'&'))
+            if (pair.startsWith(QLatin1String("touid=")))
+                ids << QUrl::fromPercentEncoding(pair.mid(6).toUtf8());
+    }
+    return ids;
+}
+
+QString missingIds(WidgetRuntime &runtime, const QStringList &ids)
+{
+    const QStringList linked = linkedIds(runtime);
+    QStringList missing;
+    for (const QString &id : ids)
+        if (!linked.contains(id))
+            missing << id;
+    return missing.isEmpty() ? QString() : QStringLiteral("no chat link for %1 (links name %2)").arg(missing.join(u','), linked.join(u','));
+}
+
+TemplateCase bar(RowFiller &f)
+{
+    QStringList ids;
+    for (int n = 1; n <= 5; ++n) {
+        f.set(numbered(QStringLiteral("编辑框_公告%1"), n, 1), QStringLiteral("第%1条：全场满199元包邮").arg(n));
+        f.set(numbered(QStringLiteral("编辑框_公告链接%1"), n, 2), QStringLiteral("http://shop.example/notice-%1").arg(n));
+        for (const QString &side : {QStringLiteral("售前"), QStringLiteral("售后")}) {
+            const QString id = QStringLiteral("%1小蜜%2号").arg(side).arg(n);
+            ids << id;
+            f.set(numbered(QStringLiteral("编辑框_%1%2").arg(side, QStringLiteral("%1")), n, 2), QStringLiteral("%1%2").arg(side).arg(n));
+            f.set(numbered(QStringLiteral("编辑框_%1旺旺号%2").arg(side, QStringLiteral("%1")), n, 2), id, false);
+            f.set(numbered(QStringLiteral("编辑框_%1链接%2").arg(side, QStringLiteral("%1")), n, 1), statuscode::code(id, 2));
+        }
+    }
+    f.set(QStringLiteral("编辑框_图片中心链接"), f.pictures().banners[0]);
+    f.set(QStringLiteral("编辑框_关注链接"), QStringLiteral("http://shop.example/follow"));
+    f.set(QStringLiteral("编辑框_旺旺群"), QStringLiteral("12345678"));
+    f.set(QStringLiteral("编辑框_公告条颜色"), QStringLiteral("#336699"));
+    f.set(QStringLiteral("编辑框_客服区背景颜色"), QStringLiteral("#FFFAF0"));
+    TemplateCase c;
+    c.window = QStringLiteral("window 950客服条制作");
+    c.templatePath = QStringLiteral("service-bar/950.html");
+    c.n = 5;
+    c.types = QStringList{QStringLiteral("Slide")};
+    c.fixedPictures = {{QStringLiteral("img[alt=\"客服中心\"]"), f.pictures().banners[0]}};
+    c.alsoCheck = [ids](WidgetRuntime &runtime, const RuntimeResult &result) -> QString {
+        if (result.widgets.at(0).panels != 5)
+            return QStringLiteral("the notice line has %1 notices, expected 5").arg(result.widgets.at(0).panels);
+        // The notice line moves on by itself.
+        if (!QTest::qWaitFor([&] { return runtime.activeIndex(0) > 0; }, 6000))
+            return QStringLiteral("the notice line does not scroll");
+        return missingIds(runtime, ids);
+    };
+    return c;
+}
+
+TemplateCase portraits(RowFiller &f, bool white)
+{
+    QStringList ids;
+    const auto contact = [&](const QString &side, int n, int digits) {
+        const QString id = QStringLiteral("%1客服%2").arg(side).arg(n);
+        ids << id;
+        f.set(numbered(QStringLiteral("编辑框_%1%2").arg(side, QStringLiteral("%1")), n, 2), QStringLiteral("%1名%2").arg(side).arg(n));
+        f.set(numbered(QStringLiteral("编辑框_%1旺旺号%2").arg(side, QStringLiteral("%1")), n, 2), id, false);
+        f.set(numbered(QStringLiteral("编辑框_%1链接%2").arg(side, QStringLiteral("%1")), n, digits), statuscode::chatLink(id, 1));
+    };
+    for (int n = 1; n <= 6; ++n) {
+        contact(QStringLiteral("售前"), n, 1);
+        f.set(numbered(QStringLiteral("编辑框_售前头像%1"), n, 1), f.pictures().banners[n]);
+    }
+    for (int n = 1; n <= 5; ++n)
+        contact(QStringLiteral("售后"), n, 1);
+    for (int n = 1; n <= 3; ++n)
+        f.set(numbered(QStringLiteral("编辑框_售后头像%1"), n, 2), f.pictures().banners[10 + n]);
+    for (int n = 1; n <= 2; ++n)
+        f.set(numbered(QStringLiteral("编辑框_投诉头像%1"), n, 2), f.pictures().banners[20 + n]);
+    f.set(QStringLiteral("编辑框_在线图标"), f.pictures().banners[30]);
+    f.set(QStringLiteral("编辑框_头像背景"), f.pictures().thumbs[0]);
+    f.choose(QStringLiteral("组合框_颜色"), white ? 1 : 0);
+    TemplateCase c;
+    c.window = QStringLiteral("window 950客服条制作（美女头像）, ") + (white ? QStringLiteral("白色背景") : QStringLiteral("透明背景"));
+    c.templatePath = QStringLiteral("service-bar/portraits.html");
+    c.n = 11;
+    c.fixedPictures = {{QStringLiteral("img[alt=\"客服在线\"]"), f.pictures().banners[30]},
+                       {QStringLiteral("img[alt=\"售前名6\"]"), f.pictures().banners[6]},
+                       {QStringLiteral("img[alt=\"售后名5\"]"), f.pictures().banners[22]}};
+    c.alsoCheck = [ids, white](WidgetRuntime &runtime, const RuntimeResult &) -> QString {
+        const QString background =
+            runtime.evaluate(QStringLiteral("getComputedStyle(document.querySelector('.qihui_kfavatar')).backgroundColor")).toString();
+        const QString expected = white ? QStringLiteral("rgb(255, 255, 255)") : QStringLiteral("rgba(0, 0, 0, 0)");
+        if (background != expected)
+            return QStringLiteral("the bar's background is %1, expected %2").arg(background, expected);
+        return missingIds(runtime, ids);
+    };
+    return c;
+}
+
+const RegisterRows rows{
+    {QStringLiteral("service-bar 950"), QStringLiteral("按钮16"), bar},
+    {QStringLiteral("service-bar portraits transparent"), QStringLiteral("按钮44"),
+     [](RowFiller &f) { return portraits(f, false); }},
+    {QStringLiteral("service-bar portraits white"), QStringLiteral("按钮44"), [](RowFiller &f) { return portraits(f, true); }},
+};
+
+} // namespace

@@ -1,0 +1,409 @@
+// The customer-service bars and the messenger status-code window: the capture of a contact's
+// online-status code from a page that behaves like the marketplace's status-code page (served on
+// 127.0.0.1), offline and from broken pages; the clipboard; the chat-address extraction; the
+// windows' own rules.
+#include "app/IniFile.h"
+#include "app/MainWindow.h"
+#include "effects/service/MessengerServiceWindow.h"
+#include "gen/StatusCode.h"
+#include "platform/FakeServices.h"
+#include "platform/PageAutomation.h"
+#include "support/Driving.h"
+#include "ui/LazyBrowser.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QWebEngineView>
+#include <QtTest>
+
+#include <memory>
+
+using namespace driving;
+
+namespace {
+
+// Like the marketplace's page: a style choice, the ID box, "generate" writes the code into a text
+// box a moment later, "copy" selects it and copies it.
+const char *const kStatusPage = R"HTML(<!DOCTYPE html><html><head><meta charset="utf-8"></head><body>
+<input type="radio" name="style" id="style1" value="style1" checked><input type="radio" name="style" id="style2" value="style2">
+<input type="text" id="J_wangId" name="J_wangId">
+<img id="J_generateCode" alt="generate" onclick="generate()">
+<textarea id="J_code"></textarea>
+%COPY%
+<script>
+function generate() {
+    var style = document.getElementById('style2').checked ? 2 : 1;
+    var id = %ID%;
+    setTimeout(function () {
+        var u = encodeURIComponent(id);
+        document.getElementById('J_code').value = '<a target="_blank" href="http://www.taobao.com/webww/ww.php?ver=3&touid=' + u +
+            '&siteid=cntaobao&status=' + style + '&charset=utf-8"><img border="0" src="http://fixture.example/online.aw?uid=' + u +
+            '&s=' + style + '" alt="fixture page" /></a>';
+    }, 80);
+}
+function copy() { var t = document.getElementById('J_code'); t.focus(); t.select(); document.execCommand('copy'); }
+</script></body></html>)HTML";
+
+QByteArray page(const QByteArray &path)
+{
+    QByteArray html(kStatusPage);
+    const bool stale = path.startsWith("/stale");     // makes the code of another ID
+    const bool noCopy = path.startsWith("/no-copy");  // has no copy image
+    html.replace("%ID%", stale ? "'someone_else'" : "document.getElementById('J_wangId').value");
+    html.replace("%COPY%", noCopy ? "" : "<img id=\"J_copyCode2\" alt=\"copy\" onclick=\"copy()\">");
+    return html;
+}
+
+// Serves the status page (and its broken variants) on 127.0.0.1.
+class StatusPageServer : public QTcpServer
+{
+public:
+    StatusPageServer()
+    {
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *socket = nextPendingConnection()) {
+                connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+                    const QByteArray request = socket->readAll();
+                    const QByteArray path = request.split(' ').value(1);
+                    const QByteArray body = path.startsWith("/favicon") ? QByteArray() : page(path);
+                    socket->write("HTTP/1.0 " + QByteArray(body.isEmpty() ? "404 Not Found" : "200 OK")
+                                  + "\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: " + QByteArray::number(body.size())
+                                  + "\r\nConnection: close\r\n\r\n" + body);
+                    socket->disconnectFromHost();
+                });
+                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            }
+        });
+        listen(QHostAddress::LocalHost);
+    }
+    QString address(const QString &path) const { return QStringLiteral("http://127.0.0.1:%1%2").arg(serverPort()).arg(path); }
+};
+
+// A port on 127.0.0.1 where nothing listens: the page cannot be reached.
+QString unreachable()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost);
+    return QStringLiteral("http://127.0.0.1:%1/world.php").arg(probe.serverPort());
+}
+
+// The program's services with the status-code page named in the branding file, as an agent or a
+// test setup names it.
+struct Fixture
+{
+    explicit Fixture(const QString &statusPage)
+        : main(services, Branding::makers(),
+               ServiceAddresses::from(IniFile::parse(QByteArray("\xEF\xBB\xBF[服务]\r\n旺旺状态页：=") + statusPage.toUtf8() + "\r\n")))
+    {
+    }
+    QWidget *open(const QString &button) { return main.openFromCatalogue(button); }
+
+    FakeServices services;
+    MainWindow main;
+};
+
+// Types `id` into an ID field and leaves it, as a user tabbing on.
+void enterId(QWidget *window, const QString &field, const QString &id, const QString &next)
+{
+    // Focus changes reach only the active window.
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    focus(window, field);
+    type(window, field, id);
+    focus(window, next);
+}
+
+// Counts the page drivers made and answers like a page that cannot be driven.
+struct CountingAutomation : PageAutomation
+{
+    explicit CountingAutomation(int &made, std::function<void()> whileLoading = {}) : whileLoading(whileLoading) { ++made; }
+    bool bind(const QString &) override
+    {
+        if (whileLoading)
+            whileLoading();
+        return false;
+    }
+    std::function<void()> whileLoading;
+    bool selectRadio(const QString &) override { return false; }
+    bool setInput(const QString &, const QString &) override { return false; }
+    bool clickImage(const QString &) override { return false; }
+    QString copiedText() override { return {}; }
+    void settle(int) override {}
+};
+
+} // namespace
+
+class TestServiceBars : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void extraction_data();
+    void extraction();
+    void codeForId_data();
+    void codeForId();
+    void barCapturesFromThePage();
+    void avatarBarKeepsTheChatAddress();
+    void brokenPagesFallBackToLocalCode_data();
+    void brokenPagesFallBackToLocalCode();
+    void emptyIdLeavesNoCode();
+    void noPageStartsUntilACapture();
+    void closeDuringACapture();
+    void noticeEcho();
+    void clearingIdsKeepsCapturedCodes();
+    void avatarDownloads_data();
+    void avatarDownloads();
+    void messengerWindowPlacement();
+    void messengerWindowOfflineNote();
+};
+
+void TestServiceBars::extraction_data()
+{
+    const QString start = QStringLiteral("<a target=\"_blank\" href=\"");
+    const QString end = QStringLiteral("8\"><img");
+    const QString link = statuscode::chatLink(QStringLiteral("栎禾软件"), 1);
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("startMarker");
+    QTest::addColumn<QString>("endMarker");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("the page's code gives the bare chat address")
+        << statuscode::code(QStringLiteral("栎禾软件"), 1) << start << end << link;
+    QTest::newRow("no end marker gives nothing") << start + QStringLiteral("http://x/?charset=utf-7\"><img") << start << end << QString();
+    QTest::newRow("end marker without start marker keeps all up to its first character")
+        << QStringLiteral("abc8\"><img src=x>") << start << end << QStringLiteral("abc8");
+    QTest::newRow("only the first end marker counts, every start marker goes")
+        << start + QStringLiteral("a") + start + QStringLiteral("b8\"><img 8\"><img") << start << end << QStringLiteral("ab8");
+    QTest::newRow("characters outside the BMP are kept whole")
+        << QStringLiteral("😀客8\"><img") << start << end << QStringLiteral("😀客8");
+    QTest::newRow("an end marker that starts outside the BMP is cut after its whole first character")
+        << QStringLiteral("ab😀cd") << QString() << QStringLiteral("😀c") << QStringLiteral("ab😀");
+    QTest::newRow("an empty end marker is absent") << QStringLiteral("abc") << start << QString() << QString();
+    QTest::newRow("empty clipboard") << QString() << start << end << QString();
+}
+
+void TestServiceBars::extraction()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, startMarker);
+    QFETCH(QString, endMarker);
+    QFETCH(QString, expected);
+    QCOMPARE(statuscode::extractLink(text, startMarker, endMarker), expected);
+}
+
+void TestServiceBars::codeForId_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<bool>("matches");
+    QTest::newRow("local code, Chinese ID") << statuscode::code(QStringLiteral("小蜜 一号"), 2) << QStringLiteral("小蜜 一号") << true;
+    QTest::newRow("HTML-escaped query") << QStringLiteral("<a href=\"ww.php?ver=3&amp;touid=abc&amp;s=1\">") << QStringLiteral("abc") << true;
+    QTest::newRow("plus for a blank") << QStringLiteral("?touid=a+b&s=1") << QStringLiteral("a b") << true;
+    QTest::newRow("another ID") << statuscode::code(QStringLiteral("abcd"), 2) << QStringLiteral("abc") << false;
+    QTest::newRow("unrelated clipboard text") << QStringLiteral("abc") << QStringLiteral("abc") << false;
+}
+
+void TestServiceBars::codeForId()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, id);
+    QFETCH(bool, matches);
+    QCOMPARE(statuscode::isCodeFor(code, id), matches);
+}
+
+void TestServiceBars::barCapturesFromThePage()
+{
+    StatusPageServer server;
+    Fixture f(server.address(QStringLiteral("/world.php")));
+    QWidget *w = f.open(QStringLiteral("按钮16"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("the user's own text"));
+    f.services.clipboard = QStringLiteral("the user's own text");
+
+    enterId(w, QStringLiteral("编辑框_售前旺旺号01"), QStringLiteral("小蜜 一号"), QStringLiteral("编辑框_售后旺旺号05"));
+    enterId(w, QStringLiteral("编辑框_售后旺旺号05"), QStringLiteral("after_sale"), QStringLiteral("编辑框_旺旺群"));
+    const QString first = text(w, QStringLiteral("编辑框_售前链接1"));
+    QVERIFY2(first.contains(QStringLiteral("fixture page")), qPrintable(first)); // the page's code, not ours
+    QVERIFY(statuscode::isCodeFor(first, QStringLiteral("小蜜 一号")));
+    QVERIFY2(first.contains(QStringLiteral("status=2")), "the bar chooses the second style");
+    QVERIFY(statuscode::isCodeFor(text(w, QStringLiteral("编辑框_售后链接5")), QStringLiteral("after_sale")));
+    QCOMPARE(f.services.clipboard, QStringLiteral("after_sale"));
+    // The page's copy stayed inside the page.
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("the user's own text"));
+
+    f.services.clipboard.clear();
+    click(w, QStringLiteral("按钮_生成代码"));
+    QVERIFY(f.services.clipboard.contains(first));
+}
+
+void TestServiceBars::avatarBarKeepsTheChatAddress()
+{
+    StatusPageServer server;
+    Fixture f(server.address(QStringLiteral("/world.php")));
+    QWidget *w = f.open(QStringLiteral("按钮44"));
+    enterId(w, QStringLiteral("编辑框_售后旺旺号04"), QStringLiteral("投诉 专员"), QStringLiteral("编辑框_售前01"));
+    QVERIFY(text(w, QStringLiteral("编辑框_临时旺旺代码")).contains(QStringLiteral("fixture page")));
+    // No style is chosen: the page's current one (the first) applies.
+    QCOMPARE(text(w, QStringLiteral("编辑框_售后链接4")), statuscode::chatLink(QStringLiteral("投诉 专员"), 1));
+    QCOMPARE(f.services.clipboard, QStringLiteral("投诉 专员"));
+}
+
+void TestServiceBars::brokenPagesFallBackToLocalCode_data()
+{
+    QTest::addColumn<QString>("path"); // empty: nothing listens
+    QTest::newRow("offline") << QString();
+    QTest::newRow("page makes the code of another ID") << QStringLiteral("/stale.php");
+    QTest::newRow("page without the copy image") << QStringLiteral("/no-copy.php");
+}
+
+void TestServiceBars::brokenPagesFallBackToLocalCode()
+{
+    QFETCH(QString, path);
+    StatusPageServer server;
+    Fixture f(path.isEmpty() ? unreachable() : server.address(path));
+    QWidget *bar = f.open(QStringLiteral("按钮16"));
+    QWidget *avatars = f.open(QStringLiteral("按钮44"));
+    f.services.clipboard = QStringLiteral("unrelated text");
+    QElapsedTimer elapsed;
+    elapsed.start();
+    enterId(bar, QStringLiteral("编辑框_售前旺旺号03"), QStringLiteral("栎禾软件"), QStringLiteral("编辑框_旺旺群"));
+    QCOMPARE(text(bar, QStringLiteral("编辑框_售前链接3")), statuscode::code(QStringLiteral("栎禾软件"), 2));
+    QCOMPARE(f.services.clipboard, QStringLiteral("栎禾软件"));
+    f.services.clipboard = QStringLiteral("unrelated text");
+    enterId(avatars, QStringLiteral("编辑框_售前旺旺号06"), QStringLiteral("lihe"), QStringLiteral("编辑框_售前01"));
+    QCOMPARE(text(avatars, QStringLiteral("编辑框_售前链接6")), statuscode::chatLink(QStringLiteral("lihe"), 1));
+    QCOMPARE(f.services.clipboard, QStringLiteral("lihe"));
+    QVERIFY2(elapsed.elapsed() < 15000, "a page that cannot be driven is given up within seconds");
+}
+
+void TestServiceBars::emptyIdLeavesNoCode()
+{
+    Fixture f(unreachable());
+    QWidget *w = f.open(QStringLiteral("按钮16"));
+    enterId(w, QStringLiteral("编辑框_售后旺旺号02"), QStringLiteral("kefu"), QStringLiteral("编辑框_售后旺旺号03"));
+    QVERIFY(!text(w, QStringLiteral("编辑框_售后链接2")).isEmpty());
+    // Leaving it empty (or without typing) still captures: no ID, no code; the clipboard holds the empty ID.
+    f.services.clipboard = QStringLiteral("unrelated text");
+    enterId(w, QStringLiteral("编辑框_售后旺旺号02"), QString(), QStringLiteral("编辑框_旺旺群"));
+    QCOMPARE(text(w, QStringLiteral("编辑框_售后链接2")), QString());
+    QCOMPARE(f.services.clipboard, QString());
+}
+
+void TestServiceBars::noPageStartsUntilACapture()
+{
+    int made = 0;
+    Fixture f(unreachable());
+    f.services.automation = [&made] { return std::make_unique<CountingAutomation>(made); };
+    QWidget *w = f.open(QStringLiteral("按钮16"));
+    click(w, QStringLiteral("按钮_生成代码"));
+    QCOMPARE(made, 0);
+    enterId(w, QStringLiteral("编辑框_售前旺旺号01"), QStringLiteral("a"), QStringLiteral("编辑框_售前旺旺号02"));
+    enterId(w, QStringLiteral("编辑框_售前旺旺号02"), QStringLiteral("b"), QStringLiteral("编辑框_旺旺群"));
+    QCOMPARE(made, 1); // one driver per window, kept for its later captures
+    QCOMPARE(text(w, QStringLiteral("编辑框_售前链接2")), statuscode::code(QStringLiteral("b"), 2));
+}
+
+void TestServiceBars::closeDuringACapture()
+{
+    // The user closes the window while its page loads: the capture ends first, then the window closes.
+    int made = 0;
+    Fixture f(unreachable());
+    QPointer<QWidget> w = f.open(QStringLiteral("按钮44"));
+    f.services.automation = [&] { return std::make_unique<CountingAutomation>(made, [&] { w->close(); }); };
+    enterId(w, QStringLiteral("编辑框_售前旺旺号01"), QStringLiteral("kefu"), QStringLiteral("编辑框_售前01"));
+    QCOMPARE(made, 1);
+    QCOMPARE(f.services.clipboard, QStringLiteral("kefu"));
+    QVERIFY(QTest::qWaitFor([&] { return w.isNull(); }, 5000));
+}
+
+void TestServiceBars::noticeEcho()
+{
+    Fixture f(unreachable());
+    QWidget *w = f.open(QStringLiteral("按钮16"));
+    QWidget *echo = child(w, QStringLiteral("编辑框_提示地址"));
+    focus(w, QStringLiteral("编辑框_公告3"));
+    QCOMPARE(text(w, QStringLiteral("编辑框_提示地址")), QStringLiteral("第3条公告信息"));
+    QVERIFY2(echo->isHidden(), "focusing alone does not show the echo");
+    type(w, QStringLiteral("编辑框_公告3"), QStringLiteral("年终大促"));
+    QVERIFY(!echo->isHidden());
+    QCOMPARE(text(w, QStringLiteral("编辑框_提示地址")), QStringLiteral("年终大促"));
+    focus(w, QStringLiteral("编辑框_公告1"));
+    QCOMPARE(text(w, QStringLiteral("编辑框_提示地址")), QStringLiteral("第1条公告信息"));
+}
+
+void TestServiceBars::clearingIdsKeepsCapturedCodes()
+{
+    Fixture f(unreachable());
+    QWidget *w = f.open(QStringLiteral("按钮16"));
+    enterId(w, QStringLiteral("编辑框_售前旺旺号01"), QStringLiteral("kefu"), QStringLiteral("编辑框_旺旺群"));
+    type(w, QStringLiteral("编辑框_旺旺群"), QStringLiteral("123"));
+    const QString code = text(w, QStringLiteral("编辑框_售前链接1"));
+    f.services.queueAnswer(Yes);
+    click(w, QStringLiteral("按钮2"));
+    QCOMPARE(f.services.messages.last().message.text, QStringLiteral("是否要清除旺旺号？"));
+    QCOMPARE(text(w, QStringLiteral("编辑框_售前旺旺号01")), QString());
+    QCOMPARE(text(w, QStringLiteral("编辑框_旺旺群")), QStringLiteral("123"));
+    QCOMPARE(text(w, QStringLiteral("编辑框_售前链接1")), code);
+    f.services.queueAnswer(Yes);
+    click(w, QStringLiteral("按钮1"));
+    QCOMPARE(text(w, QStringLiteral("编辑框_旺旺群")), QString());
+    QCOMPARE(text(w, QStringLiteral("编辑框_公告链接05")), QString());
+    QCOMPARE(text(w, QStringLiteral("编辑框_售前01")), QStringLiteral("客服01")); // display names stay
+}
+
+void TestServiceBars::avatarDownloads_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("OK") << int(Ok) << true;
+    QTest::newRow("Cancel") << int(Cancel) << false;
+}
+
+void TestServiceBars::avatarDownloads()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, opens);
+    Fixture f(unreachable());
+    QWidget *w = f.open(QStringLiteral("按钮44"));
+    f.services.queueAnswer(answer);
+    click(w, QStringLiteral("按钮3"));
+    QCOMPARE(f.services.messages.last().message.title, QStringLiteral("下载头像素材"));
+    QCOMPARE(f.services.messages.last().message.text, QStringLiteral("下载头像素材后上传到图片空间,替换软件中的图片地址."));
+    QCOMPARE(f.services.opened.size(), opens ? 1 : 0);
+}
+
+void TestServiceBars::messengerWindowPlacement()
+{
+    Fixture f(unreachable());
+    f.services.screen = QSize(1280, 800);
+    auto window = std::make_unique<MessengerServiceWindow>(f.services, &f.main);
+    QCOMPARE(window->x(), 14);
+    QCOMPARE(child(window.get(), QStringLiteral("超文本浏览框1"))->geometry(), QRect(-28, -116, 1000, 1000));
+    // Both catalogue buttons centre the full-size window on the screen.
+    QWidget *opened = f.open(QStringLiteral("按钮57"));
+    QCOMPARE(opened->size(), QSize(870, 673));
+    QCOMPARE(opened->pos(), QPoint(640 - 435, 400 - 336));
+    QCOMPARE(child(opened, QStringLiteral("超文本浏览框1"))->geometry(), QRect(-9, -122, 1000, 1000));
+}
+
+void TestServiceBars::messengerWindowOfflineNote()
+{
+    StatusPageServer server;
+    Fixture online(server.address(QStringLiteral("/world.php")));
+    auto *page = qobject_cast<LazyBrowser *>(child(online.open(QStringLiteral("按钮22")), QStringLiteral("超文本浏览框1")));
+    QSignalSpy loaded(page, &LazyBrowser::settled);
+    QVERIFY(loaded.wait(10000));
+    QVERIFY(!page->showingNote());
+
+    Fixture offline(unreachable());
+    auto *note = qobject_cast<LazyBrowser *>(child(offline.open(QStringLiteral("按钮22")), QStringLiteral("超文本浏览框1")));
+    QVERIFY(QTest::qWaitFor([note] { return note->showingNote(); }, 10000));
+    auto *label = note->findChild<QLabel *>(QStringLiteral("unreachableNote"));
+    QVERIFY(label && label->isVisible());
+    QCOMPARE(label->text(), MessengerServiceWindow::kUnreachable);
+    QVERIFY(!note->view()->isVisible()); // not the engine's error page
+}
+
+QTEST_MAIN(TestServiceBars)
+#include "tst_service_bars.moc"
