@@ -7,8 +7,8 @@
 //   is the text after "=" (blanks dropped, one pair of matching quotes taken off), cut to at most
 //   IniFile::kMaxValueBytes bytes of GBK and only where the next whole character would not fit;
 // - names match with ASCII letters in any case;
-// - a file read with CRLF line ends reads the same as with LF;
-// - whatever bytes a file holds, a section added after its last line is found.
+// - a file read with CRLF line ends reads the same as with LF (byte-oriented files);
+// - whatever bytes a byte-oriented file holds, a section added after its last line is found.
 
 #include "FuzzSupport.h"
 #include "app/IniFile.h"
@@ -68,6 +68,8 @@ struct Expected
 QList<Expected> keysOf(const QByteArray &bytes)
 {
     const QString text = bytes.startsWith("\xEF\xBB\xBF") ? QString::fromUtf8(bytes.sliced(3))
+                         : bytes.startsWith("\xFF\xFE")   ? QStringDecoder(QStringConverter::Utf16LE).decode(bytes.sliced(2))
+                         : bytes.startsWith("\xFE\xFF")   ? QStringDecoder(QStringConverter::Utf16BE).decode(bytes.sliced(2))
                                                           : QStringDecoder("GB18030").decode(bytes);
     QList<Expected> keys;
     QSet<QString> sections, keysOfSection;
@@ -123,6 +125,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     const IniFile ini = IniFile::parse(bytes);
 
+    // Line ends and an appended section are bytes of a byte-oriented file; a UTF-16 file (marked)
+    // spells them in two bytes each, so those two properties are about the others.
+    const bool wide = bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
     QByteArray crlf = bytes;
     crlf.replace("\n", "\r\n");
     const IniFile crlfIni = IniFile::parse(crlf);
@@ -131,11 +136,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const std::optional<QString> found = ini.value(expected.section, expected.key);
         checkValue(expected, found);
         FUZZ_CHECK(ini.value(upper(expected.section), upper(expected.key)) == found, expected.section + u" / " + expected.key);
-        FUZZ_CHECK(crlfIni.value(expected.section, expected.key) == found, expected.section + u" / " + expected.key);
+        if (!wide)
+            FUZZ_CHECK(crlfIni.value(expected.section, expected.key) == found, expected.section + u" / " + expected.key);
     }
 
     // A name the file cannot already hold: the input holds no ASCII "~" then.
-    if (!bytes.contains('~')) {
+    if (!wide && !bytes.contains('~')) {
         const IniFile appended = IniFile::parse(bytes + "\r\n[~added~]\r\nkey = value\r\n");
         FUZZ_CHECK(appended.value(QStringLiteral("~added~"), QStringLiteral("key")) == QStringLiteral("value"));
     }
