@@ -1,5 +1,7 @@
 #include "AnimationSketches.h"
 
+#include "SwapSketches.h"
+
 #include "effects/showcases/ShowcaseSketches.h"
 
 #include <QPainter>
@@ -18,22 +20,6 @@ void bar(QPainter &painter, const QRectF &place, const QColor &colour)
     painter.setPen(Qt::NoPen);
     painter.setBrush(colour);
     painter.drawRect(place);
-}
-
-void pointer(QPainter &painter, QPointF tip, qreal s)
-{
-    QPainterPath arrow;
-    arrow.moveTo(tip);
-    arrow.lineTo(tip + QPointF(0, s * 1.4));
-    arrow.lineTo(tip + QPointF(s * 0.38, s * 1.05));
-    arrow.lineTo(tip + QPointF(s * 0.65, s * 1.6));
-    arrow.lineTo(tip + QPointF(s * 0.85, s * 1.5));
-    arrow.lineTo(tip + QPointF(s * 0.6, s * 0.95));
-    arrow.lineTo(tip + QPointF(s, s * 0.95));
-    arrow.closeSubpath();
-    painter.setPen(QPen(Qt::black, 1));
-    painter.setBrush(Qt::white);
-    painter.drawPath(arrow);
 }
 
 void numberAt(QPainter &painter, const QRectF &place, const QString &text, int pixels)
@@ -91,7 +77,7 @@ QPixmap animationSketches::enlarge(QSize size)
     painter.setBrush(Qt::white);
     painter.drawRect(big);
     sketches::drawPicture(painter, big.adjusted(4, 4, -4, -4));
-    pointer(painter, centre, 16);
+    swapSketches::pointer(painter, centre, 16);
     painter.end();
     return pixmap;
 }
@@ -143,7 +129,7 @@ QPixmap animationSketches::hoverColours(QSize size)
         bar(painter, QRectF(card.left() + w * 0.2, card.top() + picture + line * 2.35, w * 0.6, line * 0.3),
             hovered ? Qt::white : QColor(0x99, 0x99, 0x99));
         if (hovered)
-            pointer(painter, card.center() - QPointF(0, h * 0.1), 14);
+            swapSketches::pointer(painter, card.center() - QPointF(0, h * 0.1), 14);
     }
     painter.end();
     return pixmap;

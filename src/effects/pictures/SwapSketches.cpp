@@ -24,18 +24,7 @@ void swapped(QPainter &painter, const QRectF &place)
     // The arrow pointer.
     const QPointF tip(place.center().x() + r * 0.6, place.center().y() + r * 0.6);
     const qreal s = qBound(8.0, r * 0.7, 18.0);
-    QPainterPath arrow;
-    arrow.moveTo(tip);
-    arrow.lineTo(tip + QPointF(0, s * 1.4));
-    arrow.lineTo(tip + QPointF(s * 0.38, s * 1.05));
-    arrow.lineTo(tip + QPointF(s * 0.65, s * 1.6));
-    arrow.lineTo(tip + QPointF(s * 0.85, s * 1.5));
-    arrow.lineTo(tip + QPointF(s * 0.6, s * 0.95));
-    arrow.lineTo(tip + QPointF(s, s * 0.95));
-    arrow.closeSubpath();
-    painter.setPen(QPen(Qt::black, 1));
-    painter.setBrush(Qt::white);
-    painter.drawPath(arrow);
+    swapSketches::pointer(painter, tip, s);
 }
 
 } // namespace
@@ -115,4 +104,20 @@ QPixmap swapSketches::irregularSix(QSize size)
     }
     painter.end();
     return pixmap;
+}
+
+void swapSketches::pointer(QPainter &painter, QPointF tip, qreal s)
+{
+    QPainterPath arrow;
+    arrow.moveTo(tip);
+    arrow.lineTo(tip + QPointF(0, s * 1.4));
+    arrow.lineTo(tip + QPointF(s * 0.38, s * 1.05));
+    arrow.lineTo(tip + QPointF(s * 0.65, s * 1.6));
+    arrow.lineTo(tip + QPointF(s * 0.85, s * 1.5));
+    arrow.lineTo(tip + QPointF(s * 0.6, s * 0.95));
+    arrow.lineTo(tip + QPointF(s, s * 0.95));
+    arrow.closeSubpath();
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(Qt::white);
+    painter.drawPath(arrow);
 }

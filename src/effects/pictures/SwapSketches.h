@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QPixmap>
+#include <QPointF>
 #include <QRectF>
+
+class QPainter;
 
 // Sketches of the finished picture swaps, drawn by the program, for the sample
 // picture of each window: the cells with their pictures, and one cell showing
@@ -19,5 +22,8 @@ QPixmap irregularSix(QSize size);
 // Where cell n (from 0) of the six lies in a module of 950 × 490 px, the module
 // the template builds; sketches scale it.
 QRectF irregularCell(int n);
+
+// The white mouse pointer of the sketches, its tip at `tip`, `size` pixels tall about 1.4 times.
+void pointer(QPainter &painter, QPointF tip, qreal size);
 
 } // namespace swapSketches
