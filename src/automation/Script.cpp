@@ -20,6 +20,7 @@ const QHash<QString, Syntax> &syntaxes()
         {QStringLiteral("click"), {1, 1, "click NAME"}},
         {QStringLiteral("focus"), {1, 1, "focus NAME"}},
         {QStringLiteral("set"), {1, 2, "set NAME [TEXT]"}},
+        {QStringLiteral("setfile"), {2, 2, "setfile NAME FILE"}},
         {QStringLiteral("choose"), {2, 2, "choose NAME INDEX"}},
         {QStringLiteral("color"), {4, 4, "color NAME R G B"}},
         {QStringLiteral("answer"), {1, 1, "answer WORD"}},

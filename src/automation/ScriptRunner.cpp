@@ -7,12 +7,15 @@
 #include "app/MainWindow.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QPixmap>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QTimer>
+#include <QUrl>
 
 namespace automation {
 
@@ -76,6 +79,7 @@ int ScriptRunner::runFile(const QString &path)
         std::fprintf(m_err, "%s:0: the script is not UTF-8 text\n", qUtf8Printable(path));
         return 2;
     }
+    m_scriptFolder = path == QLatin1String("-") ? QString() : QFileInfo(path).absolutePath();
     return run(path, script);
 }
 
@@ -120,6 +124,9 @@ void ScriptRunner::execute(const Command &command)
         controls::focus(control(name), name);
     } else if (word == QLatin1String("set")) {
         controls::setText(control(name), name, unescape(args.value(1)));
+    } else if (word == QLatin1String("setfile")) {
+        QWidget *target = control(name);
+        controls::setText(target, name, localFileAddress(unescape(args[1])));
     } else if (word == QLatin1String("choose")) {
         QWidget *target = control(name);
         const int index = parseCount(args[1]);
@@ -276,6 +283,17 @@ void ScriptRunner::print(const QString &line)
     const QByteArray bytes = line.toUtf8() + '\n';
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), m_out);
     std::fflush(m_out);
+}
+
+QString ScriptRunner::localFileAddress(const QString &file) const
+{
+    // Inputs such as sample pictures lie beside the script, wherever it is run from.
+    const QDir folder = m_scriptFolder.isEmpty() ? QDir::current() : QDir(m_scriptFolder);
+    const QFileInfo info(folder, file);
+    if (!info.isFile())
+        fail(QStringLiteral("no file \"%1\" (looked for %2)").arg(file, info.absoluteFilePath()));
+    // Encoded, so an address with blanks or Chinese in its path stays one plain address.
+    return QString::fromLatin1(QUrl::fromLocalFile(info.canonicalFilePath()).toEncoded());
 }
 
 void ScriptRunner::writeFile(const QString &path, const QByteArray &bytes, const char *what)

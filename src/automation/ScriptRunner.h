@@ -42,6 +42,7 @@ private:
     QWidget *control(const QString &name) const;
     QWidget *findWindow(const QString &title) const;
     void print(const QString &line);
+    QString localFileAddress(const QString &file) const;
     void writeFile(const QString &path, const QByteArray &bytes, const char *what);
 
     void click(const QString &name);
@@ -54,6 +55,7 @@ private:
     std::FILE *m_err;
     std::unique_ptr<WindowTracker> m_tracker;
     QPointer<QWidget> m_current;
+    QString m_scriptFolder; // where `setfile` looks; empty: the current folder
     bool m_ended = false;                 // the main window was closed: the program is over
     QList<QPair<int, QString>> m_answers; // queued answers not yet used: line and word
     qsizetype m_checkedMessages = 0;

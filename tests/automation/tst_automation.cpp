@@ -67,6 +67,7 @@ private Q_SLOTS:
     void brandingFromGivenIni();
     void errorsNameFileAndLine_data();
     void errorsNameFileAndLine();
+    void setFileGivesTheAddressOfAFileBesideTheScript();
     void examples_data();
     void examples();
     void commandLine_data();
@@ -325,6 +326,8 @@ void TestAutomation::errorsNameFileAndLine_data()
     QTest::newRow("no such window") << "window 快递查询\n"
                                     << 1 << "no open window titled \"快递查询\"" << QStringList{};
     QTest::newRow("missing argument") << "choose 组合框1\n" << 1 << "usage: choose NAME INDEX" << QStringList{};
+    QTest::newRow("setfile without the file")
+        << "setfile 编辑框_大图地址01 pictures/none.jpg\n" << 1 << "no file \"pictures/none.jpg\"" << QStringList{};
     QTest::newRow("after the main window closed") << "close\ntitle\n" << 2 << "the program has ended" << QStringList{};
 }
 
@@ -348,6 +351,31 @@ void TestAutomation::errorsNameFileAndLine()
     QCOMPARE(result.out.size(), out.size());
     for (int i = 0; i < out.size(); ++i)
         QVERIFY2(result.out[i].startsWith(out[i]), qPrintable(result.out[i]));
+}
+
+void TestAutomation::setFileGivesTheAddressOfAFileBesideTheScript()
+{
+    // The script lies in a folder of its own and is run from another; its picture's name has a
+    // blank and Chinese in it, which must not break the address.
+    QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("samples/pictures")));
+    const QString picture = m_dir->filePath(QStringLiteral("samples/pictures/冬季 banner.jpg"));
+    {
+        QFile file(picture);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not really a picture");
+        QFile script(m_dir->filePath(QStringLiteral("samples/local.qhs")));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("setfile 编辑框_大图地址01 pictures/冬季 banner.jpg\n"
+                     "print 编辑框_大图地址01\n"
+                     "click 按钮_生成代码\nmessages\nclipboard\n");
+    }
+    const Run result = runScript(QStringLiteral("samples/local.qhs"));
+    QVERIFY2(result.exitCode == 0, qPrintable(result.err));
+    const QString address = valueOf(result.out, QStringLiteral("编辑框_大图地址01="));
+    QCOMPARE(address, QString::fromLatin1(QUrl::fromLocalFile(QFileInfo(picture).canonicalFilePath()).toEncoded()));
+    QVERIFY2(!address.contains(u' '), qPrintable(address));
+    QCOMPARE(QUrl(address).toLocalFile(), QFileInfo(picture).canonicalFilePath());
+    QVERIFY(valueOf(result.out, QStringLiteral("clipboard=")).contains(u'"' + address + u'"'));
 }
 
 void TestAutomation::examples_data()

@@ -139,6 +139,9 @@ void TestInstall::treeHoldsWhatThePackageShips()
     QVERIFY(!examples.isEmpty());
     for (const QString &example : examples)
         QVERIFY2(files.contains(QStringLiteral("share/qihui/examples/") + example), qPrintable(example));
+    // So are the sample pictures beside them, which `setfile` finds from the script's folder.
+    for (const QString &picture : QDir(QStringLiteral(QIHUI_SOURCE_DIR "/examples/pictures")).entryList({QStringLiteral("*.jpg")}))
+        QVERIFY2(files.contains(QStringLiteral("share/qihui/examples/pictures/") + picture), qPrintable(picture));
 }
 
 void TestInstall::iconsHaveTheirSizes_data()
