@@ -7,14 +7,13 @@
 #include "platform/FakeServices.h"
 #include "preview/ImageViewer.h"
 #include "preview/WidgetRuntime.h"
+#include "support/CatalogueFixture.h"
 #include "support/Driving.h"
 #include "ui/ColourPicker.h"
 #include "ui/EffectInputs.h"
 #include "ui/LazyBrowser.h"
 #include "ui/PictureBox.h"
 
-#include <QBuffer>
-#include <QImage>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -62,40 +61,7 @@ QString picture(int n) { return QStringLiteral("编辑框_图片地址%1").arg(n
 
 bool isGreen(QWidget *window, const QString &name) { return controlBackground(child(window, name)) == kGreen; }
 
-QByteArray pngBytes(QSize size, QColor colour)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return buffer.data();
-}
-
-struct Fixture
-{
-    FakeServices services;
-    MainWindow main{services, Branding::makers()};
-
-    QWidget *open(const QString &button)
-    {
-        QWidget *window = main.openFromCatalogue(button);
-        if (!window)
-            qFatal("%s opens nothing", qUtf8Printable(button));
-        // Focus events, which the picture checks live on, reach only the active window.
-        window->activateWindow();
-        if (!QTest::qWaitForWindowActive(window))
-            qFatal("window not active");
-        return window;
-    }
-
-    QString generate(QWidget *window)
-    {
-        services.clipboard.clear();
-        click(window, "按钮_生成代码");
-        return services.clipboard;
-    }
-};
+using Fixture = CatalogueFixture;
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 #include "platform/FakeServices.h"
+#include "support/CatalogueFixture.h"
 #include "support/Driving.h"
 #include "preview/ImageViewer.h"
 #include "ui/LazyBrowser.h"
@@ -14,11 +15,7 @@ using namespace driving;
 namespace {
 
 
-struct Fixture
-{
-    FakeServices services;
-    MainWindow main{services, Branding::makers()};
-};
+using Fixture = CatalogueFixture;
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "effects/navigation/DropDownDemo.h"
 #include "effects/navigation/DropDownNavigationWindow.h"
 #include "platform/FakeServices.h"
+#include "support/CatalogueFixture.h"
 #include "support/Driving.h"
 #include "ui/ColourPicker.h"
 
@@ -18,27 +19,9 @@ using namespace driving;
 
 namespace {
 
-struct Fixture
+struct Fixture : CatalogueFixture
 {
-    FakeServices services;
-    MainWindow main{services, Branding::makers()};
-
     Fixture() { setControlText(main.findChild<QWidget *>(QStringLiteral("编辑框_网店地址")), kShop); }
-
-    QWidget *open(const QString &button)
-    {
-        QWidget *window = main.openFromCatalogue(button);
-        if (!window)
-            qFatal("%s opens nothing", qUtf8Printable(button));
-        return window;
-    }
-
-    QString generate(QWidget *window, const QString &button)
-    {
-        services.clipboard.clear();
-        click(window, button);
-        return services.clipboard;
-    }
 
     static inline const QString kShop = QStringLiteral("http://myshop.taobao.com/");
 };

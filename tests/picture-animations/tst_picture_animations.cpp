@@ -5,15 +5,14 @@
 #include "app/MainWindow.h"
 #include "platform/FakeServices.h"
 #include "preview/ImageViewer.h"
+#include "support/CatalogueFixture.h"
 #include "support/Driving.h"
 #include "ui/ColourPicker.h"
 #include "ui/EffectInputs.h"
 #include "ui/LazyBrowser.h"
 #include "ui/PictureBox.h"
 
-#include <QBuffer>
 #include <QComboBox>
-#include <QImage>
 #include <QLabel>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -28,41 +27,9 @@ const QColor kGreen(0, 255, 0);
 const QColor kWhite(255, 255, 255);
 const QString kShop = QStringLiteral("http://changed.taobao.com/");
 
-QByteArray pngBytes(QSize size)
+struct Fixture : CatalogueFixture
 {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::blue);
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return buffer.data();
-}
-
-struct Fixture
-{
-    FakeServices services;
-    MainWindow main{services, Branding::makers()};
-
-    Fixture() { setText(&main, "编辑框_网店地址", kShop); }
-
-    QWidget *open(const QString &button)
-    {
-        QWidget *window = main.openFromCatalogue(button);
-        if (!window)
-            qFatal("%s opens nothing", qUtf8Printable(button));
-        // Focus events, which the picture checks and previews live on, reach only the active window.
-        window->activateWindow();
-        if (!QTest::qWaitForWindowActive(window))
-            qFatal("window not active");
-        return window;
-    }
-
-    QString generate(QWidget *window, const QString &button = QStringLiteral("按钮_生成代码"))
-    {
-        services.clipboard.clear();
-        click(window, button);
-        return services.clipboard;
-    }
+    Fixture() { setText(&main, QStringLiteral("编辑框_网店地址"), kShop); }
 };
 
 bool isGreen(QWidget *window, const QString &name) { return controlBackground(child(window, name)) == kGreen; }
@@ -326,7 +293,7 @@ void TestPictureAnimations::eightCheckPaintsEqualFieldsAndResets()
     Fixture f;
     QWidget *window = f.open("按钮18");
     const QString address = QStringLiteral("http://img.example/same.png");
-    f.services.httpBodies.insert(address, pngBytes({14, 6}));
+    f.services.httpBodies.insert(address, pngBytes({14, 6}, Qt::blue));
     QVERIFY(child(window, "外形框1")->isHidden());
     setText(window, "编辑框_图片地址3", address);
     setText(window, "编辑框_图片地址8", address);
@@ -388,7 +355,7 @@ void TestPictureAnimations::productPreviewsFollowTheirFields()
     Fixture f;
     QWidget *window = f.open(button);
     const QString address = QStringLiteral("http://img.example/product.png");
-    f.services.httpBodies.insert(address, pngBytes({20, 30}));
+    f.services.httpBodies.insert(address, pngBytes({20, 30}, Qt::blue));
     const auto preview = [&](int k) { return window->findChild<PictureBox *>(QStringLiteral("图片框_图片预览%1").arg(k)); };
     QCOMPARE(preview(products)->size(), box);
     type(window, QStringLiteral("编辑框_图片%1").arg(products), address);

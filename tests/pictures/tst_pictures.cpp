@@ -5,13 +5,12 @@
 #include "gen/AddressSlots.h"
 #include "app/MainWindow.h"
 #include "platform/FakeServices.h"
+#include "support/CatalogueFixture.h"
 #include "support/Driving.h"
 #include "ui/ColourPicker.h"
 #include "ui/PictureBox.h"
 
-#include <QBuffer>
 #include <QComboBox>
-#include <QImage>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QtTest>
@@ -23,41 +22,7 @@ namespace {
 const QColor kGreen(0, 255, 0);
 const QColor kWhite(255, 255, 255);
 
-QByteArray pngBytes()
-{
-    QImage image(QSize(14, 6), QImage::Format_RGB32);
-    image.fill(Qt::blue);
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return buffer.data();
-}
-
-struct Fixture
-{
-    FakeServices services;
-    MainWindow main{services, Branding::makers()};
-
-    QWidget *open(const QString &button)
-    {
-        QWidget *window = main.openFromCatalogue(button);
-        if (!window)
-            qFatal("%s opens nothing", qUtf8Printable(button));
-        // Focus events, which the picture check lives on, reach only the active
-        // window.
-        window->activateWindow();
-        if (!QTest::qWaitForWindowActive(window))
-            qFatal("window not active");
-        return window;
-    }
-
-    QString generate(QWidget *window)
-    {
-        services.clipboard.clear();
-        click(window, QStringLiteral("按钮_生成代码"));
-        return services.clipboard;
-    }
-};
+using Fixture = CatalogueFixture;
 
 bool isGreen(QWidget *window, const QString &name) { return controlBackground(child(window, name)) == kGreen; }
 
@@ -203,7 +168,7 @@ void TestPictures::swapsCheckShowsFrameOnFocusAndKeepsCaption()
     Fixture f;
     QWidget *window = f.open("按钮21");
     const QString address = QStringLiteral("http://img.example/same.png");
-    f.services.httpBodies.insert(address, pngBytes());
+    f.services.httpBodies.insert(address, pngBytes({14, 6}, Qt::blue));
     setText(window, "编辑框_图片A02", address);
     setText(window, "编辑框_图片B07", address);
     focus(window, "编辑框_图片B07");
@@ -327,7 +292,7 @@ void TestPictures::threeCellCheckPaintsEqualFieldsAndResets()
     Fixture f;
     QWidget *window = f.open("按钮17");
     const QString address = QStringLiteral("http://img.example/same.png");
-    f.services.httpBodies.insert(address, pngBytes());
+    f.services.httpBodies.insert(address, pngBytes({14, 6}, Qt::blue));
     setText(window, "编辑框_未图片地址1", address);
     setText(window, "编辑框_至图片地址3", address);
     focus(window, "编辑框_至图片地址3");
@@ -406,7 +371,7 @@ void TestPictures::sixCheckPaintsEqualFieldsAndResets()
     Fixture f;
     QWidget *window = f.open("按钮12");
     const QString address = QStringLiteral("http://img.example/same.png");
-    f.services.httpBodies.insert(address, pngBytes());
+    f.services.httpBodies.insert(address, pngBytes({14, 6}, Qt::blue));
     setText(window, "编辑框_图片B01", address);
     setText(window, "编辑框_图片A06", address);
     focus(window, "编辑框_图片A06");

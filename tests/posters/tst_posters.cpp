@@ -6,6 +6,7 @@
 #include "app/MainWindow.h"
 #include "effects/fullscreen/PosterGridWindow.h"
 #include "platform/FakeServices.h"
+#include "support/CatalogueFixture.h"
 #include "support/Driving.h"
 #include "ui/EffectInputs.h"
 #include "ui/ColourPicker.h"
@@ -20,27 +21,9 @@ namespace {
 
 const QString kShop = QStringLiteral("http://poster-shop.taobao.com/");
 
-struct Fixture
+struct Fixture : CatalogueFixture
 {
-    FakeServices services;
-    MainWindow main{services, Branding::makers()};
-
     Fixture() { setText(&main, QStringLiteral("编辑框_网店地址"), kShop); }
-
-    QWidget *open(const QString &button)
-    {
-        QWidget *window = main.openFromCatalogue(button);
-        if (!window)
-            qFatal("%s opens nothing", qUtf8Printable(button));
-        return window;
-    }
-
-    QString generate(QWidget *window, const QString &button = QStringLiteral("按钮_生成代码"))
-    {
-        services.clipboard.clear();
-        click(window, button);
-        return services.clipboard;
-    }
 };
 
 bool checked(QWidget *window, const QString &radio)

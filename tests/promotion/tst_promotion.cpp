@@ -3,14 +3,13 @@
 #include "gen/AddressSlots.h"
 #include "app/MainWindow.h"
 #include "platform/FakeServices.h"
+#include "support/CatalogueFixture.h"
 #include "support/Driving.h"
 #include "ui/ColourPicker.h"
 #include "ui/EffectInputs.h"
 #include "ui/PictureBox.h"
 
-#include <QBuffer>
 #include <QComboBox>
-#include <QImage>
 #include <QtTest>
 
 using namespace driving;
@@ -21,40 +20,7 @@ const QString kPromotion = QStringLiteral("按钮43");
 const QString kFourSwitch = QStringLiteral("按钮48");
 constexpr int kPlaceOrder[] = {1, 2, 4, 3}; // field numbers from left to right
 
-QByteArray pngBytes(QColor colour)
-{
-    QImage image(40, 40, QImage::Format_RGB32);
-    image.fill(colour);
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return buffer.data();
-}
-
-struct Fixture
-{
-    FakeServices services;
-    MainWindow main{services, Branding::makers()};
-
-    QWidget *open(const QString &button)
-    {
-        QWidget *window = main.openFromCatalogue(button);
-        if (!window)
-            qFatal("%s opens nothing", qUtf8Printable(button));
-        // Focus events, which the picture previews live on, reach only the active window.
-        window->activateWindow();
-        if (!QTest::qWaitForWindowActive(window))
-            qFatal("window not active");
-        return window;
-    }
-
-    QString generate(QWidget *window)
-    {
-        services.clipboard.clear();
-        click(window, "按钮_生成代码");
-        return services.clipboard;
-    }
-};
+using Fixture = CatalogueFixture;
 
 PictureBox *box(QWidget *window, const QString &name) { return window->findChild<PictureBox *>(name); }
 
@@ -294,7 +260,7 @@ void TestPromotion::clearDataAsksFirst()
     QFETCH(QStringList, cleared);
     QFETCH(QStringList, kept);
     Fixture f;
-    f.services.http = [](const QString &) { return pngBytes(Qt::darkCyan); };
+    f.services.http = [](const QString &) { return pngBytes({40, 40}, Qt::darkCyan); };
     QWidget *window = f.open(button);
     QCOMPARE(cleared.size(), 24);
     if (button == kPromotion)
@@ -338,7 +304,7 @@ void TestPromotion::clearDataAsksFirst()
 void TestPromotion::leavingAPictureFieldShowsItsPicture()
 {
     Fixture f;
-    f.services.httpBodies.insert(QStringLiteral("http://img.example/a.png"), pngBytes(Qt::red));
+    f.services.httpBodies.insert(QStringLiteral("http://img.example/a.png"), pngBytes({40, 40}, Qt::red));
     f.services.httpBodies.insert(QStringLiteral("http://img.example/not-a-picture"), QByteArray("<html>404</html>"));
     QWidget *window = f.open(kFourSwitch);
     PictureBox *a3 = box(window, "图片框__切换图A3");
@@ -367,7 +333,7 @@ void TestPromotion::leavingAPictureFieldShowsItsPicture()
 
     // The address changes while its picture is on its way: the box shows the address the field
     // holds in the end, not the one it held when the fetch began.
-    f.services.httpBodies.insert(QStringLiteral("http://img.example/b.png"), pngBytes(Qt::green));
+    f.services.httpBodies.insert(QStringLiteral("http://img.example/b.png"), pngBytes({40, 40}, Qt::green));
     QLineEdit *field = window->findChild<QLineEdit *>("编辑框_切换图B1");
     f.services.http = [&](const QString &address) {
         if (address == QLatin1String("http://img.example/b.png"))

@@ -1,6 +1,7 @@
 // The rules of the product ranking and the static product grids, driven through real windows
 // opened from the catalogue.
 #include "gen/AddressSlots.h"
+#include "support/CatalogueFixture.h"
 #include "support/Driving.h"
 #include "app/MainWindow.h"
 #include "gen/ColourText.h"
@@ -10,9 +11,7 @@
 #include "ui/PictureBox.h"
 #include "ui/TabControl.h"
 
-#include <QBuffer>
 #include <QComboBox>
-#include <QImage>
 #include <QRadioButton>
 #include <QtTest>
 
@@ -35,40 +34,7 @@ QStringList listFields(const QString &list)
     return names;
 }
 
-QByteArray pngBytes()
-{
-    QImage image(20, 10, QImage::Format_RGB32);
-    image.fill(Qt::blue);
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return buffer.data();
-}
-
-struct Fixture
-{
-    FakeServices services;
-    MainWindow main{services, Branding::makers()};
-
-    QWidget *open(const QString &button)
-    {
-        QWidget *window = main.openFromCatalogue(button);
-        if (!window)
-            qFatal("%s opens nothing", qUtf8Printable(button));
-        // Focus events reach only the active window.
-        window->activateWindow();
-        if (!QTest::qWaitForWindowActive(window))
-            qFatal("window not active");
-        return window;
-    }
-
-    QString generate(QWidget *window)
-    {
-        services.clipboard.clear();
-        click(window, QStringLiteral("按钮_生成代码"));
-        return services.clipboard;
-    }
-};
+using Fixture = CatalogueFixture;
 
 } // namespace
 
@@ -319,7 +285,7 @@ void TestRanking::gridPreviewFollowsThePictureField()
     Fixture f;
     QWidget *w = f.open(QStringLiteral("按钮51"));
     const QString good = QStringLiteral("http://img.example/good.png");
-    f.services.httpBodies[good] = pngBytes();
+    f.services.httpBodies[good] = pngBytes({20, 10}, Qt::blue);
     f.services.httpBodies[QStringLiteral("http://img.example/page.htm")] = "<html>not a picture</html>";
     auto *box = qobject_cast<PictureBox *>(child(w, QStringLiteral("图片框_图片预览2")));
     QVERIFY(!box->hasPicture());
@@ -360,7 +326,7 @@ void TestRanking::gridPreviewLeftDuringAFetchFollowsIt()
             type(w, QStringLiteral("编辑框_图片地址2"), QStringLiteral("http://img.example/2.png"));
             focus(w, QStringLiteral("编辑框_标题2"));
         }
-        return pngBytes();
+        return pngBytes({20, 10}, Qt::blue);
     };
     focus(w, QStringLiteral("编辑框_图片地址1"));
     type(w, QStringLiteral("编辑框_图片地址1"), QStringLiteral("http://img.example/1.png"));

@@ -1,5 +1,6 @@
 // The four showcase variants: creation defaults, the picture check's captions and frame, the
 // clear questions, and the code each variant generates.
+#include "support/CatalogueFixture.h"
 #include "support/Driving.h"
 #include "app/MainWindow.h"
 #include "platform/FakeServices.h"
@@ -14,29 +15,13 @@ namespace {
 const QColor kGreen(0, 255, 0);
 const QString kShop = QStringLiteral("http://lihesoft.taobao.com/");
 
-struct Fixture
+// Every window opens with this shop address in the main window, where new windows read it.
+struct Fixture : CatalogueFixture
 {
-    FakeServices services;
-    MainWindow main{services, Branding::makers()};
-
     QWidget *open(const QString &button)
     {
         setText(&main, QStringLiteral("编辑框_网店地址"), kShop);
-        QWidget *window = main.openFromCatalogue(button);
-        if (!window)
-            qFatal("%s opens nothing", qUtf8Printable(button));
-        // Focus events, which the panel lives on, reach only the active window.
-        window->activateWindow();
-        if (!QTest::qWaitForWindowActive(window))
-            qFatal("window not active");
-        return window;
-    }
-
-    QString generate(QWidget *window, const QString &button = QStringLiteral("按钮_生成代码"))
-    {
-        services.clipboard.clear();
-        click(window, button);
-        return services.clipboard;
+        return CatalogueFixture::open(button);
     }
 };
 

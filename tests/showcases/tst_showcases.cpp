@@ -1,3 +1,4 @@
+#include "support/CatalogueFixture.h"
 #include "support/Driving.h"
 #include "app/MainWindow.h"
 #include "platform/FakeServices.h"
@@ -7,9 +8,7 @@
 #include "ui/ImageCheckPanel.h"
 #include "ui/PictureBox.h"
 
-#include <QBuffer>
 #include <QCheckBox>
-#include <QImage>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTcpServer>
@@ -24,16 +23,6 @@ const QColor kGreen(0, 255, 0);
 const QColor kWhite(255, 255, 255);
 const QString kChecked = QStringLiteral("http://img.example/checked.png");
 
-QByteArray pngBytes(QSize size = {12, 9})
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return buffer.data();
-}
-
 
 
 
@@ -47,23 +36,7 @@ QString hotPicture(int n) { return QStringLiteral("编辑框_图片A%1").arg(n);
 QString gridPicture(int group, int m) { return QStringLiteral("编辑框_%1组%2图").arg(group).arg(m); }
 QString gridLink(int group, int m) { return QStringLiteral("编辑框_%1组链接%2").arg(group).arg(m); }
 
-struct Fixture
-{
-    FakeServices services;
-    MainWindow main{services, Branding::makers()};
-
-    QWidget *open(const QString &button)
-    {
-        QWidget *window = main.openFromCatalogue(button);
-        if (!window)
-            qFatal("%s opens nothing", qUtf8Printable(button));
-        // Focus events, which the panel lives on, reach only the active window.
-        window->activateWindow();
-        if (!QTest::qWaitForWindowActive(window))
-            qFatal("window not active");
-        return window;
-    }
-};
+using Fixture = CatalogueFixture;
 
 // Answers GET /picture.png with a picture and every other path with a "404" page.
 class PictureServer : public QObject
@@ -76,7 +49,7 @@ public:
                 connect(socket, &QTcpSocket::readyRead, socket, [socket] {
                     const QByteArray request = socket->readAll();
                     const bool picture = request.startsWith("GET /picture.png ");
-                    const QByteArray body = picture ? pngBytes({40, 30}) : QByteArray("<html>没有这张图片</html>");
+                    const QByteArray body = picture ? pngBytes({40, 30}, Qt::red) : QByteArray("<html>没有这张图片</html>");
                     socket->write((picture ? "HTTP/1.1 200 OK\r\nContent-Type: image/png\r\n"
                                            : "HTTP/1.1 404 Not Found\r\nContent-Type: text/html\r\n")
                                   + QByteArray("Content-Length: ") + QByteArray::number(body.size())
@@ -207,7 +180,7 @@ void TestShowcases::checkPaintsEveryEqualFieldAndResets()
 {
     Fixture f;
     QWidget *window = f.open("按钮11");
-    f.services.httpBodies.insert(kChecked, pngBytes());
+    f.services.httpBodies.insert(kChecked, pngBytes({12, 9}, Qt::red));
     setText(window, hotPicture(1), kChecked);
     setText(window, hotPicture(6), kChecked);
     focus(window, hotPicture(6));
@@ -239,7 +212,7 @@ void TestShowcases::emptyHolderAfterResetMatchesEmptyFields()
 {
     Fixture f;
     QWidget *window = f.open("按钮11");
-    f.services.httpBodies.insert(text(window, hotPicture(1)), pngBytes());
+    f.services.httpBodies.insert(text(window, hotPicture(1)), pngBytes({12, 9}, Qt::red));
     setText(window, hotPicture(2), QString());
     setText(window, hotPicture(5), QString());
     focus(window, hotPicture(1));
@@ -263,7 +236,7 @@ void TestShowcases::resetDuringTheFetchDropsThePicture()
     // The user moves on while the picture is still on its way.
     f.services.http = [window](const QString &) {
         focus(window, gridPicture(1, 2));
-        return pngBytes();
+        return pngBytes({12, 9}, Qt::red);
     };
     focus(window, gridPicture(1, 1));
     click(window, "按钮_检查图片");
@@ -296,7 +269,7 @@ void TestShowcases::gridCheckPaintsGroupsBehindAndKeepsAddress()
 {
     Fixture f;
     QWidget *window = f.open("按钮10");
-    f.services.httpBodies.insert(kChecked, pngBytes());
+    f.services.httpBodies.insert(kChecked, pngBytes({12, 9}, Qt::red));
     click(window, "单选框_第4组");
     for (const QString &name : {gridPicture(2, 5), gridPicture(4, 1), gridPicture(5, 8)})
         setText(window, name, kChecked);

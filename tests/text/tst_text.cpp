@@ -6,6 +6,7 @@
 #include "effects/text/ScrollingTextWindow.h"
 #include "platform/FakeServices.h"
 #include "preview/WidgetRuntime.h"
+#include "support/CatalogueFixture.h"
 #include "support/Driving.h"
 #include "ui/ColourPicker.h"
 
@@ -24,18 +25,7 @@ using namespace driving;
 
 namespace {
 
-struct Fixture
-{
-    FakeServices services;
-    MainWindow main{services, Branding::makers()};
-
-    QString generate(QWidget *window)
-    {
-        services.clipboard.clear();
-        click(window, "按钮_生成代码");
-        return services.clipboard;
-    }
-};
+using Fixture = CatalogueFixture;
 
 QString snippet(const QString &address)
 {

@@ -4,6 +4,7 @@
 #include "app/MainWindow.h"
 #include "platform/FakeServices.h"
 #include "preview/ImageViewer.h"
+#include "support/CatalogueFixture.h"
 #include "support/Driving.h"
 #include "ui/LazyBrowser.h"
 #include "ui/PictureBox.h"
@@ -21,19 +22,7 @@ namespace {
 const QColor kGreen(0, 255, 0);
 const QColor kWhite(255, 255, 255);
 
-struct Fixture
-{
-    FakeServices services;
-    MainWindow main{services, Branding::makers()};
-
-    QWidget *open(const QString &button)
-    {
-        QWidget *window = main.openFromCatalogue(button);
-        if (!window)
-            qFatal("nothing opens behind %s", qUtf8Printable(button));
-        return window;
-    }
-};
+using Fixture = CatalogueFixture;
 
 bool isGreen(QWidget *window, const QString &name) { return controlBackground(child(window, name)) == kGreen; }
 

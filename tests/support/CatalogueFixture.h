@@ -1,0 +1,55 @@
+#pragma once
+
+// A main window on fake services, with the windows of its catalogue opened as a user opens them,
+// and small pictures for the fake HTTP answers.
+
+#include "app/Branding.h"
+#include "app/MainWindow.h"
+#include "platform/FakeServices.h"
+#include "support/Driving.h"
+
+#include <QBuffer>
+#include <QColor>
+#include <QImage>
+
+namespace driving {
+
+// A PNG of one colour.
+inline QByteArray pngBytes(QSize size, QColor colour)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return buffer.data();
+}
+
+struct CatalogueFixture
+{
+    FakeServices services;
+    MainWindow main{services, Branding::makers()};
+
+    // The window behind a catalogue button, made the active window: focus events, which the
+    // picture checks and previews live on, reach only the active window.
+    QWidget *open(const QString &button)
+    {
+        QWidget *window = main.openFromCatalogue(button);
+        if (!window)
+            qFatal("%s opens nothing", qUtf8Printable(button));
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window))
+            qFatal("%s: window not active", qUtf8Printable(button));
+        return window;
+    }
+
+    // Clicks the generate button and returns what it put on the clipboard (empty: nothing).
+    QString generate(QWidget *window, const QString &button = QStringLiteral("按钮_生成代码"))
+    {
+        services.clipboard.clear();
+        click(window, button);
+        return services.clipboard;
+    }
+};
+
+} // namespace driving
