@@ -8,6 +8,7 @@
 //  - "with settle": the same, the settle timer left to fire, as the owner sees it while typing.
 // Memory: the resident size of the program (its own process and the browser processes it started)
 // before the live preview was opened and with it open and showing the flagship.
+#include "BenchSupport.h"
 #include "app/Branding.h"
 #include "app/MainWindow.h"
 #include "platform/FakeServices.h"
@@ -25,7 +26,6 @@
 #include <QTimer>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -118,13 +118,6 @@ void pause(int ms)
     loop.exec();
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
 // Changes the field `name` of `window` to a new address per run and times the update.
 bool measure(LivePreviewWindow &live, QWidget *window, const QString &name, const QString &label, int widgets,
              bool settle)
@@ -149,9 +142,8 @@ bool measure(LivePreviewWindow &live, QWidget *window, const QString &name, cons
         if (i >= kWarmUp)
             times.push_back(ms);
     }
-    std::sort(times.begin(), times.end());
-    std::printf("%-40s median %6.1f ms (min %6.1f, max %6.1f)\n", qPrintable(label), median(times), times.front(),
-                times.back());
+    const bench::Stats t = bench::stats(times);
+    std::printf("%-40s median %6.1f ms (min %6.1f, max %6.1f)\n", qPrintable(label), t.median, t.min, t.max);
     std::fflush(stdout);
     return true;
 }
@@ -160,11 +152,7 @@ bool measure(LivePreviewWindow &live, QWidget *window, const QString &name, cons
 
 int main(int argc, char *argv[])
 {
-    // Headless by default; the browser's sandbox cannot run as root or in most containers.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (!qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    bench::preferHeadlessWebEngine();
     QApplication app(argc, argv);
     QTemporaryDir dir;
     if (!dir.isValid())

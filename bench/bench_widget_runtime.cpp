@@ -10,6 +10,7 @@
 //    trip into the browser process and a 5 ms poll).
 // The library is loaded once from the compiled-in resources and once from files written to a
 // folder, the two ways pages use it. Prints the median, minimum and maximum of each.
+#include "BenchSupport.h"
 #include "app/Branding.h"
 #include "app/MainWindow.h"
 #include "platform/FakeServices.h"
@@ -25,7 +26,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -69,20 +69,6 @@ QString generateFlagship(int n, const QDir &pictures)
     return services.clipboard;
 }
 
-struct Stats
-{
-    double median = 0;
-    double min = 0;
-    double max = 0;
-};
-
-Stats stats(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return {n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2, values.front(), values.back()};
-}
-
 bool measure(WidgetRuntime &runtime, const QString &label, const QString &code, const QString &tags, int expectedWidgets)
 {
     std::vector<double> inPage;
@@ -105,9 +91,9 @@ bool measure(WidgetRuntime &runtime, const QString &label, const QString &code, 
         contentLoaded.push_back(times.value(QStringLiteral("contentLoaded")).toDouble());
         outside.push_back(double(result.elapsedMs));
     }
-    const Stats a = stats(inPage);
-    const Stats b = stats(contentLoaded);
-    const Stats c = stats(outside);
+    const bench::Stats a = bench::stats(inPage);
+    const bench::Stats b = bench::stats(contentLoaded);
+    const bench::Stats c = bench::stats(outside);
     std::printf("%-34s widgets created %6.1f ms (min %6.1f, max %6.1f) | DOMContentLoaded %6.1f ms | "
                 "seen by the program %6.1f ms (min %6.1f, max %6.1f)\n",
                 qPrintable(label), a.median, a.min, a.max, b.median, c.median, c.min, c.max);
@@ -119,11 +105,7 @@ bool measure(WidgetRuntime &runtime, const QString &label, const QString &code, 
 
 int main(int argc, char *argv[])
 {
-    // Headless by default; the browser's sandbox cannot run as root or in most containers.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (!qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    bench::preferHeadlessWebEngine();
     QApplication app(argc, argv);
 
     QTemporaryDir dir;
