@@ -151,6 +151,7 @@ private Q_SLOTS:
     void brokenPagesFallBackToLocalCode();
     void emptyIdLeavesNoCode();
     void noPageStartsUntilACapture();
+    void closeDuringACapture_data();
     void closeDuringACapture();
     void noticeEcho();
     void clearingIdsKeepsCapturedCodes();
@@ -304,14 +305,24 @@ void TestServiceBars::noPageStartsUntilACapture()
     QCOMPARE(text(w, QStringLiteral("编辑框_售前链接2")), statuscode::code(QStringLiteral("b"), 2));
 }
 
+void TestServiceBars::closeDuringACapture_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("next"); // a field to move the focus to
+    QTest::newRow("bar") << "按钮16" << "编辑框_旺旺群";
+    QTest::newRow("avatars") << "按钮44" << "编辑框_售前01";
+}
+
 void TestServiceBars::closeDuringACapture()
 {
     // The user closes the window while its page loads: the capture ends first, then the window closes.
+    QFETCH(QString, button);
+    QFETCH(QString, next);
     int made = 0;
     Fixture f(unreachable());
-    QPointer<QWidget> w = f.open(QStringLiteral("按钮44"));
+    QPointer<QWidget> w = f.open(button);
     f.services.automation = [&] { return std::make_unique<CountingAutomation>(made, [&] { w->close(); }); };
-    enterId(w, QStringLiteral("编辑框_售前旺旺号01"), QStringLiteral("kefu"), QStringLiteral("编辑框_售前01"));
+    enterId(w, QStringLiteral("编辑框_售前旺旺号01"), QStringLiteral("kefu"), next);
     QCOMPARE(made, 1);
     QCOMPARE(f.services.clipboard, QStringLiteral("kefu"));
     QVERIFY(QTest::qWaitFor([&] { return w.isNull(); }, 5000));

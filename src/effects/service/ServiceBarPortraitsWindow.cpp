@@ -5,10 +5,7 @@
 #include "gen/StatusCode.h"
 #include "platform/Services.h"
 #include "ui/PictureBox.h"
-#include "ui/WindowHost.h"
 
-#include <QCloseEvent>
-#include <QTimer>
 
 #include <QComboBox>
 
@@ -120,44 +117,29 @@ EffectWindow::Design design()
 } // namespace
 
 ServiceBarPortraitsWindow::ServiceBarPortraitsWindow(Services &services, const WindowHost *host)
-    : EffectWindow(services, host, design()),
-      m_capture(std::make_unique<StatusCapture>(services, host ? host->statusCodePage() : QString()))
+    : StatusCaptureWindow(services, host, design())
 {
     named().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(servicesketch::portraits({955, 88}));
     EffectInputs &p = inputs();
-    for (int n = 1; n <= kPreSale; ++n) {
-        const QString id = numbered(kPreIds, n, 2), link = numbered(kPreLinks, n, 1);
-        p.onFocusLost(id, [this, id, link] { captureFor(id, link); });
-    }
-    for (int n = 1; n <= kAfterSale; ++n) {
-        const QString id = numbered(kAfterIds, n, 2), link = numbered(kAfterLinks, n, 1);
-        p.onFocusLost(id, [this, id, link] { captureFor(id, link); });
-    }
+    const auto watch = [this, &p](const QString &id, const QString &link) {
+        p.onFocusLost(id, [this, id, link] {
+            captureFor(id, StatusCapture::kPageStyle, [this, link](const QString &status) { keepChatAddress(link, status); });
+        });
+    };
+    for (int n = 1; n <= kPreSale; ++n)
+        watch(numbered(kPreIds, n, 2), numbered(kPreLinks, n, 1));
+    for (int n = 1; n <= kAfterSale; ++n)
+        watch(numbered(kAfterIds, n, 2), numbered(kAfterLinks, n, 1));
     p.onClick(QStringLiteral("按钮3"), [this] { offerAvatars(); });
 }
 
-ServiceBarPortraitsWindow::~ServiceBarPortraitsWindow() = default;
-
-void ServiceBarPortraitsWindow::closeEvent(QCloseEvent *event)
+void ServiceBarPortraitsWindow::keepChatAddress(const QString &linkField, const QString &status)
 {
-    m_closeAfterCapture = m_capturing;
-    if (m_capturing)
-        event->ignore();
-    else
-        EffectWindow::closeEvent(event);
-}
-
-void ServiceBarPortraitsWindow::captureFor(const QString &idField, const QString &linkField)
-{
-    m_capturing = true;
+    // The page's code goes to the scratch box, where the markers that cut the chat address out of
+    // it live too.
     EffectInputs &p = inputs();
-    const QString id = p.text(idField);
-    p.setText(kScratch, m_capture->codeFor(id, StatusCapture::kPageStyle));
+    p.setText(kScratch, status);
     p.setText(linkField, statuscode::extractLink(p.text(kScratch), p.text(kStartMarker), p.text(kEndMarker)));
-    p.services().setClipboardText(id);
-    m_capturing = false;
-    if (m_closeAfterCapture)
-        QTimer::singleShot(0, this, &QWidget::close);
 }
 
 void ServiceBarPortraitsWindow::offerAvatars()

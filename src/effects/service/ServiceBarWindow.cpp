@@ -5,10 +5,7 @@
 #include "gen/Constants.h"
 #include "platform/Services.h"
 #include "ui/PictureBox.h"
-#include "ui/WindowHost.h"
 
-#include <QCloseEvent>
-#include <QTimer>
 
 namespace {
 
@@ -90,15 +87,16 @@ EffectWindow::Design design()
 } // namespace
 
 ServiceBarWindow::ServiceBarWindow(Services &services, const WindowHost *host)
-    : EffectWindow(services, host, design()),
-      m_capture(std::make_unique<StatusCapture>(services, host ? host->statusCodePage() : QString()))
+    : StatusCaptureWindow(services, host, design())
 {
     named().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(servicesketch::bar({976, 113}));
     EffectInputs &p = inputs();
     for (const Column &c : {kPreSale, kAfterSale})
         for (int n = 1; n <= kRows; ++n) {
             const QString id = numbered(c.ids, n, 2), code = numbered(c.codes, n, 1);
-            p.onFocusLost(id, [this, id, code] { captureFor(id, code); });
+            p.onFocusLost(id, [this, id, code] {
+                captureFor(id, StatusCapture::kBarStyle, [this, code](const QString &status) { inputs().setText(code, status); });
+            });
         }
     for (const QString &notice : familyNames(kNotices, kRows, 1)) {
         p.onTextChanged(notice, [this, notice] { echoNotice(notice, true); });
@@ -106,29 +104,6 @@ ServiceBarWindow::ServiceBarWindow(Services &services, const WindowHost *host)
     }
     p.pairColour(QStringLiteral("颜色选择器2"), QStringLiteral("编辑框_公告条颜色"));
     p.pairColour(QStringLiteral("颜色选择器1"), QStringLiteral("编辑框_客服区背景颜色"));
-}
-
-ServiceBarWindow::~ServiceBarWindow() = default;
-
-void ServiceBarWindow::closeEvent(QCloseEvent *event)
-{
-    m_closeAfterCapture = m_capturing;
-    if (m_capturing)
-        event->ignore();
-    else
-        EffectWindow::closeEvent(event);
-}
-
-void ServiceBarWindow::captureFor(const QString &idField, const QString &codeField)
-{
-    m_capturing = true;
-    EffectInputs &p = inputs();
-    const QString id = p.text(idField);
-    p.setText(codeField, m_capture->codeFor(id, StatusCapture::kBarStyle));
-    p.services().setClipboardText(id);
-    m_capturing = false;
-    if (m_closeAfterCapture)
-        QTimer::singleShot(0, this, &QWidget::close);
 }
 
 void ServiceBarWindow::echoNotice(const QString &notice, bool show)

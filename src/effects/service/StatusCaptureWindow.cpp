@@ -1,0 +1,38 @@
+#include "StatusCaptureWindow.h"
+
+#include "StatusCapture.h"
+#include "platform/Services.h"
+#include "ui/WindowHost.h"
+
+#include <QCloseEvent>
+#include <QTimer>
+
+StatusCaptureWindow::StatusCaptureWindow(Services &services, const WindowHost *host, const Design &design)
+    : EffectWindow(services, host, design),
+      m_capture(std::make_unique<StatusCapture>(services, host ? host->statusCodePage() : QString()))
+{
+}
+
+StatusCaptureWindow::~StatusCaptureWindow() = default;
+
+void StatusCaptureWindow::captureFor(const QString &idField, int style,
+                                     const std::function<void(const QString &code)> &use)
+{
+    m_capturing = true;
+    EffectInputs &p = inputs();
+    const QString id = p.text(idField);
+    use(m_capture->codeFor(id, style));
+    p.services().setClipboardText(id);
+    m_capturing = false;
+    if (m_closeAfterCapture)
+        QTimer::singleShot(0, this, &QWidget::close);
+}
+
+void StatusCaptureWindow::closeEvent(QCloseEvent *event)
+{
+    m_closeAfterCapture = m_capturing;
+    if (m_capturing)
+        event->ignore();
+    else
+        EffectWindow::closeEvent(event);
+}
