@@ -64,6 +64,11 @@ void TestCarousels::dotWindowsGenerate()
     for (int n = 1; n <= 3; ++n)
         QVERIFY(code.contains(QStringLiteral("data-ks-lazyload=\"http://img/%1.jpg\"").arg(n)));
     QCOMPARE(code.count(QStringLiteral("href=\"") + f.main.shopAddress()), 3);
+    // The dots are drawn by the code itself: no picture to fetch, and the lit one follows the
+    // widget's "hidden" class (no inline display on a trigger to overrule it).
+    QVERIFY(!code.contains(QStringLiteral("url(")));
+    QVERIFY(!code.contains(QStringLiteral("display: inline")));
+    QCOMPARE(code.count(QStringLiteral("<li class=\"hidden\"")), 1);
     for (const char *word : {"图片地址", "链接地址", "圆点左", "圆点顶"})
         QVERIFY2(!code.contains(QString::fromUtf8(word)), word);
 }
@@ -117,6 +122,11 @@ void TestCarousels::arrowCodeHasOnlyTheChosenItems()
         QCOMPARE(code.contains(QStringLiteral("http://img/p%1.jpg").arg(n)), n <= 5);
     QCOMPARE(code.count(QStringLiteral("PADDING-TOP: 150px")), 2);
     QVERIFY(code.contains(QStringLiteral("'viewSize':[850]")));
+    // The arrows are the only navigation: the library is told to make no list of numbers, and
+    // the pictures keep the size their column promises.
+    QVERIFY(code.contains(QStringLiteral("'hasTriggers':false")));
+    QVERIFY(!code.contains(QStringLiteral("navCls")));
+    QCOMPARE(code.count(QStringLiteral("width=850 height=460")), 5);
     for (const char *word : {"图片地址", "链接地址", "箭头1", "箭头2", "据顶"})
         QVERIFY2(!code.contains(QString::fromUtf8(word)), word);
 }

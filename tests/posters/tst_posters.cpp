@@ -11,7 +11,9 @@
 #include "ui/EffectInputs.h"
 #include "ui/ColourPicker.h"
 
+#include <QColor>
 #include <QGroupBox>
+#include <QImage>
 #include <QRadioButton>
 #include <QtTest>
 
@@ -138,25 +140,34 @@ void TestPosters::sizeFollowsPoster()
 
 void TestPosters::navigationColours()
 {
-    // Each colour writes its navigation picture, which lights the squares of the code; "透明"
-    // writes none; "红色" brings the design's picture back.
+    // Each colour writes its navigation picture, which lights the squares of the code over its
+    // colour; "透明" writes none; "红色" brings the design's picture back. The pictures are data:
+    // addresses of their colour, so no square waits for a picture host.
     Fixture f;
     QWidget *window = f.open("按钮29");
     const QString design = text(window, "编辑框_导航颜色");
     QVERIFY(checked(window, "单选框_红色"));
-    QVERIFY(design.endsWith(QLatin1String(".png")));
+    QVERIFY(design.startsWith(QLatin1String("data:image/png;base64,")));
     QSet<QString> seen;
-    for (const auto &[radio, picture] : PosterGridWindow::navigationColours()) {
-        click(window, radio);
-        QCOMPARE(text(window, "编辑框_导航颜色"), picture);
-        QVERIFY2(radio == QStringLiteral("单选框_透明") ? picture.isEmpty()
-                 : radio == QStringLiteral("单选框_红色") ? picture == design
-                                                          : picture.endsWith(QLatin1String(".gif")),
-                 qPrintable(radio));
-        seen.insert(picture);
+    for (const PosterGridWindow::NavigationColour &c : PosterGridWindow::navigationColours()) {
+        click(window, c.radio);
+        QCOMPARE(text(window, "编辑框_导航颜色"), c.picture);
+        const bool transparent = c.radio == QStringLiteral("单选框_透明");
+        QVERIFY2(transparent ? c.picture.isEmpty() && c.colour.isEmpty()
+                 : c.radio == QStringLiteral("单选框_红色") ? c.picture == design
+                                                          : c.picture.startsWith(QLatin1String("data:image/gif;base64,")),
+                 qPrintable(c.radio));
+        if (!transparent) {
+            // The picture is one pixel of the colour it stands for.
+            const QByteArray bytes = QByteArray::fromBase64(c.picture.section(QLatin1Char(','), 1).toLatin1());
+            const QImage image = QImage::fromData(bytes);
+            QCOMPARE(image.size(), QSize(1, 1));
+            QCOMPARE(QColor(image.pixel(0, 0)), QColor(c.colour));
+        }
+        seen.insert(c.picture);
         const QString code = f.generate(window);
-        const QString lit = picture.isEmpty() ? QStringLiteral("none") : QStringLiteral("url(%1)").arg(picture);
-        QCOMPARE(code.count(QStringLiteral("background: %1 no-repeat center center").arg(lit)), 3);
+        const QString lit = transparent ? QStringLiteral("none") : QStringLiteral("%1 url(%2)").arg(c.colour, c.picture);
+        QCOMPARE(code.count(QStringLiteral("background: %1\"").arg(lit)), 3);
     }
     QCOMPARE(seen.size(), 6);
 }

@@ -7,6 +7,7 @@
 #include "platform/FakeServices.h"
 #include "preview/WidgetRuntime.h"
 #include "TemplateCheck.h"
+#include "rows/ShopPage.h"
 #include "ui/Control.h"
 
 #include <QBuffer>
@@ -44,6 +45,41 @@ QString catalogueButton(const QString &window)
     return buttons.value(window);
 }
 
+// The arrow carousel on a shop page: no triggers, every picture at the 850 x 460 its field
+// promises, the arrows at their own size, a click on an arrow switches, and the last picture
+// loads when its panel is reached.
+QString arrowCarouselOnShopPage(WidgetRuntime &runtime, int n, const QString &last)
+{
+    if (const QString origin = navigationOrigin(runtime, 0); origin != QLatin1String("none"))
+        return QStringLiteral("the carousel has triggers; they came from: ") + origin;
+    const QString sizes = runtime
+                              .evaluate(QStringLiteral(
+                                  "(function () { var out = [], all = document.querySelectorAll('.content img'); "
+                                  "for (var i = 0; i < all.length; i++) { var r = all[i].getBoundingClientRect(); "
+                                  "if (r.width !== 850 || r.height !== 460) out.push('picture ' + (i + 1) + ' is ' + r.width + ' x ' + r.height); } "
+                                  "var arrows = document.querySelectorAll('.prev img, .next img'); "
+                                  "for (i = 0; i < arrows.length; i++) { var a = arrows[i], s = a.getBoundingClientRect(); "
+                                  "if (!a.complete || s.width !== a.naturalWidth || s.height !== a.naturalHeight) "
+                                  "out.push('an arrow of ' + a.naturalWidth + ' x ' + a.naturalHeight + ' shows at ' + s.width + ' x ' + s.height); } "
+                                  "return out.join('; '); })()"))
+                              .toString();
+    if (!sizes.isEmpty())
+        return sizes;
+    if (const QString wrong = shopPage::check(runtime, {QStringLiteral("arrows-%1").arg(n), 0, false, true}); !wrong.isEmpty())
+        return wrong;
+    if (!runtime.switchTo(0, n - 1))
+        return QStringLiteral("the carousel cannot be switched");
+    WidgetRuntime::Picture shown;
+    if (!QTest::qWaitFor(
+            [&] {
+                shown = runtime.panelPicture(0, n - 1);
+                return shown.src == last && shown.complete && shown.naturalWidth == kBannerWidth;
+            },
+            5000))
+        return QStringLiteral("after switching to panel %1 its picture is not the typed address loaded: %2").arg(n).arg(pictureText(shown));
+    return {};
+}
+
 TemplateCase templateCase(const QString &window, int n, const Pictures &pictures)
 {
     TemplateCase c;
@@ -58,16 +94,18 @@ TemplateCase templateCase(const QString &window, int n, const Pictures &pictures
         c.navigated = 0;
     } else if (window == QLatin1String("arrows")) {
         c.window = QStringLiteral("window 图片轮播（方向箭头）");
-        c.templatePath = QStringLiteral("picture-carousel/arrows/%1.html").arg(n);
+        c.templatePath = QStringLiteral("picture-carousel/arrows/%1-mended.html").arg(n);
         c.types = QStringList{QStringLiteral("Carousel")}; // the outer J_TWidget box names no widget
-        c.navigated = 0;
-        // Its config names navCls 'nav' but the markup has no such list, and hasTriggers keeps
-        // its default: the library then appends a <ul class="nav"> of its own with one numbered
-        // trigger per picture, so N triggers is right here, and they must be the library's.
-        c.libraryNavigation = true;
+        // The arrows are its only navigation: the mended code asks for no triggers (hasTriggers
+        // false), so the library makes up no list of numbers, and no switchable is checked
+        // through triggers (navigated stays -1, libraryNavigation false); alsoCheck switches.
         // The right arrow is the previous button, the left one the next button.
         c.fixedPictures = {{QStringLiteral(".prev img"), pictures.arrowRight},
                            {QStringLiteral(".next img"), pictures.arrowLeft}};
+        c.neighbour = shopPage::above();
+        c.alsoCheck = [n, last = c.lastPicture](WidgetRuntime &runtime, const RuntimeResult &) -> QString {
+            return arrowCarouselOnShopPage(runtime, n, last);
+        };
     } else if (window == QLatin1String("hot8")) {
         c.window = QStringLiteral("window 商品展示轮播（8款热销）");
         c.templatePath = QStringLiteral("showcase/hot8.html");
@@ -79,12 +117,15 @@ TemplateCase templateCase(const QString &window, int n, const Pictures &pictures
         const bool fade = window == QLatin1String("grid-fade");
         c.window = fade ? QStringLiteral("window 商品展示轮播（分页格子）, 选择框2 ticked")
                         : QStringLiteral("window 商品展示轮播（分页格子）, 选择框2 not ticked");
-        c.templatePath = fade ? QStringLiteral("showcase/grid-pages-fade.html") : QStringLiteral("showcase/grid-pages-slide.html");
+        c.templatePath = fade ? QStringLiteral("showcase/grid-pages-fade-mended.html") : QStringLiteral("showcase/grid-pages-slide.html");
         c.types = QStringList{QStringLiteral("Tabs")};
         c.navigated = 0;
         // Page n shows pictures 1 … 8 of group n.
         c.lastPanelPictures = pictures.banners.mid((n - 1) * 8, 8);
         c.lastPicture = c.lastPanelPictures.first();
+        // The tab heads lie under covers; the cover of the tab on show is lifted.
+        c.neighbour = shopPage::above();
+        c.alsoCheck = [window](WidgetRuntime &runtime, const RuntimeResult &) { return shopPage::check(runtime, {window, 0}); };
     } else if (window == QLatin1String("poster")) {
         c.window = QStringLiteral("poster window 全屏轮播（带缩略图/箭头） (全屏海报轮播（带箭头）)");
         c.types = QStringList{QStringLiteral("Carousel")};
@@ -433,17 +474,18 @@ void TestRuntime::lastPictureWaitsForItsPanel()
 void TestRuntime::markedHeadDoesNotPickTheStartTab_data()
 {
     QTest::addColumn<QString>("window");
-    QTest::addColumn<QString>("marked"); // tab heads that carry "ks-active" in the template, from 0
-    QTest::newRow("grid-fade") << QStringLiteral("grid-fade") << QStringLiteral("2");
+    QTest::addColumn<QString>("marked"); // tab covers that carry "hidden" in the template, from 0
+    QTest::newRow("grid-fade") << QStringLiteral("grid-fade") << QStringLiteral("0");
     QTest::newRow("grid-slide") << QStringLiteral("grid-slide") << QStringLiteral("0");
 }
 
 void TestRuntime::markedHeadDoesNotPickTheStartTab()
 {
-    // The fade grid marks its third tab head "ks-active". The library never reads that class: a
-    // switchable whose config names neither activeIndex nor switchTo starts on panel 0 and only
-    // moves the class on its first switch. So page 1 shows and loads, page 3 stays hidden and
-    // lazy, whichever head the markup marked.
+    // The library never reads the class that marks the current tab: a switchable whose config
+    // names neither activeIndex nor switchTo starts on panel 0 and only moves the class on its
+    // first switch. So the markup marks the first tab's cover "hidden" (the stored fade code
+    // marked its third head, which the tabs never start on); page 1 shows and loads, page 3
+    // stays hidden and lazy.
     QFETCH(QString, window);
     QFETCH(QString, marked);
     m_missing.clear();
@@ -454,7 +496,7 @@ void TestRuntime::markedHeadDoesNotPickTheStartTab()
     QCOMPARE(result.typeList(), QStringLiteral("Tabs"));
     const QString markedHeads = QStringLiteral(
         "(function () { var t = window.__widgetRuntime.instances[0].triggers, out = []; "
-        "for (var i = 0; i < t.length; i++) if (/(^|\\s)ks-active(\\s|$)/.test(t[i].className)) out.push(i); "
+        "for (var i = 0; i < t.length; i++) if (/(^|\\s)hidden(\\s|$)/.test(t[i].className)) out.push(i); "
         "return out.join(','); })()");
     QCOMPARE(m_runtime->evaluate(markedHeads).toString(), marked); // as written: the library left it alone
     QCOMPARE(m_runtime->activeIndex(0), 0);
@@ -468,11 +510,11 @@ void TestRuntime::markedHeadDoesNotPickTheStartTab()
     QCOMPARE(hidden.lazy, third);
     QVERIFY(hidden.naturalWidth != kBannerWidth);
 
-    // The first switch puts the class on the head it goes to and takes it only from the head it
-    // leaves (panel 0), so a head marked in the markup keeps it until the tabs leave that head.
+    // The first switch puts the class on the cover of the tab it goes to and takes it from the
+    // one it leaves, so the mark follows from the start.
     QVERIFY(m_runtime->switchTo(0, 1));
     QVERIFY(QTest::qWaitFor([&] { return m_runtime->activeIndex(0) == 1; }, 3000));
-    qInfo().noquote() << window << "heads marked after switching to tab 2:" << m_runtime->evaluate(markedHeads).toString();
+    QCOMPARE(m_runtime->evaluate(markedHeads).toString(), QStringLiteral("1"));
     QVERIFY(m_runtime->consoleErrors().isEmpty());
 }
 

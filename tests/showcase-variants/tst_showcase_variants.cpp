@@ -355,10 +355,13 @@ void TestShowcaseVariants::rightNineGridGenerate()
     QCOMPARE(code.count(QStringLiteral("#112233 5px solid")), 4);
     for (int n = 1; n <= 9; ++n) {
         QCOMPARE(code.count(QStringLiteral("data-ks-lazyload=\"http://img/g%1.jpg\"").arg(n)), 2); // slide and thumbnail
-        QCOMPARE(code.count(QStringLiteral("href=\"http://item/g%1\"").arg(n)), 2);
+        QCOMPARE(code.count(QStringLiteral("href=\"http://item/g%1\"").arg(n)), 3); // slide, thumbnail and its cover
         QVERIFY(code.contains(QStringLiteral(">格子%1</font>").arg(n)));
         QVERIFY(code.contains(QStringLiteral("<b>%1.00 </b>").arg(n * 11)));
     }
+    // The covers are the triggers; the first product starts on show, its cover lifted.
+    QVERIFY(code.contains(QStringLiteral("'navCls': 'lst-trigger', 'activeTriggerCls': 'hidden'")));
+    QCOMPARE(code.count(QStringLiteral("<li class=\"hidden\"")), 1);
     // The ninth thumbnail shows its picture without waiting for the lazy loader.
     QCOMPARE(code.count(QStringLiteral("src=\"http://img/g9.jpg\"")), 1);
     QVERIFY(!code.contains(QStringLiteral("标题")) && !code.contains(QStringLiteral("边框")));

@@ -363,6 +363,9 @@ void TestShowcases::gridGenerate()
     QVERIFY(code.contains(QStringLiteral("background: #123456")));
     QVERIFY(code.contains(QStringLiteral("\">新品上架</span>")));
     QCOMPARE(code.count(QStringLiteral("1px solid #ABCDEF")), 40);
+    // The heads lie under covers, the triggers; the first tab starts on show, its cover lifted.
+    QCOMPARE(code.count(QStringLiteral("<li class=\"hidden\"")), 1);
+    QVERIFY(!code.contains(QStringLiteral("ks-active")));
     for (int n = 1; n <= 5; ++n)
         for (int m = 1; m <= 8; ++m) {
             QCOMPARE(code.count(QStringLiteral("data-ks-lazyload=\"http://img/%1-%2.jpg\"").arg(n).arg(m)), 1);

@@ -73,7 +73,11 @@ ArrowCarouselWindow::ArrowCarouselWindow(Services &services, const WindowHost *h
 
 QString ArrowCarouselWindow::templatePath() const
 {
-    return QStringLiteral("picture-carousel/arrows/%1.html").arg(imageCount());
+    // The stored code names a navigation list it does not hold, so the widget library appends a
+    // list of numbers of its own under the carousel; it also leaves the pictures without a size.
+    // The mended code beside each stored variant is the one generated: no trigger list, pictures
+    // at the 850 x 460 the fields promise, arrows at their own size within their 45 px boxes.
+    return QStringLiteral("picture-carousel/arrows/%1-mended.html").arg(imageCount());
 }
 
 int ArrowCarouselWindow::imageCount() const { return named().get<QComboBox>(kCount)->currentIndex() + 2; }

@@ -55,7 +55,11 @@ DotCarouselWindow::DotCarouselWindow(Services &services, const WindowHost *host,
 
 QString DotCarouselWindow::templatePath() const
 {
-    return m_dots == Dots::Square ? QStringLiteral("picture-carousel/square-dots.html")
+    // The stored square-dot code paints its squares from a sprite on a picture host and keeps the
+    // active square's cover visible (its inline "display: inline" beats the shop's "hidden"), so
+    // the mended code beside it is the one generated: squares drawn by inline styles, covers
+    // placed one by one so that hiding one moves no other.
+    return m_dots == Dots::Square ? QStringLiteral("picture-carousel/square-dots-mended.html")
                                   : QStringLiteral("picture-carousel/round-dots.html");
 }
 

@@ -4,13 +4,39 @@
 #include "PosterSizing.h"
 #include "gen/Constants.h"
 
+#include <QBuffer>
+#include <QColor>
+#include <QImage>
+
 namespace {
 
 using K = Control::Kind;
 const QString kPictures = QStringLiteral("编辑框_图片地址%1");
 const QString kLinks = QStringLiteral("编辑框_链接地址%1");
 const QString kColour = QStringLiteral("编辑框_导航颜色");
-const QString kNavigationHost = QStringLiteral("http://img.alicdn.com/imgextra/i3/2850201314/");
+
+// A one-pixel GIF of `colour` (a two-entry palette, the pixel takes entry 0), as a data: address.
+QString gifAddress(QColor colour)
+{
+    QByteArray gif("GIF89a\x01\x00\x01\x00\x80\x00\x00", 13);
+    gif += char(colour.red());
+    gif += char(colour.green());
+    gif += char(colour.blue());
+    gif += QByteArray("\xff\xff\xff\x2c\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00\x3b", 19);
+    return QStringLiteral("data:image/gif;base64,") + QString::fromLatin1(gif.toBase64());
+}
+
+// A one-pixel PNG of `colour`, as a data: address.
+QString pngAddress(QColor colour)
+{
+    QImage image(1, 1, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
+}
 
 ControlTable controls()
 {
@@ -53,7 +79,7 @@ ControlTable controls()
         {K::Label, {}, {150, 60, 44, 16}, "靠左距", 0, navigation},
         {K::Edit, "编辑框_距左", {198, 56, 48, 24}, "930", 0, navigation},
         {K::Label, {}, {250, 60, 20, 16}, "PX", 0, navigation},
-        {K::Edit, kColour, {0, 0, 10, 10}, PosterGridWindow::navigationColours().last().second, Control::Hidden},
+        {K::Edit, kColour, {0, 0, 10, 10}, PosterGridWindow::navigationColours().last().picture, Control::Hidden},
         {K::Edit, "编辑框_图", {0, 0, 10, 10}, {}, Control::Hidden},
         {K::Label, {}, {12, 294, 420, 16}, "基础版+专业版全屏轮播/950通栏轮播"},
         {K::Label, "透明标签_提示", {12, 318, 470, 132}, posterHints::reservedAndCentring()},
@@ -63,16 +89,21 @@ ControlTable controls()
 
 } // namespace
 
-const QList<QPair<QString, QString>> &PosterGridWindow::navigationColours()
+const QList<PosterGridWindow::NavigationColour> &PosterGridWindow::navigationColours()
 {
-    static const QList<QPair<QString, QString>> colours{
-        {QStringLiteral("单选框_透明"), QString()},
-        {QStringLiteral("单选框_蓝色"), kNavigationHost + QStringLiteral("qihui-nav-square-blue.gif")},
-        {QStringLiteral("单选框_绿色"), kNavigationHost + QStringLiteral("qihui-nav-square-green.gif")},
-        {QStringLiteral("单选框_黑色"), kNavigationHost + QStringLiteral("qihui-nav-square-black.gif")},
-        {QStringLiteral("单选框_粉色"), kNavigationHost + QStringLiteral("qihui-nav-square-pink.gif")},
-        {QStringLiteral("单选框_红色"), kNavigationHost + QStringLiteral("qihui-nav-square-red.png")},
-    };
+    // Blue, green, black and pink as GIF pictures, red as a PNG picture.
+    static const QList<NavigationColour> colours = [] {
+        QList<NavigationColour> list{{QStringLiteral("单选框_透明"), {}, {}}};
+        const QList<QPair<QString, QString>> gifs{{QStringLiteral("单选框_蓝色"), QStringLiteral("#2D7BF4")},
+                                                  {QStringLiteral("单选框_绿色"), QStringLiteral("#2BB24C")},
+                                                  {QStringLiteral("单选框_黑色"), QStringLiteral("#222222")},
+                                                  {QStringLiteral("单选框_粉色"), QStringLiteral("#FF6EA8")}};
+        for (const auto &[radio, colour] : gifs)
+            list.append({radio, colour, gifAddress(QColor(colour))});
+        const QString red = QStringLiteral("#E4393C");
+        list.append({QStringLiteral("单选框_红色"), red, pngAddress(QColor(red))});
+        return list;
+    }();
     return colours;
 }
 
@@ -89,8 +120,8 @@ PosterGridWindow::PosterGridWindow(Services &services, const WindowHost *host)
     posterSizing::coupleCentring(p, QStringLiteral("编辑框_宽"), QStringLiteral("编辑框_居中调节"));
     posterSizing::coupleHeight(p, QStringLiteral("编辑框_高"), QStringLiteral("编辑框_模板占位"), 40);
     posterSizing::coupleHeight(p, QStringLiteral("编辑框_高"), QStringLiteral("编辑框_据顶"), 20);
-    for (const auto &[radio, picture] : navigationColours())
-        p.onClick(radio, [&p, picture] { p.setText(kColour, picture); });
+    for (const NavigationColour &c : navigationColours())
+        p.onClick(c.radio, [&p, picture = c.picture] { p.setText(kColour, picture); });
 }
 
 QString PosterGridWindow::templatePath() const { return QStringLiteral("fullscreen-poster/square-navigation.html"); }
@@ -106,12 +137,19 @@ SubstitutionList PosterGridWindow::substitutions() const
         p.fromControl(QStringLiteral("居中调节"), QStringLiteral("编辑框_居中调节")),
         p.fromControl(QStringLiteral("导航离顶"), QStringLiteral("编辑框_据顶")),
         p.fromControl(QStringLiteral("导航靠左"), QStringLiteral("编辑框_距左")),
-        // "透明" leaves the lit squares without a picture: "none", since an empty url() would load
-        // the shop page itself as a picture.
+        // The lit squares take the chosen picture over its own colour, so that they show the colour
+        // even where a page refuses the picture. "透明" leaves them without either: "none", since an
+        // empty url() would load the shop page itself as a picture.
         {QStringLiteral("导航底图"),
-         [this] {
+         [this]() -> QString {
              const QString picture = inputs().text(kColour);
-             return picture.isEmpty() ? QStringLiteral("none") : QStringLiteral("url(%1)").arg(picture);
+             if (picture.isEmpty())
+                 return QStringLiteral("none");
+             QString colour;
+             for (const NavigationColour &c : navigationColours())
+                 if (c.picture == picture)
+                     colour = c.colour + QLatin1Char(' ');
+             return colour + QStringLiteral("url(%1)").arg(picture);
          }},
     };
     return steps + p.fromFamily(QStringLiteral("海报图片%1"), kPictures, kPosters) +

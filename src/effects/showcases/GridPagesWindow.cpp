@@ -159,7 +159,10 @@ int GridPagesWindow::currentGroup() const
 
 QString GridPagesWindow::templatePath() const
 {
-    return named().get<QCheckBox>(QStringLiteral("选择框2"))->isChecked() ? QStringLiteral("showcase/grid-pages-fade.html")
+    // The stored fade code marks the third tab head, which the tabs never start on, and marks it
+    // with a class that no shop style draws, so the mended code beside it is the one generated:
+    // the heads lie under covers, and the shop's "hidden" lifts the cover of the tab on show.
+    return named().get<QCheckBox>(QStringLiteral("选择框2"))->isChecked() ? QStringLiteral("showcase/grid-pages-fade-mended.html")
                                                                         : QStringLiteral("showcase/grid-pages-slide.html");
 }
 

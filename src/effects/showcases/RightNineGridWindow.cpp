@@ -72,7 +72,13 @@ RightNineGridWindow::RightNineGridWindow(Services &services, const WindowHost *h
     p.pairColour("颜色选择器_边框色", "编辑框_边框色");
 }
 
-QString RightNineGridWindow::templatePath() const { return QStringLiteral("showcase/right-nine-grid.html"); }
+// The stored code marks the current thumbnail with a class that no shop style draws, and reserves
+// 525 px for a box of 522 px plus two borders, which then hangs over the next module. The mended
+// code beside it is the one generated: a cover over every thumbnail but the current one (the
+// shop's "hidden" lifts it), each cover linking to its product as its thumbnail does; and the
+// one-page shell around the carousel stays in the flow (no fade), so the module is as tall as
+// the carousel with its borders.
+QString RightNineGridWindow::templatePath() const { return QStringLiteral("showcase/right-nine-grid-mended.html"); }
 
 SubstitutionList RightNineGridWindow::substitutions() const
 {

@@ -3,6 +3,7 @@
 // carousel with a three-dimensional look, the six cards that change colour under the mouse and
 // the eight products under a magnifier (on the transparent and on the white background).
 #include "../TemplateCheck.h"
+#include "ShopPage.h"
 
 #include "ui/Control.h"
 
@@ -175,7 +176,7 @@ CheckRow enlargeRow(int group)
 }
 
 // "八图立体感轮播": one Carousel of eight panels, each the picture in the middle between its
-// neighbours; the dots are the triggers.
+// neighbours; the dashes are the triggers, and the dash of the picture on show is lit.
 TemplateCase eightPicture3D(RowFiller &f)
 {
     for (int n = 1; n <= 8; ++n) {
@@ -191,6 +192,7 @@ TemplateCase eightPicture3D(RowFiller &f)
     c.lastPicture = f.pictures().banners[17];
     // The eighth panel: picture 8 in the middle, 7 on the left, 1 on the right.
     c.lastPanelPictures = {f.pictures().banners[17], f.pictures().banners[16], f.pictures().banners[10]};
+    c.neighbour = shopPage::above();
     c.alsoCheck = [](WidgetRuntime &runtime, const RuntimeResult &) -> QString {
         const QJsonObject middle =
             runtime
@@ -203,7 +205,7 @@ TemplateCase eightPicture3D(RowFiller &f)
             middle.value(QStringLiteral("left")).toDouble() != 170 || middle.value(QStringLiteral("box")).toDouble() != 950)
             return QStringLiteral("the picture shown is not 610 × 432 px in the middle of 950 px: %1")
                 .arg(QString::fromUtf8(QJsonDocument(middle).toJson(QJsonDocument::Compact)));
-        return {};
+        return shopPage::check(runtime, {QStringLiteral("eight-picture-3d"), 0});
     };
     return c;
 }

@@ -3,6 +3,7 @@
 // poster, the page background in each of its four modes, the vertical background switch and the
 // seamless wrapper. Rows measure on the page that the posters really sit centred on the column.
 #include "../TemplateCheck.h"
+#include "ShopPage.h"
 
 #include "ui/Control.h"
 
@@ -52,6 +53,9 @@ TemplateCase posterGrid(RowFiller &f, int colour)
     // 1600 wide centres by 325; the navigation sits 33 px over the bottom edge of a 420 px poster.
     f.set(QStringLiteral("编辑框_宽"), QStringLiteral("1600"), false);
     f.set(QStringLiteral("编辑框_高"), QStringLiteral("420"), false);
+    // The reserved height follows the poster's less 40 px, so a poster hangs 40 px below its
+    // module; reserving the poster's whole height keeps it off the module below.
+    f.set(QStringLiteral("编辑框_模板占位"), QStringLiteral("420"));
     f.set(QStringLiteral("编辑框_距左"), QStringLiteral("763"));
     f.set(QStringLiteral("编辑框_据顶"), QStringLiteral("387"));
     f.tick(radios[colour], true);
@@ -63,7 +67,8 @@ TemplateCase posterGrid(RowFiller &f, int colour)
     c.navigated = 0;
     c.lastPicture = f.pictures().banners[7];
     const bool transparent = colour == 0;
-    c.alsoCheck = [transparent](WidgetRuntime &runtime, const RuntimeResult &) -> QString {
+    c.neighbour = shopPage::above();
+    c.alsoCheck = [transparent, colour](WidgetRuntime &runtime, const RuntimeResult &) -> QString {
         const QJsonObject slide = box(runtime, QStringLiteral(".J_TWidget"));
         if (const QString wrong = centred(slide, 1600, QStringLiteral("the carousel")); !wrong.isEmpty())
             return wrong;
@@ -72,13 +77,15 @@ TemplateCase posterGrid(RowFiller &f, int colour)
         const double navTop = nav.value(QStringLiteral("top")).toDouble() - slide.value(QStringLiteral("top")).toDouble();
         if (qAbs(navLeft - 763) > 0.5 || qAbs(navTop - 387) > 0.5)
             return QStringLiteral("the navigation is at %1,%2 in the poster, expected 763,387").arg(navLeft).arg(navTop);
+        // The lit squares are painted by the page itself: the colour's one-pixel picture in a
+        // data: address over the colour, nothing from a picture host.
         const QString image = runtime
                                   .evaluate(QStringLiteral("getComputedStyle(document.querySelector('.qihui_fsq_nav')"
                                                            ".previousElementSibling.firstElementChild).backgroundImage"))
                                   .toString();
-        if (transparent != (image == QLatin1String("none")) || (!transparent && !image.contains(QLatin1String("qihui-nav-square"))))
-            return QStringLiteral("the lit squares show \"%1\"").arg(image);
-        return {};
+        if (transparent != (image == QLatin1String("none")) || (!transparent && !image.startsWith(QLatin1String("url(\"data:image/"))))
+            return QStringLiteral("the lit squares show \"%1\"").arg(image.left(120));
+        return shopPage::check(runtime, {QStringLiteral("poster-grid-colour-%1").arg(colour), 0, true});
     };
     return c;
 }

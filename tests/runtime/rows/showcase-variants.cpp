@@ -1,6 +1,7 @@
 // Template-check rows of the showcase variants: the left-right windows (sliding up and down, and
 // fading), the five compared pairs, the nine-cell grid and the three-face columns.
 #include "../TemplateCheck.h"
+#include "ShopPage.h"
 
 #include "ui/Control.h"
 
@@ -62,7 +63,8 @@ TemplateCase fiveGroups(RowFiller &f)
 }
 
 // The stored frame: a Tabs shell with one hidden trigger around the Slide of nine products,
-// whose triggers are the thumbnails of the grid.
+// whose triggers are covers over the thumbnails of the grid; the cover of the product on show is
+// lifted, and follows a click.
 TemplateCase rightNineGrid(RowFiller &f)
 {
     for (int n = 1; n <= 9; ++n) {
@@ -76,13 +78,33 @@ TemplateCase rightNineGrid(RowFiller &f)
     f.set(QStringLiteral("编辑框_边框色"), QStringLiteral("#C0C0C0"));
     TemplateCase c;
     c.window = QStringLiteral("window 商品展示轮播（右9格子）");
-    c.templatePath = QStringLiteral("showcase/right-nine-grid.html");
+    c.templatePath = QStringLiteral("showcase/right-nine-grid-mended.html");
     c.n = 9;
     c.types = QStringList{QStringLiteral("Tabs"), QStringLiteral("Slide")};
     c.navigated = 1;
     c.lastPicture = f.pictures().banners[20];
-    c.fixedPictures = {{QStringLiteral(".lst-trigger a[href$=\"nine-1\"] img"), f.pictures().banners[12]},
-                       {QStringLiteral(".lst-trigger a[href$=\"nine-9\"] img"), f.pictures().banners[20]}};
+    c.fixedPictures = {{QStringLiteral(".lst-thumbs a[href$=\"nine-1\"] img"), f.pictures().banners[12]},
+                       {QStringLiteral(".lst-thumbs a[href$=\"nine-9\"] img"), f.pictures().banners[20]}};
+    c.neighbour = shopPage::above();
+    c.alsoCheck = [](WidgetRuntime &runtime, const RuntimeResult &) -> QString {
+        // Every cover lies exactly over its thumbnail and opens the thumbnail's product.
+        const QString misplaced = runtime
+                                      .evaluate(QStringLiteral(
+                                          "(function () { var a = document.querySelectorAll('.lst-thumbs > li'), "
+                                          "b = document.querySelectorAll('.lst-trigger > li'); if (a.length !== 9 || b.length !== 9) "
+                                          "return a.length + ' thumbnails, ' + b.length + ' covers'; for (var i = 0; i < 9; i++) { "
+                                          "if (getComputedStyle(b[i]).display === 'none') continue; "
+                                          "var r = a[i].getBoundingClientRect(), s = b[i].getBoundingClientRect(); "
+                                          "if (Math.abs(r.left - s.left) > 0.5 || Math.abs(r.top - s.top) > 0.5 || Math.abs(r.width - s.width) > 0.5 || "
+                                          "Math.abs(r.height - s.height) > 0.5) return 'cover ' + (i + 1) + ' is at ' + [s.left, s.top, s.width, s.height] + "
+                                          "', its thumbnail at ' + [r.left, r.top, r.width, r.height]; "
+                                          "if (b[i].getElementsByTagName('a')[0].getAttribute('href') !== a[i].getElementsByTagName('a')[0].getAttribute('href')) "
+                                          "return 'cover ' + (i + 1) + ' links elsewhere than its thumbnail'; } return ''; })()"))
+                                      .toString();
+        if (!misplaced.isEmpty())
+            return misplaced;
+        return shopPage::check(runtime, {QStringLiteral("right-nine-grid"), 1});
+    };
     return c;
 }
 
