@@ -1,5 +1,6 @@
 #include "Catalogue.h"
 
+#include "effects/fullscreen/ShopLayout.h"
 #include "platform/Services.h"
 #include "ui/NamedControls.h"
 
@@ -25,16 +26,20 @@ void secondCentringPreset(QWidget *window, Services &)
     preset->setCurrentIndex(1);
 }
 
-// The basic-layout buttons of the background and poster windows centre for the basic layout.
+// The basic-layout buttons of the background and poster windows centre for the basic layout:
+// their centring value puts the picture's middle at the page's middle from inside the basic
+// layout's main column (shopLayout, one page geometry for every full-width effect).
+QString basicCentring() { return QString::number(shopLayout::basicCentringPercent()); }
+
 void basicLayoutBackgrounds(QWidget *window, Services &)
 {
-    setControlText(control(window, QStringLiteral("编辑框_居中调节")), QStringLiteral("37"));
+    setControlText(control(window, QStringLiteral("编辑框_居中调节")), basicCentring());
     control(window, QStringLiteral("透明标签3"))->show();
 }
 
 void basicLayoutPoster(QWidget *window, Services &)
 {
-    setControlText(control(window, QStringLiteral("编辑框_居中调节")), QStringLiteral("37"));
+    setControlText(control(window, QStringLiteral("编辑框_居中调节")), basicCentring());
     setControlText(control(window, QStringLiteral("分组框1")), QStringLiteral("旺铺基础版"));
 }
 

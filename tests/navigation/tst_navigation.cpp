@@ -449,8 +449,13 @@ void TestNavigation::dropDownTemplatePerMode()
     const QString colours = f.generate(w, QStringLiteral("按钮_生成代码"));
     QVERIFY(colours.contains(QStringLiteral("background: #123ABC")));
     QVERIFY(!colours.contains(QStringLiteral("hover-look.png")));
-    QVERIFY(colours.contains(QStringLiteral("color: #0F0F0F")));
-    QVERIFY(colours.contains(QStringLiteral("color: #606060")));
+    // Dark text gets a light halo, light or unreadable text a dark one, in both modes.
+    QVERIFY(pictures.contains(QStringLiteral("color: #0F0F0F; text-shadow: 0px 0px 2px #FFFFFF, 0px 0px 2px #FFFFFF;")));
+    QVERIFY(pictures.contains(QStringLiteral("color: #FFFFFF; text-shadow: 0px 0px 2px #333333, 0px 0px 2px #333333;")));
+    QVERIFY(colours.contains(QStringLiteral("color: #0F0F0F; text-shadow: 0px 0px 2px #FFFFFF")));
+    QVERIFY(colours.contains(QStringLiteral("color: #606060; text-shadow: 0px 0px 2px #FFFFFF")));
+    type(w, QStringLiteral("编辑框_颜色4"), QStringLiteral("not a colour"));
+    QVERIFY(f.generate(w, QStringLiteral("按钮_生成代码")).contains(QStringLiteral("color: not a colour; text-shadow: 0px 0px 2px #333333")));
     // Each mode has a popup for every item of the bar and its menus.
     QCOMPARE(colours.count(QStringLiteral("data-widget-type=\"Popup\"")), 31);
     QCOMPARE(pictures.count(QStringLiteral("data-widget-type=\"Popup\"")), 31);

@@ -430,7 +430,7 @@ void TestPictureAnimations::magnifierBackgroundChoice()
 
     background->setCurrentIndex(1);
     const QString white = f.generate(window);
-    QCOMPARE(white, QStringLiteral("<table width=\"100%\" border=\"0\">\r\n  <tr>\r\n    <td bgcolor=\"#FFFFFF\">") + plain +
+    QCOMPARE(white, QStringLiteral("<table width=\"100%\" border=\"0\" cellspacing=\"0\" cellpadding=\"0\">\r\n  <tr>\r\n    <td bgcolor=\"#FFFFFF\">") + plain +
                         QStringLiteral("</td>\r\n  </tr>\r\n</table>"));
     QCOMPARE(text(window, "编辑框_加背景").count(QStringLiteral("加白色背景")), 1);
 }

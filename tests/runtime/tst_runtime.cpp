@@ -8,6 +8,7 @@
 #include "preview/WidgetRuntime.h"
 #include "TemplateCheck.h"
 #include "rows/ShopPage.h"
+#include "rows/Geometry.h"
 #include "ui/Control.h"
 
 #include <QBuffer>
@@ -18,6 +19,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPushButton>
@@ -108,11 +110,47 @@ TemplateCase templateCase(const QString &window, int n, const Pictures &pictures
         };
     } else if (window == QLatin1String("hot8")) {
         c.window = QStringLiteral("window 商品展示轮播（8款热销）");
-        c.templatePath = QStringLiteral("showcase/hot8.html");
+        c.templatePath = QStringLiteral("showcase/hot8-shop.html");
         c.types = QStringList{QStringLiteral("Carousel")};
         c.navigated = 0;
         // The thumbnails are the triggers, outside the panels: the eighth shows product 8 at once.
         c.fixedPictures = {{QStringLiteral(".nav li:nth-child(8) img"), pictures.banners.at(7)}};
+        // The previous and next buttons can be seen (a sign that stands out from the bar) and
+        // pressing one moves the carousel on.
+        c.alsoCheck = [](WidgetRuntime &runtime, const RuntimeResult &) -> QString {
+            const QJsonArray buttons = runtime
+                                           .evaluate(QStringLiteral(
+                                               "Array.prototype.map.call(document.querySelectorAll('.prev, .next'), function (b) { "
+                                               "var r = b.getBoundingClientRect(), s = getComputedStyle(b); "
+                                               "return {text: b.textContent, width: r.width, height: r.height, colour: s.color, "
+                                               "background: s.backgroundColor}; })"))
+                                           .toArray();
+            if (buttons.size() != 2)
+                return QStringLiteral("%1 previous and next buttons, expected 2").arg(buttons.size());
+            for (const QJsonValue &v : buttons) {
+                const QJsonObject b = v.toObject();
+                const QString sign = b.value(QStringLiteral("text")).toString().trimmed();
+                if ((sign != QLatin1String("<") && sign != QLatin1String(">")) || b.value(QStringLiteral("width")).toDouble() != 26 ||
+                    b.value(QStringLiteral("height")).toDouble() != 110 ||
+                    geometry::contrast(b.value(QStringLiteral("colour")).toString(), b.value(QStringLiteral("background")).toString()) < 3 ||
+                    b.value(QStringLiteral("background")).toString() == QLatin1String("rgba(0, 0, 0, 0)"))
+                    return QStringLiteral("a previous or next button cannot be seen: %1")
+                        .arg(QString::fromUtf8(QJsonDocument(buttons).toJson(QJsonDocument::Compact)));
+            }
+            // From product 4 the next button shows product 5 and the previous one product 4 again.
+            if (!runtime.switchTo(0, 3) || !QTest::qWaitFor([&] { return runtime.activeIndex(0) == 3; }, 3000))
+                return QStringLiteral("the carousel does not show product 4");
+            for (const auto &[button, expected] : {std::pair{"next", 4}, std::pair{"prev", 3}}) {
+                // The library answers the button's mouse-down.
+                runtime.evaluate(QStringLiteral("(function () { var ev = document.createEvent('MouseEvents'); "
+                                                "ev.initMouseEvent('mousedown', true, true, window, 0, 0, 0, 0, 0, false, false, false, false, 0, null); "
+                                                "document.querySelector('.%1').dispatchEvent(ev); return 1; })()")
+                                     .arg(QLatin1String(button)));
+                if (!QTest::qWaitFor([&] { return runtime.activeIndex(0) == expected; }, 3000))
+                    return QStringLiteral("pressing the %1 button does not show product %2").arg(QLatin1String(button)).arg(expected + 1);
+            }
+            return QString();
+        };
     } else if (window.startsWith(QLatin1String("grid-"))) {
         const bool fade = window == QLatin1String("grid-fade");
         c.window = fade ? QStringLiteral("window 商品展示轮播（分页格子）, 选择框2 ticked")

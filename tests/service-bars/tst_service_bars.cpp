@@ -150,6 +150,7 @@ private Q_SLOTS:
     void brokenPagesFallBackToLocalCode_data();
     void brokenPagesFallBackToLocalCode();
     void emptyIdLeavesNoCode();
+    void barLeavesOutContactsWithoutAnId();
     void noPageStartsUntilACapture();
     void closeDuringACapture_data();
     void closeDuringACapture();
@@ -289,6 +290,32 @@ void TestServiceBars::emptyIdLeavesNoCode()
     enterId(w, QStringLiteral("编辑框_售后旺旺号02"), QString(), QStringLiteral("编辑框_旺旺群"));
     QCOMPARE(text(w, QStringLiteral("编辑框_售后链接2")), QString());
     QCOMPARE(f.services.clipboard, QString());
+}
+
+void TestServiceBars::barLeavesOutContactsWithoutAnId()
+{
+    Fixture f(unreachable());
+    QWidget *w = f.open(QStringLiteral("按钮16"));
+    // Without any ID and group number the bar shows none of the default names and no group line.
+    click(w, QStringLiteral("按钮_生成代码"));
+    const QString empty = f.services.clipboard;
+    QVERIFY(!empty.isEmpty());
+    for (const QString &name : {QStringLiteral("客服01"), QStringLiteral("客服05"), QStringLiteral("售后01"), QStringLiteral("旺旺群：")})
+        QVERIFY2(!empty.contains(name), qPrintable(name));
+
+    enterId(w, QStringLiteral("编辑框_售前旺旺号03"), QStringLiteral("kefu3"), QStringLiteral("编辑框_售后旺旺号05"));
+    enterId(w, QStringLiteral("编辑框_售后旺旺号05"), QStringLiteral("shouhou5"), QStringLiteral("编辑框_旺旺群"));
+    type(w, QStringLiteral("编辑框_旺旺群"), QStringLiteral("12345678"));
+    click(w, QStringLiteral("按钮_生成代码"));
+    const QString code = f.services.clipboard;
+    // Each named contact once, with its status code beside its name; the others left out.
+    QCOMPARE(code.count(QStringLiteral("<li style=\"float: left; width: 140px")), 2);
+    QVERIFY(code.contains(QStringLiteral(">客服03</span><span style=\"display: inline-block; vertical-align: middle\">") +
+                          statuscode::code(QStringLiteral("kefu3"), 2)));
+    QVERIFY(code.contains(QStringLiteral(">售后05</span>")));
+    for (const QString &name : {QStringLiteral("客服01"), QStringLiteral("客服04"), QStringLiteral("售后03")})
+        QVERIFY2(!code.contains(name), qPrintable(name));
+    QVERIFY(code.contains(QStringLiteral("旺旺群：<b style=\"color: #C40000\">12345678</b>")));
 }
 
 void TestServiceBars::noPageStartsUntilACapture()

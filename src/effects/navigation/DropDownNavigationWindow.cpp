@@ -4,6 +4,7 @@
 #include "ui/ColourPicker.h"
 #include "ui/PictureBox.h"
 
+#include <QColor>
 #include <QRadioButton>
 
 namespace {
@@ -60,6 +61,18 @@ const QList<TextColour> kTextColours{
     {"一级下拉菜单文字颜色", "编辑框_颜色3", "颜色选择器2一级下拉菜单文字颜色"},
     {"二级下拉菜单文字颜色", "编辑框_颜色4", "颜色选择器4二级下拉菜单文字颜色"},
 };
+
+// The halo round a text colour: dark round light text, light round dark text. With it the text
+// reads on any look the owner gives its background, a picture included, and on the window's own
+// defaults (white text on the light pink mouse-over looks, or on the white first-level menu once
+// "统一当前颜色" copied white into every text colour). A colour the browser cannot read gets the
+// dark halo, as the default white text does.
+QString halo(const QString &textColour)
+{
+    const QColor c = QColor::fromString(textColour.trimmed());
+    const double luminance = c.isValid() ? 0.2126 * c.redF() + 0.7152 * c.greenF() + 0.0722 * c.blueF() : 1;
+    return luminance > 0.45 ? QStringLiteral("#333333") : QStringLiteral("#FFFFFF");
+}
 
 ControlTable controls()
 {
@@ -169,7 +182,13 @@ SubstitutionList DropDownNavigationWindow::substitutions() const
     static const QStringList imageWords{"导航背景图址", "导航移上图址", "分类背景图址", "分类移上图址",
                                         "一级菜背景图址", "一级菜移上图址", "二级菜背景图址", "二级菜移上图址"};
     static const QStringList textWords{"导航字颜色", "分类字颜色", "一级菜字色", "二级菜字色"};
+    static const QStringList haloWords{"导航字描边", "分类字描边", "一级菜字描边", "二级菜字描边"};
     SubstitutionList steps;
+    // The halos first: they are ours, and no typed text is looked into by them.
+    for (int i = 0; i < kTextColours.size(); ++i) {
+        const QString field = QString::fromUtf8(kTextColours[i].field);
+        steps.append({haloWords[i], [this, field] { return halo(inputs().text(field)); }});
+    }
     const bool colour = colourMode();
     for (int n = 1; n <= kLooks; ++n)
         steps.append(colour ? p.fromControl(colourWords[n - 1], numbered(kColour, n, 1))

@@ -78,10 +78,14 @@ MagnifierWindow::MagnifierWindow(Services &services, const WindowHost *host)
                    {WindowId::Magnifier, QSize(998, 436), controls(), familyNames(kLinks, kProducts, 1)})
 {
     EffectInputs &p = inputs();
-    // A hidden box that keeps the wrapper's CRLF line ends exactly, as the code box does.
+    // A hidden box that keeps the wrapper's CRLF line ends exactly, as the code box does. It holds
+    // the mended copy of the stored wrapper (white-background.html, kept as it came): the stored
+    // table keeps the browser's default cell spacing and padding, 3 pixels on each side, which
+    // make the 950-pixel effect 956 wide and push it out of the shop's 950 column. The copy is the
+    // same table without them.
     auto *wrapper = new CodeBox(this);
     named().add(kWrapper, wrapper);
-    wrapper->setText(templates::load(QStringLiteral("picture-animation/white-background.html")));
+    wrapper->setText(templates::load(QStringLiteral("picture-animation/white-background-shop.html")));
     p.pairColour(QStringLiteral("颜色选择器_边框背景颜色"), QStringLiteral("编辑框_边框背景"));
     QList<QPair<QString, QString>> previews;
     for (int k = 1; k <= kProducts; ++k)

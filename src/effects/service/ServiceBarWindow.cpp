@@ -2,7 +2,9 @@
 
 #include "ServiceSketches.h"
 #include "StatusCapture.h"
+#include "gen/AddressSlots.h"
 #include "gen/Constants.h"
+#include "gen/Templates.h"
 #include "platform/Services.h"
 #include "ui/PictureBox.h"
 
@@ -16,11 +18,7 @@ const QString kNoticeLinks = QStringLiteral("编辑框_公告链接%1");
 const QString kEcho = QStringLiteral("编辑框_提示地址");
 const QString kSampleCentre = QStringLiteral("http://img.alicdn.com/imgextra/i3/2850201314/sample-service-centre.jpg");
 
-// The pre-sale or after-sale column: display name, messenger ID and the hidden captured code.
-struct Column
-{
-    QString names, ids, codes, defaultName;
-};
+using Column = ServiceBarWindow::Column;
 const Column kPreSale{QStringLiteral("编辑框_售前%1"), QStringLiteral("编辑框_售前旺旺号%1"), QStringLiteral("编辑框_售前链接%1"),
                       QStringLiteral("客服%1")};
 const Column kAfterSale{QStringLiteral("编辑框_售后%1"), QStringLiteral("编辑框_售后旺旺号%1"), QStringLiteral("编辑框_售后链接%1"),
@@ -115,6 +113,34 @@ void ServiceBarWindow::echoNotice(const QString &notice, bool show)
 
 QString ServiceBarWindow::templatePath() const { return QStringLiteral("service-bar/950.html"); }
 
+QString ServiceBarWindow::contactsCode(const Column &column) const
+{
+    const EffectInputs &p = inputs();
+    const QString snippet = templates::load(QStringLiteral("service-bar/950-contact.html"));
+    QString code;
+    for (int n = 1; n <= kRows; ++n) {
+        // A contact without a messenger ID has no status to show: the row is left out, and the
+        // contacts after it close up, so the bar shows no name without its icon.
+        if (p.text(numbered(column.ids, n, 2)).trimmed().isEmpty())
+            continue;
+        code += addressSlots::fill(snippet, {
+                                                p.fromControl(QStringLiteral("联系人状态码"), numbered(column.codes, n, 1)),
+                                                // The name last, so no later step looks into it.
+                                                p.fromControl(QStringLiteral("联系人显示名"), numbered(column.names, n, 2)),
+                                            });
+    }
+    return code;
+}
+
+QString ServiceBarWindow::groupCode() const
+{
+    // Without a group number the line would read "旺旺群：" and nothing: it is left out.
+    if (inputs().text(QStringLiteral("编辑框_旺旺群")).trimmed().isEmpty())
+        return {};
+    return addressSlots::fill(templates::load(QStringLiteral("service-bar/950-group.html")),
+                              {inputs().fromControl(QStringLiteral("旺旺群号码"), QStringLiteral("编辑框_旺旺群"))});
+}
+
 SubstitutionList ServiceBarWindow::substitutions() const
 {
     const EffectInputs &p = inputs();
@@ -125,12 +151,11 @@ SubstitutionList ServiceBarWindow::substitutions() const
         p.fromControl(QStringLiteral("关注我们链址"), QStringLiteral("编辑框_关注链接")),
     };
     steps += p.fromFamily(QStringLiteral("公告链址%1"), kNoticeLinks, kRows, 2, 2);
-    steps += p.fromFamily(QStringLiteral("售前旺旺码%1"), kPreSale.codes, kRows, 1, 2);
-    steps += p.fromFamily(QStringLiteral("售后旺旺码%1"), kAfterSale.codes, kRows, 1, 2);
-    // Free texts go in last, so no later step can change a word of them.
-    steps += p.fromFamily(QStringLiteral("售前客服名%1"), kPreSale.names, kRows, 2, 2);
-    steps += p.fromFamily(QStringLiteral("售后客服名%1"), kAfterSale.names, kRows, 2, 2);
+    // Free texts go in last, so no later step can change a word of them; the contacts and the
+    // group line come filled in already.
     steps += p.fromFamily(QStringLiteral("滚动公告文%1"), kNotices, kRows, 1, 2);
-    steps << p.fromControl(QStringLiteral("旺旺群号码"), QStringLiteral("编辑框_旺旺群"));
+    steps << SubstitutionStep{QStringLiteral("售前客服行组"), [this] { return contactsCode(kPreSale); }}
+          << SubstitutionStep{QStringLiteral("售后客服行组"), [this] { return contactsCode(kAfterSale); }}
+          << SubstitutionStep{QStringLiteral("旺旺交流群行"), [this] { return groupCode(); }};
     return steps;
 }

@@ -14,6 +14,16 @@ public:
     QString templatePath() const override;
     SubstitutionList substitutions() const override;
 
+    // The pre-sale or after-sale column: display name, messenger ID and the hidden captured code.
+    struct Column
+    {
+        QString names, ids, codes, defaultName;
+    };
+
 private:
     void echoNotice(const QString &notice, bool show);
+    // The contacts of a column that have a messenger ID, in their order.
+    QString contactsCode(const Column &column) const;
+    // The group-number line, or nothing when no group number is given.
+    QString groupCode() const;
 };

@@ -84,7 +84,14 @@ HotSellersWindow::HotSellersWindow(Services &services, const WindowHost *host)
     m_panel = new ImageCheckPanel(p, panelOptions(), pictures);
 }
 
-QString HotSellersWindow::templatePath() const { return QStringLiteral("showcase/hot8.html"); }
+QString HotSellersWindow::templatePath() const
+{
+    // The mended copy of the stored template (hot8.html, kept as it came): there the previous and
+    // next buttons are empty 26 x 110 boxes holding one full-width blank, so a shop page shows
+    // nothing to click. The copy draws them as grey bars with an arrow sign; all else is the same,
+    // the product address shown as the link box's text included, as the stored template has it.
+    return QStringLiteral("showcase/hot8-shop.html");
+}
 
 SubstitutionList HotSellersWindow::substitutions() const
 {

@@ -114,7 +114,14 @@ int PromotionWindow::style() const { return named().get<QComboBox>(kStyle)->curr
 
 QString PromotionWindow::templatePath() const
 {
-    return style() == 2 ? QStringLiteral("promotion/style2.html") : QStringLiteral("promotion/style1.html");
+    // Style one is generated from the mended copy of its stored template (style1.html, kept as it
+    // came): the stored table keeps the browser's default cell spacing and padding, which make the
+    // 950-pixel carousel 956 wide in a 950 column, and every slide draws the bar beside its picture
+    // at the first card, so the bar never points at the card being shown; and its list of cards
+    // keeps a browser's default left indent unless the page resets it, which pushes the cards 40
+    // pixels out of the module. The copy has a table without spacing or padding, a card list
+    // without the indent, and each slide's bar beside its own card.
+    return style() == 2 ? QStringLiteral("promotion/style2.html") : QStringLiteral("promotion/style1-shop.html");
 }
 
 SubstitutionList PromotionWindow::substitutions() const

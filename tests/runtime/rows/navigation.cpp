@@ -2,6 +2,7 @@
 // and three with the empty rows between them left out), and the drop-down navigation in both of
 // its background modes, where every item and menu entry opens its own popup.
 #include "../TemplateCheck.h"
+#include "Geometry.h"
 
 #include "ui/Control.h"
 
@@ -242,6 +243,42 @@ TemplateCase dropDown(RowFiller &f, bool colour)
     return c;
 }
 
+// The colour mode on the window's own colours, after "统一当前颜色" copied the first text colour
+// (white) into the other three: every text of the bar and its menus can be read on its look,
+// by its own colour or by the halo round it.
+TemplateCase dropDownDefaults(RowFiller &f)
+{
+    f.click(QStringLiteral("单选框_颜色背景"));
+    f.click(QStringLiteral("透明标签5"));
+    TemplateCase c;
+    c.window = QStringLiteral("window 导航+下拉菜单变色特效, 颜色背景 on its own colours, 统一当前颜色");
+    c.templatePath = QStringLiteral("navigation/drop-down-colour.html");
+    c.n = kPopups;
+    c.types = QStringList(kPopups, QStringLiteral("Popup"));
+    c.alsoCheck = [](WidgetRuntime &runtime, const RuntimeResult &) -> QString {
+        const QJsonArray links =
+            runtime
+                .evaluate(QStringLiteral(
+                    "Array.prototype.map.call(document.querySelectorAll('.harness-page a'), function (a) { var s = getComputedStyle(a); "
+                    "return {text: a.textContent, colour: s.color, background: s.backgroundColor, shadow: s.textShadow}; })"))
+                .toArray();
+        if (links.size() < kPopups * 2)
+            return QStringLiteral("only %1 links on the bar and its menus").arg(links.size());
+        for (const QJsonValue &v : links) {
+            const QJsonObject a = v.toObject();
+            const QString colour = a.value(QStringLiteral("colour")).toString(), background = a.value(QStringLiteral("background")).toString();
+            const QString shadow = a.value(QStringLiteral("shadow")).toString();
+            const QString halo = shadow.left(shadow.indexOf(u')') + 1);
+            const bool plain = geometry::contrast(colour, background) >= 3;
+            const bool haloed = geometry::contrast(halo, background) >= 3 && geometry::contrast(colour, halo) >= 3;
+            if (!plain && !haloed)
+                return QStringLiteral("\"%1\" cannot be read: %2").arg(a.value(QStringLiteral("text")).toString(), json(a));
+        }
+        return {};
+    };
+    return c;
+}
+
 const RegisterRows rows{
     {QStringLiteral("sign-navigation 11 labels"), QStringLiteral("按钮25"),
      [](RowFiller &f) { return signNavigation(f, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 3); },
@@ -250,6 +287,7 @@ const RegisterRows rows{
      [](RowFiller &f) { return signNavigation(f, {2, 5, 9}, 7); }, QStringLiteral("按钮2")},
     {QStringLiteral("drop-down-navigation colours"), QStringLiteral("按钮26"), [](RowFiller &f) { return dropDown(f, true); }},
     {QStringLiteral("drop-down-navigation pictures"), QStringLiteral("按钮37"), [](RowFiller &f) { return dropDown(f, false); }},
+    {QStringLiteral("drop-down-navigation own colours"), QStringLiteral("按钮26"), dropDownDefaults},
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 // carousel with a three-dimensional look, the six cards that change colour under the mouse and
 // the eight products under a magnifier (on the transparent and on the white background).
 #include "../TemplateCheck.h"
+#include "Geometry.h"
 #include "ShopPage.h"
 
 #include "ui/Control.h"
@@ -20,8 +21,8 @@ struct Hover
 {
     QString trigger;      // the trigger's class, on exactly one element
     QString picture;      // the typed address the popup's picture loads
-    QSize size;           // the picture's size on the page
-    bool boxOverTrigger;  // the popup's box lies exactly over the trigger (else its picture is centred over it)
+    QSize size;           // the picture's size on the page; width only: it fills that width in its own proportions
+    bool boxOverTrigger;  // the popup's box lies exactly over the trigger (else it is centred over it)
 };
 
 // Hovers the trigger: exactly one popup shows, its own, with the typed picture loaded at `size`,
@@ -44,9 +45,11 @@ QString hover(WidgetRuntime &runtime, const Hover &h)
         "if (st.display === 'none' || st.visibility === 'hidden') continue; "
         "var img = el.getElementsByTagName('img')[0], ir = img.getBoundingClientRect(), er = el.getBoundingClientRect(); "
         "out.push({mine: rt.instances[i].get('trigger')[0] === t, src: img.getAttribute('src'), "
-        "complete: !!img.complete, naturalWidth: img.naturalWidth, width: ir.width, height: ir.height, "
+        "complete: !!img.complete, naturalWidth: img.naturalWidth, naturalHeight: img.naturalHeight, width: ir.width, height: ir.height, "
         "pictureDx: Math.abs((ir.left + ir.right - tr.left - tr.right) / 2), "
         "pictureDy: Math.abs((ir.top + ir.bottom - tr.top - tr.bottom) / 2), "
+        "centreDx: Math.abs((er.left + er.right - tr.left - tr.right) / 2), "
+        "centreDy: Math.abs((er.top + er.bottom - tr.top - tr.bottom) / 2), "
         "boxDx: Math.abs(er.left - tr.left) + Math.abs(er.right - tr.right), "
         "boxDy: Math.abs(er.top - tr.top) + Math.abs(er.bottom - tr.bottom)}); } return out; })('%1')")
                               .arg(h.trigger);
@@ -69,13 +72,18 @@ QString hover(WidgetRuntime &runtime, const Hover &h)
     if (!p.value(QStringLiteral("mine")).toBool())
         return QStringLiteral("hovering \"%1\" showed the popup of another trigger").arg(h.trigger);
     const auto off = [&](const char *key) { return p.value(QLatin1String(key)).toDouble(); };
-    if (std::abs(off("width") - h.size.width()) > 0.5 || std::abs(off("height") - h.size.height()) > 0.5)
+    // A given height is the picture's own; without one it keeps its proportions at the given width.
+    const double height = h.size.height() > 0 ? h.size.height() : off("width") * off("naturalHeight") / off("naturalWidth");
+    if (std::abs(off("width") - h.size.width()) > 0.5 || std::abs(off("height") - height) > 0.5)
         return QStringLiteral("the picture of \"%1\" is not %2 × %3 px: %4")
             .arg(h.trigger)
             .arg(h.size.width())
-            .arg(h.size.height())
+            .arg(height)
             .arg(seen);
-    const bool placed = h.boxOverTrigger ? off("boxDx") <= 2 && off("boxDy") <= 2 : off("pictureDx") <= 2 && off("pictureDy") <= 2;
+    // Centred: the picture over the trigger's centre, or the frame it sits in (a picture that keeps
+    // its proportions need not fill its frame).
+    const bool centred = (off("pictureDx") <= 2 && off("pictureDy") <= 2) || (off("centreDx") <= 2 && off("centreDy") <= 2);
+    const bool placed = h.boxOverTrigger ? off("boxDx") <= 2 && off("boxDy") <= 2 : centred;
     if (!placed)
         return QStringLiteral("the popup of \"%1\" is not in its place over the trigger: %2").arg(h.trigger, seen);
     runtime.evaluate(mouse.arg(h.trigger, QStringLiteral("mouseout")));
@@ -220,7 +228,8 @@ TemplateCase hoverColourSix(RowFiller &f)
         f.set(numbered(QStringLiteral("编辑框_描述%1"), k, 1), QStringLiteral("包邮热卖第%1款").arg(k));
         f.set(numbered(QStringLiteral("编辑框_图片%1"), k, 1), f.pictures().banners[k + 19]);
         f.set(numbered(QStringLiteral("编辑框_链接%1"), k, 1), QStringLiteral("http://shop.example/tint-%1").arg(k));
-        hovers.append({QStringLiteral("qihui_tint6_c%1").arg(k), f.pictures().banners[k + 19], {150, 230}, true});
+        // Pictures of any shape fill the card's width in their own proportions.
+        hovers.append({QStringLiteral("qihui_tint6_c%1").arg(k), f.pictures().banners[k + 19], {150, 0}, true});
     }
     f.set(QStringLiteral("编辑框_标题背景"), QStringLiteral("#203040"));
     f.set(QStringLiteral("编辑框_价格背景"), QStringLiteral("#E02060"));
@@ -243,6 +252,10 @@ TemplateCase hoverColourSix(RowFiller &f)
             bars.value(QStringLiteral("hover")).toString() != QLatin1String("rgb(224, 32, 96)"))
             return QStringLiteral("the title bar does not change from the title colour to the price colour: %1")
                 .arg(QString::fromUtf8(QJsonDocument(bars).toJson(QJsonDocument::Compact)));
+        if (const QString wrong = geometry::outsideColumn(runtime); !wrong.isEmpty())
+            return wrong;
+        if (const QString wrong = geometry::stretchedPictures(runtime); !wrong.isEmpty())
+            return wrong;
         return hoverAll(runtime, hovers);
     };
     return c;
@@ -259,7 +272,7 @@ TemplateCase magnifier(RowFiller &f, bool white)
         f.set(numbered(QStringLiteral("编辑框_图片%1"), k, 1), f.pictures().banners[k + 29 - (white ? 20 : 0)]);
         f.set(numbered(QStringLiteral("编辑框_链接%1"), k, 1), QStringLiteral("http://shop.example/lens-%1").arg(k));
         hovers.append({QStringLiteral("qihui_lens8_c%1").arg(k), f.pictures().banners[k + 29 - (white ? 20 : 0)],
-                       {330, 330}, false});
+                       {330, 0}, false});
     }
     f.set(QStringLiteral("编辑框_边框背景"), QStringLiteral("#D0B080"));
     f.choose(QStringLiteral("组合框1"), white ? 1 : 0);
@@ -274,6 +287,10 @@ TemplateCase magnifier(RowFiller &f, bool white)
                                 .toInt();
         if (wrapped != (white ? 8 : 0))
             return QStringLiteral("%1 of the eight lenses lie on the white table, expected %2").arg(wrapped).arg(white ? 8 : 0);
+        if (const QString wrong = geometry::outsideColumn(runtime); !wrong.isEmpty())
+            return wrong;
+        if (const QString wrong = geometry::stretchedPictures(runtime); !wrong.isEmpty())
+            return wrong;
         return hoverAll(runtime, hovers);
     };
     return c;

@@ -1,13 +1,51 @@
 // Template-check rows of the promotion carousel (both styles) and of the four products that
 // switch between two pictures each.
 #include "../TemplateCheck.h"
+#include "Geometry.h"
 
 #include "ui/Control.h"
 
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
 
 namespace {
+
+QString json(const QJsonObject &o) { return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact)); }
+
+// The carousel keeps to the 950 column, its big pictures keep their square, and the thin bar
+// beside the big picture stands level with the card of the product on show, for every product.
+QString promotionGeometry(WidgetRuntime &runtime)
+{
+    const QString measure = QStringLiteral(
+        "(function (k) { var page = document.querySelector('.harness-page').getBoundingClientRect(); "
+        "var w = document.querySelector('.J_TWidget'), wr = w.getBoundingClientRect(), table = document.querySelector('table'); "
+        "var slide = w.querySelector('ul').children[k], cards = w.querySelectorAll('ul')[1].children, card = cards[k].getBoundingClientRect(); "
+        "var bar = null, divs = slide.getElementsByTagName('div'); "
+        "for (var i = 0; i < divs.length; i++) if (divs[i].getBoundingClientRect().width === 2) bar = divs[i].getBoundingClientRect(); "
+        "var img = slide.getElementsByTagName('img')[0].getBoundingClientRect(); "
+        "return {left: wr.left - page.left, right: wr.right - page.left, table: table.getBoundingClientRect().width, "
+        "pageWidth: document.documentElement.scrollWidth, view: window.innerWidth, "
+        "barTop: bar ? bar.top : -1, barBottom: bar ? bar.bottom : -1, barRight: bar ? bar.right : -1, "
+        "cardTop: card.top, cardBottom: card.bottom, cardLeft: card.left, imgW: img.width, imgH: img.height}; })(%1)");
+    for (int k = 0; k < 3; ++k) {
+        if (!runtime.switchTo(0, k) || !QTest::qWaitFor([&] { return runtime.activeIndex(0) == k; }, 3000))
+            return QStringLiteral("the carousel does not show product %1").arg(k + 1);
+        const QJsonObject g = runtime.evaluate(measure.arg(k)).toObject();
+        const auto v = [&g](const char *key) { return g.value(QLatin1String(key)).toDouble(); };
+        if (v("left") < 0 || v("right") > 950 || v("table") > 950 || v("pageWidth") > v("view"))
+            return QStringLiteral("the carousel leaves the 950 column: %1").arg(json(g));
+        if (const QString wrong = geometry::outsideColumn(runtime); !wrong.isEmpty())
+            return wrong;
+        if (v("imgW") != 318 || v("imgH") != 318)
+            return QStringLiteral("the big picture of product %1 is not 318 x 318: %2").arg(k + 1).arg(json(g));
+        // The bar's middle lies within the card's height, right beside it.
+        const double middle = (v("barTop") + v("barBottom")) / 2;
+        if (v("barTop") < 0 || middle < v("cardTop") || middle > v("cardBottom") || v("cardLeft") - v("barRight") > 4)
+            return QStringLiteral("the bar beside product %1 does not point at its card: %2").arg(k + 1).arg(json(g));
+    }
+    return QString();
+}
 
 TemplateCase promotion(RowFiller &f, int style)
 {
@@ -27,11 +65,13 @@ TemplateCase promotion(RowFiller &f, int style)
     f.set(QStringLiteral("编辑框_小图标题颜色"), QStringLiteral("#3366CC"));
     TemplateCase c;
     c.window = QStringLiteral("window 商品展示轮播（活动促销）, 风格%1").arg(style == 1 ? QStringLiteral("一") : QStringLiteral("二"));
-    c.templatePath = QStringLiteral("promotion/style%1.html").arg(style);
+    // Style one comes from the mended copy of the stored template.
+    c.templatePath = style == 1 ? QStringLiteral("promotion/style1-shop.html") : QStringLiteral("promotion/style2.html");
     c.n = 3;
     c.types = QStringList{QStringLiteral("Carousel")};
     c.navigated = 0; // the three cards are its triggers
     c.lastPicture = f.pictures().banners[(style - 1) * 3 + 2];
+    c.alsoCheck = [](WidgetRuntime &runtime, const RuntimeResult &) { return promotionGeometry(runtime); };
     return c;
 }
 
@@ -87,7 +127,10 @@ TemplateCase fourSwitch(RowFiller &f)
                 return QStringLiteral("product %1 from the left does not load picture B of the fields numbered %2 when shown: %3")
                     .arg(i + 1).arg(k).arg(pictureText(second));
         }
-        return QString();
+        // Pictures of any shape fill the product's width in their own proportions.
+        if (const QString wrong = geometry::stretchedPictures(runtime); !wrong.isEmpty())
+            return wrong;
+        return geometry::outsideColumn(runtime);
     };
     return c;
 }

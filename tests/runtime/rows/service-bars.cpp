@@ -2,11 +2,13 @@
 // window keeps for the typed IDs when the marketplace's page cannot be reached (the tests of the
 // capture itself live in tests/service-bars): the rows check the bar around them.
 #include "../TemplateCheck.h"
+#include "Geometry.h"
 
 #include "gen/StatusCode.h"
 #include "ui/Control.h"
 
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QTest>
 #include <QUrl>
 
@@ -39,18 +41,61 @@ QString missingIds(WidgetRuntime &runtime, const QStringList &ids)
     return missing.isEmpty() ? QString() : QStringLiteral("no chat link for %1 (links name %2)").arg(missing.join(u','), linked.join(u','));
 }
 
-TemplateCase bar(RowFiller &f)
+// The contacts as the page shows them: per column its box and each contact's name, place and
+// whether a status icon stands beside the name.
+QString checkContacts(WidgetRuntime &runtime, const QStringList &preSale, const QStringList &afterSale)
 {
-    QStringList ids;
+    const QJsonArray columns =
+        runtime
+            .evaluate(QStringLiteral(
+                "(function () { var out = [], uls = document.querySelectorAll('.qihui_kf950 ul'); "
+                "for (var u = 1; u < uls.length; u++) { var box = uls[u].parentNode.getBoundingClientRect(), names = []; "
+                "for (var i = 0; i < uls[u].children.length; i++) { var li = uls[u].children[i], r = li.getBoundingClientRect(); "
+                "names.push({name: li.getElementsByTagName('span')[0].textContent, icon: li.getElementsByTagName('img').length, "
+                "inside: r.top >= box.top && r.bottom <= box.bottom && r.left >= box.left && r.right <= box.right}); } "
+                "out.push(names); } return out; })()"))
+            .toArray();
+    const QList<QStringList> expected{preSale, afterSale};
+    if (columns.size() != 2)
+        return QStringLiteral("the bar has %1 contact columns, expected 2").arg(columns.size());
+    for (int c = 0; c < 2; ++c) {
+        const QJsonArray contacts = columns[c].toArray();
+        QStringList names;
+        for (const QJsonValue &v : contacts) {
+            const QJsonObject o = v.toObject();
+            names << o.value(QStringLiteral("name")).toString();
+            if (o.value(QStringLiteral("icon")).toInt() != 1 || !o.value(QStringLiteral("inside")).toBool())
+                return QStringLiteral("contact %1 has no status icon or lies outside its column: %2")
+                    .arg(names.last(), geometry::json(columns));
+        }
+        if (names != expected[c])
+            return QStringLiteral("column %1 shows the contacts %2, expected %3").arg(c + 1).arg(names.join(u','), expected[c].join(u','));
+    }
+    return {};
+}
+
+// The bar with the contacts of `preSale` and `afterSale` (rows 1 … 5) given an ID; the other rows
+// have a display name and no ID, and are left out.
+TemplateCase bar(RowFiller &f, const QList<int> &preSale, const QList<int> &afterSale)
+{
+    QStringList ids, shown[2];
     for (int n = 1; n <= 5; ++n) {
         f.set(numbered(QStringLiteral("编辑框_公告%1"), n, 1), QStringLiteral("第%1条：全场满199元包邮").arg(n));
         f.set(numbered(QStringLiteral("编辑框_公告链接%1"), n, 2), QStringLiteral("http://shop.example/notice-%1").arg(n));
+        int column = 0;
         for (const QString &side : {QStringLiteral("售前"), QStringLiteral("售后")}) {
-            const QString id = QStringLiteral("%1小蜜%2号").arg(side).arg(n);
-            ids << id;
-            f.set(numbered(QStringLiteral("编辑框_%1%2").arg(side, QStringLiteral("%1")), n, 2), QStringLiteral("%1%2").arg(side).arg(n));
+            const bool given = (column == 0 ? preSale : afterSale).contains(n);
+            const QString id = given ? QStringLiteral("%1小蜜%2号").arg(side).arg(n) : QString();
+            const QString name = QStringLiteral("%1%2").arg(side).arg(n);
+            if (given) {
+                ids << id;
+                shown[column] << name;
+            }
+            f.set(numbered(QStringLiteral("编辑框_%1%2").arg(side, QStringLiteral("%1")), n, 2), name, given);
             f.set(numbered(QStringLiteral("编辑框_%1旺旺号%2").arg(side, QStringLiteral("%1")), n, 2), id, false);
-            f.set(numbered(QStringLiteral("编辑框_%1链接%2").arg(side, QStringLiteral("%1")), n, 1), statuscode::code(id, 2));
+            f.set(numbered(QStringLiteral("编辑框_%1链接%2").arg(side, QStringLiteral("%1")), n, 1),
+                  given ? statuscode::code(id, 2) : QString(), given);
+            ++column;
         }
     }
     f.set(QStringLiteral("编辑框_图片中心链接"), f.pictures().banners[0]);
@@ -64,12 +109,16 @@ TemplateCase bar(RowFiller &f)
     c.n = 5;
     c.types = QStringList{QStringLiteral("Slide")};
     c.fixedPictures = {{QStringLiteral("img[alt=\"客服中心\"]"), f.pictures().banners[0]}};
-    c.alsoCheck = [ids](WidgetRuntime &runtime, const RuntimeResult &result) -> QString {
+    c.alsoCheck = [ids, shown](WidgetRuntime &runtime, const RuntimeResult &result) -> QString {
         if (result.widgets.at(0).panels != 5)
             return QStringLiteral("the notice line has %1 notices, expected 5").arg(result.widgets.at(0).panels);
         // The notice line moves on by itself.
         if (!QTest::qWaitFor([&] { return runtime.activeIndex(0) > 0; }, 6000))
             return QStringLiteral("the notice line does not scroll");
+        if (const QString wrong = geometry::outsideColumn(runtime); !wrong.isEmpty())
+            return wrong;
+        if (const QString wrong = checkContacts(runtime, shown[0], shown[1]); !wrong.isEmpty())
+            return wrong;
         return missingIds(runtime, ids);
     };
     return c;
@@ -117,7 +166,10 @@ TemplateCase portraits(RowFiller &f, bool white)
 }
 
 const RegisterRows rows{
-    {QStringLiteral("service-bar 950"), QStringLiteral("按钮16"), bar},
+    {QStringLiteral("service-bar 950"), QStringLiteral("按钮16"),
+     [](RowFiller &f) { return bar(f, {1, 2, 3, 4, 5}, {1, 2, 3, 4, 5}); }},
+    {QStringLiteral("service-bar 950, three contacts"), QStringLiteral("按钮16"),
+     [](RowFiller &f) { return bar(f, {1, 4}, {2}); }},
     {QStringLiteral("service-bar portraits transparent"), QStringLiteral("按钮44"),
      [](RowFiller &f) { return portraits(f, false); }},
     {QStringLiteral("service-bar portraits white"), QStringLiteral("按钮44"), [](RowFiller &f) { return portraits(f, true); }},
