@@ -26,6 +26,9 @@
 
 #include <memory>
 
+// rows/fullscreen-carousels.cpp: the flagship and the twin as a shop page shows them.
+QString fullscreenCarouselOnAShopPage(WidgetRuntime &runtime, int n);
+
 namespace {
 
 // The catalogue button that opens a window; the flagship is the main window's own page.
@@ -92,9 +95,11 @@ TemplateCase templateCase(const QString &window, int n, const Pictures &pictures
     } else {
         c.window = window == QLatin1String("flagship") ? QStringLiteral("flagship page of the main window")
                                                        : QStringLiteral("twin window 全屏轮播（带缩略图/箭头）");
+        c.templatePath = QStringLiteral("fullscreen-carousel/%1/%2-marker.html").arg(window).arg(n);
         c.types = QStringList{QStringLiteral("Tabs"), QStringLiteral("Carousel"), QStringLiteral("Popup"),
                               QStringLiteral("Popup")};
         c.navigated = 1;
+        c.alsoCheck = [n](WidgetRuntime &runtime, const RuntimeResult &) { return fullscreenCarouselOnAShopPage(runtime, n); };
     }
     return c;
 }
@@ -326,7 +331,7 @@ void TestRuntime::brokenConfigNamesWindowAndVariant()
     const QString failure = checkTemplate(*m_runtime, templateCase(QStringLiteral("flagship"), 4, m_pictures), code);
     qInfo().noquote() << "the check reports:" << failure;
     QVERIFY2(failure.startsWith(QStringLiteral("flagship page of the main window, variant N=4 "
-                                               "(fullscreen-carousel/flagship/4.html): the bootstrap recorded errors: ")),
+                                               "(fullscreen-carousel/flagship/4-marker.html): the bootstrap recorded errors: ")),
              qPrintable(failure));
     QVERIFY2(failure.contains(QStringLiteral("(Carousel): config does not parse")), qPrintable(failure));
 }

@@ -1,0 +1,102 @@
+#pragma once
+
+// What the rows of the full-width effects, the blinds, the hover poster and the enlarged
+// thumbnails measure on the template check's page, as a shop page shows it: a shop page has the
+// library's overlay sheet (popups are absolutely placed layers at z-index 1010) and the
+// marketplace's layout rules (its "footer-more-trigger" layers); a page that lacks either gets it
+// added before these rows measure anything.
+
+#include "preview/WidgetRuntime.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QString>
+#include <QWebEngineView>
+
+namespace shopPage {
+
+inline QString sourceText(const QString &path)
+{
+    QFile file(QStringLiteral(QIHUI_SOURCE_DIR "/") + path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// A JavaScript string literal holding `text`.
+inline QString jsString(const QString &text)
+{
+    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(array.mid(1, array.size() - 2));
+}
+
+// Adds the overlay sheet and the layout rules where the page has no rule for ".ks-popup" or for
+// ".footer-more-trigger". Empty when the page has both afterwards.
+inline QString dress(WidgetRuntime &runtime)
+{
+    const QString overlay = sourceText(QStringLiteral("third_party/kissy/node_modules/kissy/build/overlay/assets/dpl-min.css"));
+    const QString layout = sourceText(QStringLiteral("src/preview/runtime/shop.css"));
+    if (overlay.isEmpty() || layout.isEmpty())
+        return QStringLiteral("the overlay sheet or the shop's layout rules cannot be read");
+    const QString script = QStringLiteral(
+        "(function (sheets) { function has(selector) { for (var i = 0; i < document.styleSheets.length; i++) { "
+        "var rules; try { rules = document.styleSheets[i].cssRules; } catch (e) { continue; } "
+        "for (var j = 0; j < rules.length; j++) if (rules[j].selectorText === selector) return true; } return false; } "
+        "var added = 0; for (var k = 0; k < sheets.length; k++) { if (has(sheets[k][0])) continue; "
+        "var s = document.createElement('style'); s.textContent = sheets[k][1]; document.head.appendChild(s); added++; } "
+        "return has('.ks-popup') && has('.footer-more-trigger'); })([['.ks-popup', %1], ['.footer-more-trigger', %2]])")
+                               .arg(jsString(overlay), jsString(layout));
+    return runtime.evaluate(script).toBool() ? QString() : QStringLiteral("the page did not take the shop's sheets");
+}
+
+// The element under the middle of the first element matched by `selector`: whether it is that
+// element or inside it, and what it is otherwise. The element is hit-tested as if it took the
+// mouse (a layer that lets the mouse through is still painted where it is), so this tells what is
+// drawn on top there.
+inline QString onTopAtItsMiddle(WidgetRuntime &runtime, const QString &selector)
+{
+    const QJsonObject hit =
+        runtime
+            .evaluate(QStringLiteral(
+                          "(function (sel) { var el = document.querySelector(sel); if (!el) return {error: 'no ' + sel}; "
+                          "var r = el.getBoundingClientRect(), x = (r.left + r.right) / 2, y = (r.top + r.bottom) / 2; "
+                          "var was = el.style.pointerEvents; el.style.pointerEvents = 'auto'; "
+                          "var top = document.elementFromPoint(x, y); el.style.pointerEvents = was; "
+                          "if (!top) return {error: 'the middle of ' + sel + ' (' + x + ', ' + y + ') is off the window'}; "
+                          "return {mine: el === top || el.contains(top), top: top.tagName + '.' + top.className}; })(%1)")
+                          .arg(jsString(selector)))
+            .toObject();
+    if (hit.contains(QStringLiteral("error")))
+        return hit.value(QStringLiteral("error")).toString();
+    if (!hit.value(QStringLiteral("mine")).toBool())
+        return QStringLiteral("%1 is drawn under %2 at its middle").arg(selector, hit.value(QStringLiteral("top")).toString());
+    return {};
+}
+
+// Sends a mouse event of `type` ("mouseover", "mouseout") to the one element matched by `selector`.
+inline bool mouse(WidgetRuntime &runtime, const QString &selector, const QString &type)
+{
+    return runtime
+        .evaluate(QStringLiteral("(function (sel, type) { var t = document.querySelectorAll(sel); if (t.length !== 1) return false; "
+                                 "var ev = document.createEvent('MouseEvents'); "
+                                 "ev.initMouseEvent(type, true, true, window, 0, 0, 0, 0, 0, false, false, false, false, 0, null); "
+                                 "t[0].dispatchEvent(ev); return true; })(%1, %2)")
+                      .arg(jsString(selector), jsString(type)))
+        .toBool();
+}
+
+// Runs `measure` with the page in a window `width` px wide, then gives the page its width back.
+template <typename Measure>
+auto atWindowWidth(WidgetRuntime &runtime, int width, Measure measure)
+{
+    QWebEngineView *view = runtime.view();
+    const QSize before = view->size();
+    view->resize(width, before.height());
+    runtime.waitFor(QStringLiteral("window.innerWidth === %1").arg(width), 5000);
+    auto result = measure();
+    view->resize(before);
+    runtime.waitFor(QStringLiteral("window.innerWidth === %1").arg(before.width()), 5000);
+    return result;
+}
+
+} // namespace shopPage
