@@ -27,7 +27,7 @@
 #include <memory>
 
 // rows/fullscreen-carousels.cpp: the flagship and the twin as a shop page shows them.
-QString fullscreenCarouselOnAShopPage(WidgetRuntime &runtime, int n);
+QString fullscreenCarouselOnAShopPage(WidgetRuntime &runtime, int n, const QString &code);
 
 namespace {
 
@@ -47,7 +47,8 @@ QString catalogueButton(const QString &window)
     return buttons.value(window);
 }
 
-TemplateCase templateCase(const QString &window, int n, const Pictures &pictures)
+// `code`: what the window generated, which a row may run again on a page of its own.
+TemplateCase templateCase(const QString &window, int n, const Pictures &pictures, const QString &code = {})
 {
     TemplateCase c;
     c.n = n;
@@ -99,7 +100,9 @@ TemplateCase templateCase(const QString &window, int n, const Pictures &pictures
         c.types = QStringList{QStringLiteral("Tabs"), QStringLiteral("Carousel"), QStringLiteral("Popup"),
                               QStringLiteral("Popup")};
         c.navigated = 1;
-        c.alsoCheck = [n](WidgetRuntime &runtime, const RuntimeResult &) { return fullscreenCarouselOnAShopPage(runtime, n); };
+        c.alsoCheck = [n, code](WidgetRuntime &runtime, const RuntimeResult &) {
+            return fullscreenCarouselOnAShopPage(runtime, n, code);
+        };
     }
     return c;
 }
@@ -269,7 +272,7 @@ void TestRuntime::templateCheck()
     m_missing.clear();
     const QString code = generate(window, n);
     QVERIFY2(m_missing.isEmpty(), qPrintable(QStringLiteral("missing: ") + m_missing.join(QStringLiteral(", "))));
-    const TemplateCase c = templateCase(window, n, m_pictures);
+    const TemplateCase c = templateCase(window, n, m_pictures, code);
     QVERIFY2(code.contains(c.lastPicture), "the generated code lacks the typed picture address");
     const QString failure = checkTemplate(*m_runtime, c, code);
     QVERIFY2(failure.isEmpty(), qPrintable(failure));

@@ -4,7 +4,7 @@
 // thumbnails measure on the template check's page, as a shop page shows it: a shop page has the
 // library's overlay sheet (popups are absolutely placed layers at z-index 1010) and the
 // marketplace's layout rules (its "footer-more-trigger" layers); a page that lacks either gets it
-// added before these rows measure anything.
+// added before these rows measure anything (from the start: see dress()).
 
 #include "preview/WidgetRuntime.h"
 
@@ -30,23 +30,28 @@ inline QString jsString(const QString &text)
     return QString::fromUtf8(array.mid(1, array.size() - 2));
 }
 
-// Adds the overlay sheet and the layout rules where the page has no rule for ".ks-popup" or for
-// ".footer-more-trigger". Empty when the page has both afterwards.
-inline QString dress(WidgetRuntime &runtime)
+// Makes sure the page of `code` (the code the row ran, with any neighbour before it) has the
+// overlay sheet and the layout rules: when the page lacks a rule for ".ks-popup" or for
+// ".footer-more-trigger", the code is run again on a page that has both from the start (the
+// widgets place themselves by the sheets they find when they are made). Empty when that holds.
+inline QString dress(WidgetRuntime &runtime, const QString &code)
 {
+    const QString has = QStringLiteral(
+        "(function () { function has(selector) { for (var i = 0; i < document.styleSheets.length; i++) { "
+        "var rules; try { rules = document.styleSheets[i].cssRules; } catch (e) { continue; } "
+        "for (var j = 0; j < rules.length; j++) if (rules[j].selectorText === selector) return true; } return false; } "
+        "return has('.ks-popup') && has('.footer-more-trigger'); })()");
+    if (runtime.evaluate(has).toBool())
+        return {};
     const QString overlay = sourceText(QStringLiteral("third_party/kissy/node_modules/kissy/build/overlay/assets/dpl-min.css"));
     const QString layout = sourceText(QStringLiteral("src/preview/runtime/shop.css"));
     if (overlay.isEmpty() || layout.isEmpty())
         return QStringLiteral("the overlay sheet or the shop's layout rules cannot be read");
-    const QString script = QStringLiteral(
-        "(function (sheets) { function has(selector) { for (var i = 0; i < document.styleSheets.length; i++) { "
-        "var rules; try { rules = document.styleSheets[i].cssRules; } catch (e) { continue; } "
-        "for (var j = 0; j < rules.length; j++) if (rules[j].selectorText === selector) return true; } return false; } "
-        "var added = 0; for (var k = 0; k < sheets.length; k++) { if (has(sheets[k][0])) continue; "
-        "var s = document.createElement('style'); s.textContent = sheets[k][1]; document.head.appendChild(s); added++; } "
-        "return has('.ks-popup') && has('.footer-more-trigger'); })([['.ks-popup', %1], ['.footer-more-trigger', %2]])")
-                               .arg(jsString(overlay), jsString(layout));
-    return runtime.evaluate(script).toBool() ? QString() : QStringLiteral("the page did not take the shop's sheets");
+    const RuntimeResult again =
+        runtime.run(QStringLiteral("<style>%1</style><style>%2</style>").arg(overlay, layout) + code);
+    if (!again.ok())
+        return QStringLiteral("the code does not run on a page with the shop's sheets: ") + again.summary();
+    return runtime.evaluate(has).toBool() ? QString() : QStringLiteral("the page did not take the shop's sheets");
 }
 
 // The element under the middle of the first element matched by `selector`: whether it is that

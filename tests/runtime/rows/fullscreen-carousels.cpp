@@ -56,10 +56,10 @@ QString markerOn(WidgetRuntime &runtime, const QString &view, int index)
 
 } // namespace
 
-// Used by the rows of the flagship and the twin; `n` pictures, the last one shown.
-QString fullscreenCarouselOnAShopPage(WidgetRuntime &runtime, int n)
+// Used by the rows of the flagship and the twin: `code` with `n` pictures.
+QString fullscreenCarouselOnAShopPage(WidgetRuntime &runtime, int n, const QString &code)
 {
-    if (const QString wrong = shopPage::dress(runtime); !wrong.isEmpty())
+    if (const QString wrong = shopPage::dress(runtime, code); !wrong.isEmpty())
         return wrong;
     const QString view = QStringLiteral(".ux1920");
     const QJsonObject place =
@@ -72,13 +72,15 @@ QString fullscreenCarouselOnAShopPage(WidgetRuntime &runtime, int n)
         place.value(QStringLiteral("height")).toDouble() != 500)
         return QStringLiteral("the carousel is not 1920 × 500 px centred on the column: %1").arg(text(place));
 
-    // The frame moves with the pictures: on the last thumbnail now, on the first one after going back.
-    if (const QString wrong = markerOn(runtime, view, n - 1); !wrong.isEmpty())
-        return wrong;
-    if (!runtime.switchTo(kCarousel, 0))
-        return QStringLiteral("the carousel cannot be switched back to its first picture");
-    if (const QString wrong = markerOn(runtime, view, 0); !wrong.isEmpty())
-        return wrong;
+    // The frame moves with the pictures: around the first thumbnail, then around the last, and back
+    // (the carousel's own timer stopped, so that only these switches move it).
+    runtime.evaluate(QStringLiteral("window.__widgetRuntime.instances[%1].stop()").arg(kCarousel));
+    for (const int index : {0, n - 1, 0}) {
+        if (!runtime.switchTo(kCarousel, index))
+            return QStringLiteral("the carousel cannot be switched to picture %1").arg(index + 1);
+        if (const QString wrong = markerOn(runtime, view, index); !wrong.isEmpty())
+            return wrong;
+    }
 
     // The mouse over the pictures shows both arrows, drawn over the pictures.
     if (!shopPage::mouse(runtime, view, QStringLiteral("mouseover")))

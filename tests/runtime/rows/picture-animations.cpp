@@ -108,13 +108,14 @@ TemplateCase blinds(RowFiller &f, int width)
     c.n = 2;
     c.types = QStringList(10, QStringLiteral("Slide"));
     const QString first = f.pictures().banners[0], second = f.pictures().banners[1];
-    c.alsoCheck = [width, first, second](WidgetRuntime &runtime, const RuntimeResult &result) -> QString {
+    const QString code = f.generate(QStringLiteral("按钮2"));
+    c.alsoCheck = [width, first, second, code](WidgetRuntime &runtime, const RuntimeResult &result) -> QString {
         for (const RuntimeWidget &w : result.widgets)
             if (w.panels != 2 || w.triggers != 0)
                 return QStringLiteral("a strip has %1 panels and %2 triggers, expected the two pictures and no triggers")
                     .arg(w.panels)
                     .arg(w.triggers);
-        if (const QString wrong = shopPage::dress(runtime); !wrong.isEmpty())
+        if (const QString wrong = shopPage::dress(runtime, code); !wrong.isEmpty())
             return wrong;
         // The stage is centred on the column, its strips side by side over all of it, each showing
         // its own tenth of the picture (its background drawn at the stage's size and moved left by
@@ -280,8 +281,9 @@ TemplateCase enlarge(RowFiller &f, int group)
     c.templatePath = QStringLiteral("picture-animation/enlarge/group-%1.html").arg(group);
     c.n = 4;
     c.types = QStringList(8, QStringLiteral("Popup"));
-    c.alsoCheck = [group, sizes, pictures](WidgetRuntime &runtime, const RuntimeResult &) -> QString {
-        if (const QString wrong = shopPage::dress(runtime); !wrong.isEmpty())
+    const QString code = c.neighbour + f.generate();
+    c.alsoCheck = [group, sizes, pictures, code](WidgetRuntime &runtime, const RuntimeResult &) -> QString {
+        if (const QString wrong = shopPage::dress(runtime, code); !wrong.isEmpty())
             return wrong;
         // At rest the module fills the column and is as tall as the tallest frame (330 + 2 × 5).
         const QJsonObject module =

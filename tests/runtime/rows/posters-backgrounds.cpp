@@ -113,13 +113,14 @@ TemplateCase hoverPoster(RowFiller &f, int group)
     c.n = 1;
     c.types = QStringList{QStringLiteral("Popup"), QStringLiteral("Popup")};
     c.hovers = {{QStringLiteral("qihui_fsh_a%1").arg(group - 1), f.pictures().banners[group + 20]}};
-    c.alsoCheck = [group](WidgetRuntime &runtime, const RuntimeResult &) -> QString {
+    const QString code = c.neighbour + f.generate();
+    c.alsoCheck = [group, code](WidgetRuntime &runtime, const RuntimeResult &) -> QString {
         const QString poster = QStringLiteral(".qihui_fsh_a%1").arg(group - 1);
         if (const QString wrong = centred(box(runtime, poster), 1200, QStringLiteral("the poster")); !wrong.isEmpty())
             return wrong;
         // On a shop page the back picture, once shown, lies exactly over the poster and is drawn on
         // top of the front picture.
-        if (const QString wrong = shopPage::dress(runtime); !wrong.isEmpty())
+        if (const QString wrong = shopPage::dress(runtime, code); !wrong.isEmpty())
             return wrong;
         const QString back = QStringLiteral(".J_TWidget[data-widget-config*=\"'%1'\"]").arg(poster);
         const QString shown =
