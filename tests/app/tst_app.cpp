@@ -47,6 +47,8 @@ private Q_SLOTS:
     void linksOpenThroughTheShell();
     void templatesHaveTheirCounts_data();
     void templatesHaveTheirCounts();
+    void markerVariantsOnlyAddTheFrame_data() { templatesHaveTheirCounts_data(); }
+    void markerVariantsOnlyAddTheFrame();
     void flagshipGeneratesEveryCount_data();
     void flagshipGeneratesEveryCount();
     void hiddenArrowsUseTheTransparentPicture();
@@ -174,6 +176,37 @@ void TestApp::templatesHaveTheirCounts()
     QCOMPARE(code.count(QStringLiteral("大图地址%1").arg(n + 1)), 0);
     const int transparent = code.count(constants::kSpaceball);
     QCOMPARE(transparent, variant == QLatin1String("twin") ? 2 + 2 * n : 0);
+}
+
+void TestApp::markerVariantsOnlyAddTheFrame()
+{
+    // The variant the windows generate is the stored template with, in each picture's panel, a
+    // hidden copy of the thumbnail strip in which only that picture's place is drawn: a frame
+    // around its thumbnail. Without those copies it is the stored template, byte for byte.
+    QFETCH(QString, variant);
+    QFETCH(int, n);
+    const QString stored = templates::load(QStringLiteral("fullscreen-carousel/%1/%2.html").arg(variant).arg(n));
+    const QString marked = templates::load(QStringLiteral("fullscreen-carousel/%1/%2-marker.html").arg(variant).arg(n));
+    QVERIFY(!stored.isEmpty());
+    static const QRegularExpression copy(QStringLiteral(
+        "<span style=\"display: block; position: relative; width: 大图尺寸1px; height: 大图尺寸2px\">(<a [^\\n]*</a>)"
+        "\\r\\n\\t+<div style=\"position: absolute; left: 50%; margin-left: -箭头间隔px; top: 距顶px; width: 大图尺寸1px; "
+        "height: 45px; visibility: hidden\">\\r\\n((?:.*\\r\\n)*?)\\t+</div>\\r\\n\\t+</span>"));
+    QString unmarked = marked;
+    int panel = 0;
+    for (const QRegularExpressionMatch &m : copy.globalMatch(marked)) {
+        ++panel;
+        // The copy holds one place per thumbnail; only this panel's own is drawn.
+        const QString places = m.captured(2);
+        QCOMPARE(places.count(QStringLiteral("<li style=\"line-height: 45px; margin: 0px 5px; display: inline; cursor: pointer\">")), n);
+        QCOMPARE(places.count(QStringLiteral("visibility: visible")), 1);
+        const QStringList items = places.split(QStringLiteral("<li"));
+        QCOMPARE(items.indexOf(items.filter(QStringLiteral("visibility: visible")).value(0)), panel);
+        unmarked.replace(m.captured(0), QStringLiteral("<span>") + m.captured(1) + QStringLiteral("</span>"));
+    }
+    QCOMPARE(panel, n);
+    QCOMPARE(unmarked, stored);
+    QCOMPARE(marked.count(QStringLiteral("\r\n")), marked.count(u'\n'));
 }
 
 void TestApp::flagshipGeneratesEveryCount_data()

@@ -141,7 +141,7 @@ void TestLivePreview::typingIntoTheFlagshipUpdatesStatusAndPage()
     // A changed choice counts as well: five pictures give one panel less.
     m_main->findChild<QComboBox *>(QStringLiteral("组合框1"))->setCurrentIndex(3);
     QVERIFY(waitForUpdate());
-    QCOMPARE(evaluate(QStringLiteral("document.querySelectorAll('.fsc-panels li').length")).toInt(), 5);
+    QCOMPARE(evaluate(QStringLiteral("document.querySelectorAll('.fsc-panels > li').length")).toInt(), 5);
 }
 
 void TestLivePreview::flagshipSitsInItsColumnWithItsNavigationOverThePictures()

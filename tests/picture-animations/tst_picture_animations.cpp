@@ -63,7 +63,8 @@ private Q_SLOTS:
     void opensWithShopLinks();
     void clearEmptiesOnlyItsFields_data();
     void clearEmptiesOnlyItsFields();
-    void blindsWidthSizesOnlyTheStage();
+    void blindsStripsShareTheStage_data();
+    void blindsStripsShareTheStage();
     void enlargeGroupsNeverShareATrigger();
     void enlargeSizesAndColourGoInPerRow();
     void enlargeViewerCheck();
@@ -163,10 +164,26 @@ void TestPictureAnimations::clearEmptiesOnlyItsFields()
         QCOMPARE(text(window, name), before.value(name));
 }
 
-void TestPictureAnimations::blindsWidthSizesOnlyTheStage()
+void TestPictureAnimations::blindsStripsShareTheStage_data()
 {
-    // The width reaches the stage alone; the ten strips of 95 px cover 950 px, each showing its own
-    // slice of both pictures, with staggered durations from 0.2 to 1.1 seconds.
+    QTest::addColumn<QString>("width");
+    QTest::addColumn<QString>("half");
+    QTest::addColumn<QString>("strip");
+    QTest::newRow("design 1920") << "1920" << "960" << "192";
+    QTest::newRow("column 950") << "950" << "475" << "95";
+    QTest::newRow("odd 1925") << "1925" << "962.5" << "192.5";
+    QTest::newRow("not a number") << "wide" << "0" << "0";
+}
+
+void TestPictureAnimations::blindsStripsShareTheStage()
+{
+    // The stage, as wide as the field says, is centred on the module (it starts in the middle and
+    // goes back by half its width); the ten strips share it, each a tenth as wide and showing its
+    // own tenth of both pictures at the stage's size, with staggered durations from 0.2 to 1.1
+    // seconds; every link covers its slide.
+    QFETCH(QString, width);
+    QFETCH(QString, half);
+    QFETCH(QString, strip);
     Fixture f;
     QWidget *window = f.open("按钮20");
     QCOMPARE(text(window, "编辑框_图尺寸宽"), QStringLiteral("1920"));
@@ -174,13 +191,17 @@ void TestPictureAnimations::blindsWidthSizesOnlyTheStage()
     type(window, "编辑框_图片1", "http://img.example/one.jpg");
     type(window, "编辑框_图片2", "http://img.example/two.jpg");
     type(window, "编辑框_链接2", "http://shop.example/?a=1&b=2");
+    type(window, "编辑框_图尺寸宽", width);
     type(window, "编辑框_图尺寸高", "3x3");
     const QString code = f.generate(window, QStringLiteral("按钮2"));
     QVERIFY(code.contains(QStringLiteral(
-        "<DIV class=\"sein67 sei_sum1 -promo\" style=\"DISPLAY: block; BACKGROUND: url(http://img.example/one.jpg) "
-        "no-repeat; WIDTH: 1920px; HEIGHT: 3x3px\">")));
-    QCOMPARE(code.count(QStringLiteral("1920")), 1);
-    QCOMPARE(code.count(QStringLiteral("WIDTH: 95px; HEIGHT: 3x3px")), 10 + 20 + 5);
+        "<DIV class=\"sein67 sei_sum1 -promo\" style=\"POSITION: relative; LEFT: -%1px; MARGIN-LEFT: 50%; DISPLAY: block; "
+        "BACKGROUND: url(http://img.example/one.jpg) no-repeat; BACKGROUND-SIZE: %2px 3x3px; WIDTH: %2px; HEIGHT: 3x3px\">")
+                              .arg(half, width)));
+    QCOMPARE(code.count(QStringLiteral("BACKGROUND-SIZE: %1px 3x3px").arg(width)), 1 + 20);
+    QCOMPARE(code.count(QStringLiteral("OVERFLOW: hidden; WIDTH: %1px; HEIGHT: 3x3px").arg(strip)), 10);
+    QCOMPARE(code.count(QStringLiteral("WIDTH: %1px; HEIGHT: 3x3px\"><A").arg(strip)), 20);
+    QCOMPARE(code.count(QStringLiteral("<A style=\"DISPLAY: block; WIDTH: 100%; HEIGHT: 3x3px\" href=")), 20);
     QCOMPARE(code.count(QStringLiteral("url(http://img.example/two.jpg)")), 10);
     QCOMPARE(code.count(QStringLiteral("url(http://img.example/one.jpg)")), 11);
     QCOMPARE(code.count(QStringLiteral("href=\"http://shop.example/?a=1&b=2\" target=\"_blank\"")), 10);
@@ -189,8 +210,12 @@ void TestPictureAnimations::blindsWidthSizesOnlyTheStage()
     for (const QRegularExpressionMatch &m : duration.globalMatch(code))
         durations << m.captured(1);
     QCOMPARE(durations, (QStringList{"0.2", "0.3", "0.4", "0.5", "0.6", "0.7", "0.8", "0.9", "1", "1.1"}));
-    for (int k = 0; k < 10; ++k)
-        QCOMPARE(code.count(QStringLiteral("BACKGROUND-POSITION: %1px 0px").arg(k ? -95 * k : 0)), 2);
+    // A background as wide as the stage in a strip a tenth as wide, placed k/9 of the way, shows
+    // the stage's k-th tenth.
+    static const QStringList positions{"0%", "11.1111%", "22.2222%", "33.3333%", "44.4444%",
+                                       "55.5556%", "66.6667%", "77.7778%", "88.8889%", "100%"};
+    for (const QString &position : positions)
+        QCOMPARE(code.count(QStringLiteral("BACKGROUND-POSITION: %1 0px;").arg(position)), 2);
     QVERIFY(code.contains(QStringLiteral("\r\n")));
     QVERIFY(!code.contains(QRegularExpression(QStringLiteral("[^\r]\n"))));
     QCOMPARE(code.count(QStringLiteral("</DIV>")), code.count(QStringLiteral("<DIV ")) + 1);
@@ -198,8 +223,9 @@ void TestPictureAnimations::blindsWidthSizesOnlyTheStage()
 
 void TestPictureAnimations::enlargeGroupsNeverShareATrigger()
 {
-    // Four cells per group, each a class of its own named once on its thumbnail and twice in its
-    // popup; no class is used by two groups.
+    // Four cells per group, each a class of its own named once on its thumbnail and once in its
+    // popup; no class is used by two groups. The popups are placed in their group's module box,
+    // whose class is the group's own too.
     Fixture f;
     QWidget *window = f.open("按钮19");
     QVERIFY(window->findChild<QRadioButton *>(QStringLiteral("单选框_第1组"))->isChecked());
@@ -213,15 +239,19 @@ void TestPictureAnimations::enlargeGroupsNeverShareATrigger()
             QVERIFY2(!seen.contains(cls), qPrintable(cls));
             seen.insert(cls);
             QCOMPARE(code.count(QStringLiteral("class=\"%1\"").arg(cls)), 1);
-            QCOMPARE(code.count(QStringLiteral("'.%1'").arg(cls)), 2);
+            QCOMPARE(code.count(QStringLiteral("'.%1'").arg(cls)), 1);
         }
+        QCOMPARE(code.count(QStringLiteral("class=\"qihui_enlarge_g%1\"").arg(group)), 1);
+        QCOMPARE(code.count(QStringLiteral("'node':'.qihui_enlarge_g%1'").arg(group)), 4);
     }
 }
 
 void TestPictureAnimations::enlargeSizesAndColourGoInPerRow()
 {
-    // Each popup takes its own row's size; the picked colour is the module's and the frames'
-    // background.
+    // Each popup takes its own row's size, the picture drawn whole inside it; the picked colour is
+    // the module's and the frames' background. The module is as tall as the tallest frame (310 px
+    // and 5 px around it), the cells in its middle; each frame is centred on its cell as far as
+    // the 950 px box allows.
     Fixture f;
     QWidget *window = f.open("按钮19");
     QCOMPARE(text(window, "编辑框_扩大宽2"), QStringLiteral("750"));
@@ -234,7 +264,17 @@ void TestPictureAnimations::enlargeSizesAndColourGoInPerRow()
     const QString code = f.generate(window);
     QVERIFY(code.contains(QStringLiteral("<img data-ks-lazyload=\"http://img.example/big3.jpg\" src=\"http://a.tbcdn.cn/kissy/1.0.0/"
                                          "build/imglazyload/spaceball.gif\" style=\"display: block; width: 640px; height: abcpx; "
-                                         "border: 0px\" />")));
+                                         "max-width: 940px; object-fit: contain; border: 0px\" />")));
+    QVERIFY(code.contains(QStringLiteral("style=\"width: 928px; height: 298px; padding: 11px;")));
+    QVERIFY(code.contains(QStringLiteral("style=\"width: 928px; height: 217px; padding-top: 40px\"")));
+    static const QRegularExpression offset(QStringLiteral("'offset':\\[([^\\]]*)\\]"));
+    QStringList offsets;
+    for (const QRegularExpressionMatch &m : offset.globalMatch(code))
+        offsets << m.captured(1);
+    // Frames 510 × 320, 760 × 320, 650 × 10 and 510 × 320 over cells centred at 119.5, 356.5,
+    // 593.5 and 830.5 px, all at 159.5 px from the top.
+    QCOMPARE(offsets, (QStringList{"0,0", "0,0", "269,155", "440,0"}));
+    QCOMPARE(code.count(QStringLiteral("pointer-events: none")), 4);
     QCOMPARE(code.count(QStringLiteral("width: 750px; height: 310px")), 1);
     QCOMPARE(code.count(QStringLiteral("width: 500px; height: 310px")), 2);
     QCOMPARE(code.count(QStringLiteral("background: #996633")), 5);

@@ -29,6 +29,9 @@
 
 #include <memory>
 
+// rows/fullscreen-carousels.cpp: the flagship and the twin as a shop page shows them.
+QString fullscreenCarouselOnAShopPage(WidgetRuntime &runtime, int n, const QString &code);
+
 namespace {
 
 // The catalogue button that opens a window; the flagship is the main window's own page.
@@ -82,7 +85,8 @@ QString arrowCarouselOnShopPage(WidgetRuntime &runtime, int n, const QString &la
     return {};
 }
 
-TemplateCase templateCase(const QString &window, int n, const Pictures &pictures)
+// `code`: what the window generated, which a row may run again on a page of its own.
+TemplateCase templateCase(const QString &window, int n, const Pictures &pictures, const QString &code = {})
 {
     TemplateCase c;
     c.n = n;
@@ -171,9 +175,13 @@ TemplateCase templateCase(const QString &window, int n, const Pictures &pictures
     } else {
         c.window = window == QLatin1String("flagship") ? QStringLiteral("flagship page of the main window")
                                                        : QStringLiteral("twin window 全屏轮播（带缩略图/箭头）");
+        c.templatePath = QStringLiteral("fullscreen-carousel/%1/%2-marker.html").arg(window).arg(n);
         c.types = QStringList{QStringLiteral("Tabs"), QStringLiteral("Carousel"), QStringLiteral("Popup"),
                               QStringLiteral("Popup")};
         c.navigated = 1;
+        c.alsoCheck = [n, code](WidgetRuntime &runtime, const RuntimeResult &) {
+            return fullscreenCarouselOnAShopPage(runtime, n, code);
+        };
     }
     return c;
 }
@@ -343,7 +351,7 @@ void TestRuntime::templateCheck()
     m_missing.clear();
     const QString code = generate(window, n);
     QVERIFY2(m_missing.isEmpty(), qPrintable(QStringLiteral("missing: ") + m_missing.join(QStringLiteral(", "))));
-    const TemplateCase c = templateCase(window, n, m_pictures);
+    const TemplateCase c = templateCase(window, n, m_pictures, code);
     QVERIFY2(code.contains(c.lastPicture), "the generated code lacks the typed picture address");
     const QString failure = checkTemplate(*m_runtime, c, code);
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
@@ -405,7 +413,7 @@ void TestRuntime::brokenConfigNamesWindowAndVariant()
     const QString failure = checkTemplate(*m_runtime, templateCase(QStringLiteral("flagship"), 4, m_pictures), code);
     qInfo().noquote() << "the check reports:" << failure;
     QVERIFY2(failure.startsWith(QStringLiteral("flagship page of the main window, variant N=4 "
-                                               "(fullscreen-carousel/flagship/4.html): the bootstrap recorded errors: ")),
+                                               "(fullscreen-carousel/flagship/4-marker.html): the bootstrap recorded errors: ")),
              qPrintable(failure));
     QVERIFY2(failure.contains(QStringLiteral("(Carousel): config does not parse")), qPrintable(failure));
 }

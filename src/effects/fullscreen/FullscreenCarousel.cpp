@@ -189,10 +189,15 @@ QString Editor::clearQuestion() { return QStringLiteral("清除数据：清除�
 
 int Editor::imageCount() const { return m_inputs.named().get<QComboBox>(kCount)->currentIndex() + 2; }
 
+// The stored templates (N.html) never mark the current thumbnail: the library only moves its
+// "ks-active" class between the thumbnails, which no sheet of the shop draws. The variants beside
+// them (N-marker.html) carry in each picture's panel an invisible copy of the thumbnail strip in
+// which only that picture's place is drawn, as a frame around its thumbnail; the frame slides in
+// with the picture, so it is always around the current thumbnail.
 QString Editor::templatePath() const
 {
     const QString folder = m_variant == Variant::Flagship ? QStringLiteral("flagship") : QStringLiteral("twin");
-    return QStringLiteral("fullscreen-carousel/%1/%2.html").arg(folder).arg(imageCount());
+    return QStringLiteral("fullscreen-carousel/%1/%2-marker.html").arg(folder).arg(imageCount());
 }
 
 QString Editor::centring() const

@@ -2,6 +2,7 @@
 
 #include "AnimationSketches.h"
 #include "gen/Constants.h"
+#include "gen/Numbers.h"
 #include "ui/PictureBox.h"
 
 namespace {
@@ -49,12 +50,24 @@ BlindsWindow::BlindsWindow(Services &services, const WindowHost *host)
     named().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(animationSketches::blinds(kSampleSize));
 }
 
-QString BlindsWindow::templatePath() const { return QStringLiteral("picture-animation/blinds.html"); }
+// The stored template (blinds.html) lays its ten strips of 95 px over the left 950 px of the stage,
+// which only works for a 950 px picture: at the default 1920 the stage runs off the column to the
+// right and its right half never changes. The variant beside it centres the stage on the module and
+// cuts it into ten strips of a tenth of its width each, every strip showing its own tenth of both
+// pictures; at 950 px it is the stored effect.
+QString BlindsWindow::templatePath() const { return QStringLiteral("picture-animation/blinds-full-width.html"); }
+
+double BlindsWindow::stageWidth() const { return numbers::leading(inputs().text(QStringLiteral("编辑框_图尺寸宽"))); }
 
 SubstitutionList BlindsWindow::substitutions() const
 {
     const EffectInputs &p = inputs();
     return {
+        // The stage starts at the module's middle and goes back by half its width; each strip is a
+        // tenth of it wide (the slides of a strip need a width of their own in px: the library
+        // makes their list 999999 px wide). First, so that no typed text meets these words.
+        {QStringLiteral("百页半宽"), [this] { return numbers::text(stageWidth() / 2); }},
+        {QStringLiteral("百页条宽"), [this] { return numbers::text(stageWidth() / 10); }},
         p.fromControl(QStringLiteral("图片1"), QStringLiteral("编辑框_图片1")),
         p.fromControl(QStringLiteral("图片2"), QStringLiteral("编辑框_图片2")),
         p.fromControl(QStringLiteral("链接1"), QStringLiteral("编辑框_链接1")),

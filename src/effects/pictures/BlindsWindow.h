@@ -2,9 +2,9 @@
 
 #include "effects/EffectWindow.h"
 
-// "百页渐变显现效果": two pictures that replace each other in ten vertical strips of 95 px, one
-// strip after the other, every five seconds (a venetian-blind reveal). The width field sizes only
-// the stage behind the strips, which cover 950 px whatever it says.
+// "百页渐变显现效果": two pictures that replace each other in ten vertical strips, one strip after
+// the other, every five seconds (a venetian-blind reveal). The stage is as wide as the width field
+// says, centred on the module (a 1920 px picture spans the window), and the strips share it.
 class BlindsWindow : public EffectWindow
 {
     Q_OBJECT
@@ -13,4 +13,7 @@ public:
 
     QString templatePath() const override;
     SubstitutionList substitutions() const override;
+
+private:
+    double stageWidth() const; // px, from the width field
 };

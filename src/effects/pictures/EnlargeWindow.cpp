@@ -2,9 +2,14 @@
 
 #include "AnimationSketches.h"
 #include "gen/Constants.h"
+#include "gen/Numbers.h"
 #include "preview/ImageViewer.h"
 
 #include <QPushButton>
+#include <QSizeF>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -19,6 +24,16 @@ const QString kAddressHolder = QStringLiteral("透明标签_同步地址");
 const QString kHintHolder = QStringLiteral("编辑框_当前图片提示");
 const QSize kSampleSize(712, 176);
 constexpr int kRows = EnlargeWindow::kRows;
+
+// The module of the templates: four cells of 217 px, 20 px apart, in a box with 11 px padding that
+// is 950 px wide; an enlarged picture sits in a frame with 5 px padding and may be at most as wide
+// as the column allows.
+constexpr double kModuleWidth = 950;
+constexpr double kPadding = 11;
+constexpr double kCell = 217;
+constexpr double kGap = 20;
+constexpr double kFrame = 5;
+constexpr double kWidest = kModuleWidth - 2 * kFrame; // the templates' max-width of the picture
 
 ControlTable controls()
 {
@@ -106,10 +121,43 @@ QString EnlargeWindow::templatePath() const
     return QStringLiteral("picture-animation/enlarge/group-%1.html").arg(group());
 }
 
+EnlargeWindow::Layout EnlargeWindow::layout() const
+{
+    const EffectInputs &p = inputs();
+    QList<QSizeF> frames;
+    double tallest = kCell + 2 * kPadding;
+    for (int n = 1; n <= kRows; ++n) {
+        const double width = std::clamp(numbers::leading(p.text(numbered(kWidths, n, 1))), 0.0, kWidest);
+        const double height = std::max(numbers::leading(p.text(numbered(kHeights, n, 1))), 0.0);
+        frames.append(QSizeF(width + 2 * kFrame, height + 2 * kFrame));
+        tallest = std::max(tallest, frames.last().height());
+    }
+    Layout l;
+    l.contentHeight = tallest - 2 * kPadding;
+    l.cellsTop = std::floor((l.contentHeight - kCell) / 2);
+    const double middle = kPadding + l.cellsTop + kCell / 2;
+    for (int n = 1; n <= kRows; ++n) {
+        const QSizeF frame = frames[n - 1];
+        const double centre = kPadding + (n - 1) * (kCell + kGap) + kCell / 2;
+        l.frames.append(QPointF(std::clamp(std::round(centre - frame.width() / 2), 0.0, kModuleWidth - frame.width()),
+                                std::clamp(std::round(middle - frame.height() / 2), 0.0, tallest - frame.height())));
+    }
+    return l;
+}
+
 SubstitutionList EnlargeWindow::substitutions() const
 {
     const EffectInputs &p = inputs();
-    SubstitutionList steps{p.fromControl(QStringLiteral("无限底色"), QStringLiteral("编辑框边框色"))};
+    // The layout first: its words are numbers that no later value holds.
+    SubstitutionList steps{
+        {QStringLiteral("无限框高"), [this] { return numbers::text(layout().contentHeight); }},
+        {QStringLiteral("无限行距"), [this] { return numbers::text(layout().cellsTop); }},
+    };
+    for (int n = 1; n <= kRows; ++n) {
+        steps.append({QStringLiteral("无限左%1").arg(n), [this, n] { return numbers::text(layout().frames[n - 1].x()); }});
+        steps.append({QStringLiteral("无限顶%1").arg(n), [this, n] { return numbers::text(layout().frames[n - 1].y()); }});
+    }
+    steps.append(p.fromControl(QStringLiteral("无限底色"), QStringLiteral("编辑框边框色")));
     return steps + p.fromFamily(QStringLiteral("无限宽%1"), kWidths, kRows) +
            p.fromFamily(QStringLiteral("无限高%1"), kHeights, kRows) +
            p.fromFamily(QStringLiteral("无限小图%1"), kSmall, kRows) +

@@ -100,48 +100,90 @@ QString hoverAll(WidgetRuntime &runtime, const QList<Hover> &hovers)
     return {};
 }
 
-// "百页渐变显现效果": ten strips, each a Slide of the two pictures.
-TemplateCase blinds(RowFiller &f)
+// "百页渐变显现效果" at `width` px: ten strips, each a Slide of the two pictures, over a stage
+// centred on the module.
+TemplateCase blinds(RowFiller &f, int width)
 {
     f.set(QStringLiteral("编辑框_图片1"), f.pictures().banners[0]);
     f.set(QStringLiteral("编辑框_图片2"), f.pictures().banners[1]);
     f.set(QStringLiteral("编辑框_链接1"), QStringLiteral("http://shop.example/blinds-1"));
     f.set(QStringLiteral("编辑框_链接2"), QStringLiteral("http://shop.example/blinds-2"));
-    f.set(QStringLiteral("编辑框_图尺寸宽"), QStringLiteral("1920"));
+    f.set(QStringLiteral("编辑框_图尺寸宽"), QString::number(width));
     f.set(QStringLiteral("编辑框_图尺寸高"), QStringLiteral("333"));
     TemplateCase c;
-    c.window = QStringLiteral("window 百页渐变显现效果");
-    c.templatePath = QStringLiteral("picture-animation/blinds.html");
+    c.window = QStringLiteral("window 百页渐变显现效果, %1 px wide").arg(width);
+    c.templatePath = QStringLiteral("picture-animation/blinds-full-width.html");
     c.n = 2;
     c.types = QStringList(10, QStringLiteral("Slide"));
-    c.alsoCheck = [](WidgetRuntime &runtime, const RuntimeResult &result) -> QString {
+    const QString first = f.pictures().banners[0], second = f.pictures().banners[1];
+    const QString code = f.generate(QStringLiteral("按钮2"));
+    c.alsoCheck = [width, first, second, code](WidgetRuntime &runtime, const RuntimeResult &result) -> QString {
         for (const RuntimeWidget &w : result.widgets)
             if (w.panels != 2 || w.triggers != 0)
                 return QStringLiteral("a strip has %1 panels and %2 triggers, expected the two pictures and no triggers")
                     .arg(w.panels)
                     .arg(w.triggers);
-        // The width field sizes the stage; the ten strips still cover 950 px, each its own slice.
-        const QJsonObject sizes =
-            runtime
-                .evaluate(QStringLiteral(
-                    "(function () { var stage = document.querySelector('.sein67'), strips = stage.querySelectorAll('.yepian'), "
-                    "sum = 0, slices = []; for (var i = 0; i < strips.length; i++) { sum += strips[i].getBoundingClientRect().width; "
-                    "slices.push(strips[i].querySelector('li').style.backgroundPosition); } "
-                    "return {stage: stage.getBoundingClientRect().width, height: stage.getBoundingClientRect().height, "
-                    "strips: strips.length, sum: sum, slices: slices.join('|')}; })()"))
-                .toObject();
-        if (sizes.value(QStringLiteral("stage")).toDouble() != 1920 || sizes.value(QStringLiteral("height")).toDouble() != 333 ||
-            sizes.value(QStringLiteral("strips")).toInt() != 10 || sizes.value(QStringLiteral("sum")).toDouble() != 950)
-            return QStringLiteral("the stage is not 1920 × 333 px with ten strips over 950 px: %1")
-                .arg(QString::fromUtf8(QJsonDocument(sizes).toJson(QJsonDocument::Compact)));
-        QStringList slices;
-        for (int k = 0; k < 10; ++k)
-            slices << (k ? QStringLiteral("-%1px 0px").arg(95 * k) : QStringLiteral("0px 0px"));
-        if (sizes.value(QStringLiteral("slices")).toString() != slices.join(QLatin1Char('|')))
-            return QStringLiteral("the strips do not show their own slices: %1").arg(sizes.value(QStringLiteral("slices")).toString());
-        // All strips turn together, every five seconds.
+        if (const QString wrong = shopPage::dress(runtime, code); !wrong.isEmpty())
+            return wrong;
+        // The stage is centred on the column, its strips side by side over all of it, each showing
+        // its own tenth of the picture (its background drawn at the stage's size and moved left by
+        // as much as the strip lies right of the stage's edge), the module exactly as tall.
+        const QString measure = QStringLiteral(
+            "(function () { var col = document.querySelector('.harness-page').getBoundingClientRect(); "
+            "var stage = document.querySelector('.sein67'), s = stage.getBoundingClientRect(); "
+            "var module = stage.parentNode.parentNode.parentNode.getBoundingClientRect(); "
+            "var strips = stage.querySelectorAll('.yepian'), out = {left: s.left - col.left, width: s.width, height: s.height, "
+            "moduleTop: module.top - s.top, moduleHeight: module.height, strips: strips.length, gaps: [], slices: [], "
+            "pictures: [], page: document.documentElement.scrollWidth, window: window.innerWidth}; var edge = s.left; "
+            "for (var i = 0; i < strips.length; i++) { var r = strips[i].getBoundingClientRect(); "
+            "out.gaps.push(Math.round((r.left - edge) * 100) / 100); edge = r.right; "
+            "var li = strips[i].querySelector('li'), st = getComputedStyle(li), lr = li.getBoundingClientRect(); "
+            "var size = parseFloat(st.backgroundSize), p = parseFloat(st.backgroundPositionX) / 100; "
+            "out.slices.push(Math.round(((lr.width - size) * p + (r.left - s.left)) * 100) / 100); "
+            "var shown = document.elementFromPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2); "
+            "out.pictures.push(shown ? getComputedStyle(shown.tagName === 'A' ? shown.parentNode : shown).backgroundImage : 'none'); } "
+            "out.last = Math.round((edge - s.right) * 100) / 100; return out; })()");
+        const QJsonObject rest = shopPage::atWindowWidth(runtime, 1920, [&] { return runtime.evaluate(measure).toObject(); });
+        const QString seen = QString::fromUtf8(QJsonDocument(rest).toJson(QJsonDocument::Compact));
+        const auto number = [&](const char *key) { return rest.value(QLatin1String(key)).toDouble(); };
+        if (number("width") != width || number("height") != 333 || std::abs(number("left") + (width - 950) / 2.0) > 0.5)
+            return QStringLiteral("the stage is not %1 × 333 px centred on the column: %2").arg(width).arg(seen);
+        if (number("moduleTop") != 0 || number("moduleHeight") != 333)
+            return QStringLiteral("the module is not exactly as tall as the stage: %1").arg(seen);
+        if (number("page") > number("window"))
+            return QStringLiteral("the page is wider than a window of 1920 px: %1").arg(seen);
+        if (rest.value(QStringLiteral("strips")).toInt() != 10 || number("last") != 0)
+            return QStringLiteral("the ten strips do not reach the stage's right edge: %1").arg(seen);
+        for (const QJsonValue &gap : rest.value(QStringLiteral("gaps")).toArray())
+            if (gap.toDouble() != 0)
+                return QStringLiteral("the strips leave gaps: %1").arg(seen);
+        for (const QJsonValue &slice : rest.value(QStringLiteral("slices")).toArray())
+            if (std::abs(slice.toDouble()) > 0.5)
+                return QStringLiteral("a strip does not show its own slice of the picture: %1").arg(seen);
+        // At rest every strip shows picture 2; all strips turn together, every five seconds.
+        for (const QJsonValue &picture : rest.value(QStringLiteral("pictures")).toArray())
+            if (!picture.toString().contains(second))
+                return QStringLiteral("at rest a strip does not show picture 2: %1").arg(seen);
         if (!QTest::qWaitFor([&] { return runtime.activeIndex(0) == 1 && runtime.activeIndex(9) == 1; }, 9000))
             return QStringLiteral("the strips do not turn to the other picture by themselves");
+        const QJsonObject turned = shopPage::atWindowWidth(runtime, 1920, [&] {
+            QJsonObject now;
+            // Whether all turned is judged below, from what was seen last.
+            (void)QTest::qWaitFor(
+                [&] {
+                    now = runtime.evaluate(measure).toObject();
+                    for (const QJsonValue &picture : now.value(QStringLiteral("pictures")).toArray())
+                        if (!picture.toString().contains(first))
+                            return false;
+                    return true;
+                },
+                3000);
+            return now;
+        });
+        for (const QJsonValue &picture : turned.value(QStringLiteral("pictures")).toArray())
+            if (!picture.toString().contains(first))
+                return QStringLiteral("after turning a strip does not show picture 1: %1")
+                    .arg(QString::fromUtf8(QJsonDocument(turned).toJson(QJsonDocument::Compact)));
         return {};
     };
     return c;
@@ -149,19 +191,93 @@ TemplateCase blinds(RowFiller &f)
 
 QString enlargeRadio(int group) { return QStringLiteral("单选框_第%1组").arg(group); }
 
-// "自定义无限扩大特效", group `group` with the next group on the page before it.
+// Hovers cell `cell` of enlarge group `group`: its frame alone shows, with the typed `picture`
+// loaded in a box of `size` and drawn whole in its own proportions; the frame lies inside the
+// module and is drawn on top, and lets the mouse through to the cells it covers. Empty when that
+// holds.
+QString enlargedCell(WidgetRuntime &runtime, int group, int cell, QSize size, const QString &picture)
+{
+    const QString trigger = QStringLiteral(".qihui_enlarge_g%1_c%2").arg(group).arg(cell);
+    const QString frame = trigger + QStringLiteral(" + .J_TWidget");
+    if (!shopPage::mouse(runtime, trigger, QStringLiteral("mouseover")))
+        return QStringLiteral("no one trigger %1").arg(trigger);
+    const QString state = QStringLiteral(
+        "(function (group, frame) { var shown = 0; document.querySelectorAll('.J_TWidget').forEach(function (w) { "
+        "if (getComputedStyle(w).visibility === 'visible' && getComputedStyle(w).display !== 'none') shown++; }); "
+        "var f = document.querySelector(frame), img = f.getElementsByTagName('img')[0], st = getComputedStyle(f); "
+        "var r = f.getBoundingClientRect(), m = document.querySelector('.qihui_enlarge_g' + group).getBoundingClientRect(), "
+        "ir = img.getBoundingClientRect(); "
+        "return {shown: shown, visible: st.visibility === 'visible' && st.display !== 'none', src: img.getAttribute('src'), "
+        "complete: img.complete, natural: img.naturalWidth, width: ir.width, height: ir.height, fit: getComputedStyle(img).objectFit, "
+        "left: r.left - m.left, right: m.right - r.right, top: r.top - m.top, bottom: m.bottom - r.bottom, "
+        "through: st.pointerEvents}; })(%1, %2)")
+                              .arg(group)
+                              .arg(shopPage::jsString(frame));
+    QJsonObject seen;
+    const bool shown = QTest::qWaitFor(
+        [&] {
+            seen = runtime.evaluate(state).toObject();
+            return seen.value(QStringLiteral("visible")).toBool() && seen.value(QStringLiteral("shown")).toInt() == 1 &&
+                   seen.value(QStringLiteral("src")).toString() == picture && seen.value(QStringLiteral("complete")).toBool() &&
+                   seen.value(QStringLiteral("natural")).toInt() == kBannerWidth;
+        },
+        5000);
+    const QString text = QString::fromUtf8(QJsonDocument(seen).toJson(QJsonDocument::Compact));
+    if (!shown)
+        return QStringLiteral("hovering %1 did not show its frame alone with the typed picture loaded: %2").arg(trigger, text);
+    const auto number = [&](const char *key) { return seen.value(QLatin1String(key)).toDouble(); };
+    if (number("width") != size.width() || number("height") != size.height() ||
+        seen.value(QStringLiteral("fit")).toString() != QLatin1String("contain"))
+        return QStringLiteral("the picture of %1 is not drawn whole in a box of %2 × %3 px: %4")
+            .arg(trigger)
+            .arg(size.width())
+            .arg(size.height())
+            .arg(text);
+    for (const char *side : {"left", "right", "top", "bottom"})
+        if (number(side) < -0.5)
+            return QStringLiteral("the frame of %1 reaches out of its module on the %2: %3").arg(trigger, QLatin1String(side), text);
+    if (const QString wrong = shopPage::onTopAtItsMiddle(runtime, frame); !wrong.isEmpty())
+        return wrong;
+    // Every other cell the frame covers is still under the mouse where it is drawn over.
+    const QJsonArray covered =
+        runtime
+            .evaluate(QStringLiteral("(function (group, cell, frame) { var f = document.querySelector(frame).getBoundingClientRect(), out = []; "
+                                     "for (var k = 1; k <= 4; k++) { if (k === cell) continue; "
+                                     "var t = document.querySelector('.qihui_enlarge_g' + group + '_c' + k), r = t.getBoundingClientRect(); "
+                                     "var x = (r.left + r.right) / 2, y = (r.top + r.bottom) / 2; "
+                                     "if (x < f.left || x > f.right || y < f.top || y > f.bottom) continue; "
+                                     "var hit = document.elementFromPoint(x, y); out.push({cell: k, reached: !!hit && t.contains(hit)}); } "
+                                     "return out; })(%1, %2, %3)")
+                          .arg(group)
+                          .arg(cell)
+                          .arg(shopPage::jsString(frame)))
+            .toArray();
+    for (const QJsonValue &v : covered)
+        if (!v.toObject().value(QStringLiteral("reached")).toBool())
+            return QStringLiteral("the frame of %1 keeps the mouse from cell %2 under it")
+                .arg(trigger)
+                .arg(v.toObject().value(QStringLiteral("cell")).toInt());
+    if (cell == 1 && covered.isEmpty())
+        return QStringLiteral("the frame of %1 covers no other cell, so the row does not show the mouse passing through").arg(trigger);
+    shopPage::mouse(runtime, trigger, QStringLiteral("mouseout"));
+    if (!QTest::qWaitFor([&] { return !runtime.evaluate(state).toObject().value(QStringLiteral("visible")).toBool(); }, 3000))
+        return QStringLiteral("the frame of %1 stays after the mouse left").arg(trigger);
+    return {};
+}
+
+// "自定义无限扩大特效", group `group` with the next group on the page before it. The first and the
+// last frame are wider than their cells' room to the edge, the last is the tallest.
 TemplateCase enlarge(RowFiller &f, int group)
 {
-    const QList<QSize> sizes{{300, 180}, {420, 240}, {360, 200}, {260, 170}};
-    QList<Hover> hovers;
+    const QList<QSize> sizes{{750, 310}, {420, 240}, {360, 200}, {600, 330}};
+    QStringList pictures;
     for (int n = 1; n <= 4; ++n) {
         f.set(numbered(QStringLiteral("编辑框_小图地址%1"), n, 1), f.pictures().thumbs[n - 1]);
         f.set(numbered(QStringLiteral("编辑框_扩大图地址%1"), n, 1), f.pictures().banners[n + 3]);
         f.set(numbered(QStringLiteral("编辑框_链接地址%1"), n, 1), QStringLiteral("http://shop.example/enlarge-%1").arg(n));
         f.set(numbered(QStringLiteral("编辑框_扩大宽%1"), n, 1), QString::number(sizes[n - 1].width()));
         f.set(numbered(QStringLiteral("编辑框_扩大高%1"), n, 1), QString::number(sizes[n - 1].height()));
-        hovers.append({QStringLiteral("qihui_enlarge_g%1_c%2").arg(group).arg(n), f.pictures().banners[n + 3],
-                       sizes[n - 1], false});
+        pictures << f.pictures().banners[n + 3];
     }
     f.set(QStringLiteral("编辑框边框色"), QStringLiteral("#E8F0FF"));
     const int other = group % 10 + 1;
@@ -173,7 +289,27 @@ TemplateCase enlarge(RowFiller &f, int group)
     c.templatePath = QStringLiteral("picture-animation/enlarge/group-%1.html").arg(group);
     c.n = 4;
     c.types = QStringList(8, QStringLiteral("Popup"));
-    c.alsoCheck = [hovers](WidgetRuntime &runtime, const RuntimeResult &) { return hoverAll(runtime, hovers); };
+    const QString code = c.neighbour + f.generate();
+    c.alsoCheck = [group, sizes, pictures, code](WidgetRuntime &runtime, const RuntimeResult &) -> QString {
+        if (const QString wrong = shopPage::dress(runtime, code); !wrong.isEmpty())
+            return wrong;
+        // At rest the module fills the column and is as tall as the tallest frame (330 + 2 × 5).
+        const QJsonObject module =
+            runtime
+                .evaluate(QStringLiteral("(function () { var col = document.querySelector('.harness-page').getBoundingClientRect(), "
+                                         "m = document.querySelector('.qihui_enlarge_g%1').getBoundingClientRect(); "
+                                         "return {left: m.left - col.left, width: m.width, height: m.height}; })()")
+                              .arg(group))
+                .toObject();
+        if (module.value(QStringLiteral("left")).toDouble() != 0 || module.value(QStringLiteral("width")).toDouble() != 950 ||
+            module.value(QStringLiteral("height")).toDouble() != 340)
+            return QStringLiteral("the module is not 950 × 340 px in the column: %1")
+                .arg(QString::fromUtf8(QJsonDocument(module).toJson(QJsonDocument::Compact)));
+        for (int n = 1; n <= 4; ++n)
+            if (const QString wrong = enlargedCell(runtime, group, n, sizes[n - 1], pictures[n - 1]); !wrong.isEmpty())
+                return wrong;
+        return {};
+    };
     return c;
 }
 
@@ -297,7 +433,8 @@ TemplateCase magnifier(RowFiller &f, bool white)
 }
 
 const RegisterRows rows{
-    {QStringLiteral("blinds"), QStringLiteral("按钮20"), blinds, QStringLiteral("按钮2")},
+    {QStringLiteral("blinds 1920"), QStringLiteral("按钮20"), [](RowFiller &f) { return blinds(f, 1920); }, QStringLiteral("按钮2")},
+    {QStringLiteral("blinds 950"), QStringLiteral("按钮20"), [](RowFiller &f) { return blinds(f, 950); }, QStringLiteral("按钮2")},
     enlargeRow(1),
     enlargeRow(2),
     enlargeRow(3),

@@ -7,6 +7,7 @@
 
 #include "ui/Control.h"
 
+#include <QJsonDocument>
 #include <QJsonObject>
 
 namespace {
@@ -118,8 +119,37 @@ TemplateCase hoverPoster(RowFiller &f, int group)
     c.n = 1;
     c.types = QStringList{QStringLiteral("Popup"), QStringLiteral("Popup")};
     c.hovers = {{QStringLiteral("qihui_fsh_a%1").arg(group - 1), f.pictures().banners[group + 20]}};
-    c.alsoCheck = [group](WidgetRuntime &runtime, const RuntimeResult &) {
-        return centred(box(runtime, QStringLiteral(".qihui_fsh_a%1").arg(group - 1)), 1200, QStringLiteral("the poster"));
+    const QString code = c.neighbour + f.generate();
+    c.alsoCheck = [group, code](WidgetRuntime &runtime, const RuntimeResult &) -> QString {
+        const QString poster = QStringLiteral(".qihui_fsh_a%1").arg(group - 1);
+        if (const QString wrong = centred(box(runtime, poster), 1200, QStringLiteral("the poster")); !wrong.isEmpty())
+            return wrong;
+        // On a shop page the back picture, once shown, lies exactly over the poster and is drawn on
+        // top of the front picture.
+        if (const QString wrong = shopPage::dress(runtime, code); !wrong.isEmpty())
+            return wrong;
+        const QString back = QStringLiteral(".J_TWidget[data-widget-config*=\"'%1'\"]").arg(poster);
+        const QString shown =
+            QStringLiteral("getComputedStyle(document.querySelector(%1)).visibility === 'visible'").arg(shopPage::jsString(back));
+        if (!shopPage::mouse(runtime, poster, QStringLiteral("mouseover")) || !runtime.waitFor(shown, 3000))
+            return QStringLiteral("hovering the poster does not show the back picture");
+        const QJsonObject boxes =
+            runtime
+                .evaluate(QStringLiteral("(function (front, back) { var f = document.querySelector(front).getBoundingClientRect(), "
+                                         "b = document.querySelector(back).getBoundingClientRect(); "
+                                         "return {dl: b.left - f.left, dt: b.top - f.top, dw: b.width - f.width, dh: b.height - f.height}; })(%1, %2)")
+                              .arg(shopPage::jsString(poster), shopPage::jsString(back)))
+                .toObject();
+        for (const char *key : {"dl", "dt", "dw", "dh"})
+            if (qAbs(boxes.value(QLatin1String(key)).toDouble()) > 0.5)
+                return QStringLiteral("the back picture's box is not the poster's: %1")
+                    .arg(QString::fromUtf8(QJsonDocument(boxes).toJson(QJsonDocument::Compact)));
+        if (const QString wrong = shopPage::onTopAtItsMiddle(runtime, back); !wrong.isEmpty())
+            return wrong;
+        shopPage::mouse(runtime, poster, QStringLiteral("mouseout"));
+        if (!runtime.waitFor(QStringLiteral("!(%1)").arg(shown), 3000))
+            return QStringLiteral("the back picture stays after the mouse left");
+        return {};
     };
     return c;
 }
