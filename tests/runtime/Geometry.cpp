@@ -215,10 +215,10 @@ QString GeometryPass::page(const TemplateCase &c, const QString &code, int colum
     return html;
 }
 
-bool GeometryPass::grab(const QString &file, const QJsonObject &spec)
+bool GeometryPass::grab(const QString &file, const QJsonObject &layout)
 {
     m_runtime.evaluate(QStringLiteral("window.scrollTo(0, 0)"));
-    const QJsonObject area = m_runtime.evaluate(QStringLiteral("__geometry.pictureArea(%1)").arg(json(spec))).toObject();
+    const QJsonObject area = m_runtime.evaluate(QStringLiteral("__geometry.pictureArea(%1)").arg(json(layout))).toObject();
     const QRect wanted(area.value(QStringLiteral("x")).toInt(), area.value(QStringLiteral("y")).toInt(),
                        area.value(QStringLiteral("width")).toInt(), area.value(QStringLiteral("height")).toInt());
     QWebEngineView *view = m_runtime.view();
@@ -248,7 +248,7 @@ GeometryRun GeometryPass::check(const QString &row, const TemplateCase &c, const
     QJsonArray allowed;
     for (const auto &[selector, reason] : c.stretchAllowed)
         allowed.append(selector);
-    const QJsonObject spec{{QStringLiteral("fullWidth"), fullWidth},
+    const QJsonObject layout{{QStringLiteral("fullWidth"), fullWidth},
                            {QStringLiteral("typed"), typedNumbers},
                            {QStringLiteral("stretchAllowed"), allowed}};
 
@@ -280,12 +280,12 @@ GeometryRun GeometryPass::check(const QString &row, const TemplateCase &c, const
     // The pictures in view have arrived (from this machine: at once).
     m_runtime.waitFor(QStringLiteral("__geometry.loading() === 0"), 5000, 10);
 
-    const QString specText = json(spec);
-    run.faults << strings(m_runtime.evaluate(QStringLiteral("__geometry.rest(%1)").arg(specText)));
-    QStringList stretched = strings(m_runtime.evaluate(QStringLiteral("__geometry.stretched(%1)").arg(specText)));
+    const QString layoutText = json(layout);
+    run.faults << strings(m_runtime.evaluate(QStringLiteral("__geometry.rest(%1)").arg(layoutText)));
+    QStringList stretched = strings(m_runtime.evaluate(QStringLiteral("__geometry.stretched(%1)").arg(layoutText)));
     const QString fileBase = QString(row).replace(
         QRegularExpression(QStringLiteral("[^\\w\\-]+"), QRegularExpression::UseUnicodePropertiesOption), QStringLiteral("-"));
-    if (!grab(fileBase + QStringLiteral("-rest.png"), spec))
+    if (!grab(fileBase + QStringLiteral("-rest.png"), layout))
         run.error = QStringLiteral("no picture of the module at rest in %1").arg(pictureFolder());
 
     // (c), (d): every switchable of the effect.
@@ -335,7 +335,7 @@ GeometryRun GeometryPass::check(const QString &row, const TemplateCase &c, const
                                   .arg(name).arg(to + 1).arg(alike.join(QLatin1Char(',')));
         }
     }
-    stretched << strings(m_runtime.evaluate(QStringLiteral("__geometry.stretched(%1)").arg(specText)));
+    stretched << strings(m_runtime.evaluate(QStringLiteral("__geometry.stretched(%1)").arg(layoutText)));
     stretched.removeDuplicates();
     if (!stretched.isEmpty())
         run.faults << QStringLiteral("(f) %1 pictures are stretched: %2").arg(stretched.size()).arg(stretched.mid(0, 4).join(QStringLiteral("; ")));
@@ -348,7 +348,7 @@ GeometryRun GeometryPass::check(const QString &row, const TemplateCase &c, const
             run.faults << QStringLiteral("(e) hovering the %1 popups did not finish").arg(popups.size());
         run.faults << strings(m_runtime.evaluate(QStringLiteral("__geometry.hovering.faults")));
     }
-    if (!grab(fileBase + QStringLiteral("-switched.png"), spec) && run.error.isEmpty())
+    if (!grab(fileBase + QStringLiteral("-switched.png"), layout) && run.error.isEmpty())
         run.error = QStringLiteral("no picture of the module after the switch in %1").arg(pictureFolder());
     if (!m_runtime.consoleErrors().isEmpty())
         run.faults << QStringLiteral("script errors on the console of the shop-like page: ") +

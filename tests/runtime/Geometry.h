@@ -68,7 +68,7 @@ public:
 private:
     QString withServedPictures(const TemplateCase &c, const QString &code, int column, bool fullWidth) const;
     QString page(const TemplateCase &c, const QString &code, int column) const;
-    bool grab(const QString &file, const QJsonObject &spec);
+    bool grab(const QString &file, const QJsonObject &layout);
 
     WidgetRuntime &m_runtime;
     const Pictures &m_pictures;

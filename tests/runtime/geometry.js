@@ -122,8 +122,8 @@
         });
     }
 
-    function column(spec) {
-        if (spec.fullWidth) {
+    function column(layout) {
+        if (layout.fullWidth) {
             return { left: 0, right: doc.documentElement.clientWidth, top: 0, bottom: 0 };
         }
         var r = doc.getElementById('qihui-geometry-column').getBoundingClientRect();
@@ -137,9 +137,9 @@
 
     // (a) and (b): at rest, every element of the effect that shows something lies inside its column and
     // between the modules above and below; the page is no wider than the window.
-    G.rest = function (spec) {
+    G.rest = function (layout) {
         var out = [];
-        var col = column(spec);
+        var col = column(layout);
         var above = moduleBox('qihui-geometry-above');
         var below = moduleBox('qihui-geometry-below');
         var all = effect().getElementsByTagName('*');
@@ -243,7 +243,7 @@
 
     // (f): rendered pictures keep their natural aspect, unless both sizes of the box are sizes
     // the row typed (the owner asked for them) or the row accepts the picture stretched.
-    G.stretched = function (spec) {
+    G.stretched = function (layout) {
         var out = [];
         var imgs = effect().getElementsByTagName('img');
         for (var i = 0; i < imgs.length; i++) {
@@ -263,12 +263,12 @@
             if (Math.abs(ratio - 1) <= 0.03) {
                 continue;
             }
-            if (spec.typed.indexOf(String(Math.round(w))) >= 0 && spec.typed.indexOf(String(Math.round(h))) >= 0) {
+            if (layout.typed.indexOf(String(Math.round(w))) >= 0 && layout.typed.indexOf(String(Math.round(h))) >= 0) {
                 continue;
             }
             var allowed = false;
-            for (var k = 0; k < spec.stretchAllowed.length; k++) {
-                allowed = allowed || img.matches(spec.stretchAllowed[k]);
+            for (var k = 0; k < layout.stretchAllowed.length; k++) {
+                allowed = allowed || img.matches(layout.stretchAllowed[k]);
             }
             if (!allowed) {
                 out.push(describe(img) + ' ' + (img.getAttribute('src') || '').replace(/^.*\//, '') + ' shown ' +
@@ -382,12 +382,12 @@
 
     // What a picture of the module must show, in page coordinates: the modules above and below
     // and the column (or the window) across.
-    G.pictureArea = function (spec) {
+    G.pictureArea = function (layout) {
         var above = doc.getElementById('qihui-geometry-above').getBoundingClientRect();
         var below = doc.getElementById('qihui-geometry-below').getBoundingClientRect();
-        var col = column(spec);
-        var x = spec.fullWidth ? 0 : Math.max(0, col.left - 20);
-        var right = spec.fullWidth ? doc.documentElement.clientWidth : Math.min(doc.documentElement.clientWidth, col.right + 20);
+        var col = column(layout);
+        var x = layout.fullWidth ? 0 : Math.max(0, col.left - 20);
+        var right = layout.fullWidth ? doc.documentElement.clientWidth : Math.min(doc.documentElement.clientWidth, col.right + 20);
         return { x: Math.round(x + win.scrollX), y: Math.round(above.top + win.scrollY), width: Math.round(right - x),
                  height: Math.round(below.bottom - above.top) };
     };
