@@ -100,13 +100,18 @@ public:
     using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
 
     bool blocked = true;
+    bool loopbackAllowed = false;
 
     void interceptRequest(QWebEngineUrlRequestInfo &info) override
     {
-        const QString scheme = info.requestUrl().scheme();
-        if (blocked && (scheme == QLatin1String("http") || scheme == QLatin1String("https") ||
-                        scheme == QLatin1String("ws") || scheme == QLatin1String("wss")))
-            info.block(true);
+        const QUrl url = info.requestUrl();
+        const QString scheme = url.scheme();
+        if (!blocked || !(scheme == QLatin1String("http") || scheme == QLatin1String("https") ||
+                          scheme == QLatin1String("ws") || scheme == QLatin1String("wss")))
+            return;
+        if (loopbackAllowed && url.host() == QLatin1String("127.0.0.1"))
+            return;
+        info.block(true);
     }
 };
 
@@ -181,10 +186,18 @@ QStringList WidgetRuntime::libraryFiles()
 
 QString WidgetRuntime::scriptTags(const QUrl &base)
 {
+    // The library's style sheets first, as the marketplace's pages have them in their head before
+    // any widget starts; then the seed and the modules in their order.
+    QString sheets;
     QString tags;
-    for (const QString &file : libraryFiles())
-        tags += QStringLiteral("<script src=\"%1\"></script>\n")
-                    .arg(base.resolved(QUrl(QStringLiteral("kissy/") + file)).toString(QUrl::FullyEncoded));
+    for (const QString &file : libraryFiles()) {
+        const QString url = base.resolved(QUrl(QStringLiteral("kissy/") + file)).toString(QUrl::FullyEncoded);
+        if (file.endsWith(QLatin1String(".css")))
+            sheets += QStringLiteral("<link rel=\"stylesheet\" href=\"%1\">\n").arg(url);
+        else
+            tags += QStringLiteral("<script src=\"%1\"></script>\n").arg(url);
+    }
+    tags.prepend(sheets);
     tags += QStringLiteral("<script src=\"%1\"></script>\n")
                 .arg(base.resolved(QUrl(QStringLiteral("runtime/widget-bootstrap.js"))).toString(QUrl::FullyEncoded));
     return tags;
@@ -301,11 +314,20 @@ bool WidgetRuntime::networkBlocked() const
     return m_filter->blocked;
 }
 
+void WidgetRuntime::setLoopbackAllowed(bool allowed)
+{
+    m_filter->loopbackAllowed = allowed;
+}
+
 RuntimeResult WidgetRuntime::run(const QString &code, const QString &scriptTags, const QUrl &baseUrl, int timeoutMs)
+{
+    return runPage(harnessPage(code, scriptTags.isEmpty() ? resourceScriptTags() : scriptTags), baseUrl, timeoutMs);
+}
+
+RuntimeResult WidgetRuntime::runPage(const QString &html, const QUrl &baseUrl, int timeoutMs)
 {
     RuntimeResult result;
     m_page->errors.clear();
-    const QString html = harnessPage(code, scriptTags.isEmpty() ? resourceScriptTags() : scriptTags);
 
     QElapsedTimer clock;
     clock.start();

@@ -41,8 +41,9 @@ struct RuntimeResult
 // Runs generated decoration code with the bundled widget library (KISSY 1.3.1) and our bootstrap
 // (widget-bootstrap.js), offline, in a Qt WebEngine page that is never shown on screen.
 //
-// The page is the harness (":/runtime/harness.html") with the library's <script> tags in its head
-// and the code in its body. The library and the bootstrap are compiled in under ":/kissy/build/…"
+// The page is the harness (":/runtime/harness.html") with the library's tags in its head (its style
+// sheets, as the marketplace's pages load them, and its scripts) and the code in its body. The
+// library and the bootstrap are compiled in under ":/kissy/build/…"
 // and ":/runtime/"; a page can load them from there (base URL qrc:/) or from a directory they were
 // written to (extract(), installedScriptTags()), which is what a page opened outside the program
 // needs. One WidgetRuntime keeps one view, so many snippets can be run one after the other
@@ -55,10 +56,12 @@ public:
     ~WidgetRuntime() override;
 
     // Files of the library under ":/kissy", relative to it ("build/kissy-min.js", …), in the
-    // order a page must include them: the seed first, then the modules it registers.
+    // order a page must include them: the seed first, then the modules it registers, and the
+    // library's style sheets ("….css") that the marketplace's pages load for its widgets.
     static QStringList libraryFiles();
-    // <script> tags that load the library and then the bootstrap from `base` (a URL ending in
-    // "/" under which "kissy/build/…" and "runtime/widget-bootstrap.js" are found).
+    // The tags that load the library's style sheets (<link>), the library and then the bootstrap
+    // from `base` (a URL ending in "/" under which "kissy/build/…" and
+    // "runtime/widget-bootstrap.js" are found).
     static QString scriptTags(const QUrl &base);
     // The tags for the compiled-in copies (qrc:/).
     static QString resourceScriptTags();
@@ -86,6 +89,9 @@ public:
     // the network, and the marketplace's placeholder pictures simply stay unloaded.
     void setNetworkBlocked(bool blocked);
     bool networkBlocked() const;
+    // Lets requests to 127.0.0.1 through while the network is blocked: a test's own server of
+    // pictures is no outside network.
+    void setLoopbackAllowed(bool allowed);
 
     // Loads the harness with `code` and waits until the bootstrap is done or `timeoutMs` passed.
     // `scriptTags` defaults to the compiled-in library. `baseUrl` is the page's address, against
@@ -94,6 +100,9 @@ public:
     // page may not), and such a page still loads the compiled-in library.
     RuntimeResult run(const QString &code, const QString &scriptTags = {}, const QUrl &baseUrl = {},
                       int timeoutMs = 20000);
+    // As run(), with a whole page of the caller's (which loads the library itself, see
+    // scriptTags()) in place of the harness.
+    RuntimeResult runPage(const QString &html, const QUrl &baseUrl = {}, int timeoutMs = 20000);
     static QUrl defaultBaseUrl();
 
     // Evaluates a JavaScript expression on the current page and returns its value passed through

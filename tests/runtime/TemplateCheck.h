@@ -10,10 +10,12 @@
 #include <QDir>
 #include <QList>
 #include <QPair>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -65,6 +67,26 @@ struct TemplateCase
     // The code is a style sheet (pasted into a module's display settings, not into its content):
     // the page takes it as its own <style>.
     bool styleSheet = false;
+
+    // The geometry pass (Geometry.h) reads the rest.
+    // The column the module sits in, 950, 750 or 190; 0: the one the code's layout wrapper names
+    // (data-width="b…"), 950 without one.
+    int column = 0;
+    // The effect spans the window and is measured against it, not against its column. Unset: the
+    // full-screen effects (templates under fullscreen-…).
+    std::optional<bool> fullWidth;
+    // Natural sizes of the served test pictures, the sizes a shop owner uploads for these fields:
+    // of the banners (unset: as wide as the column, two fifths as high; 190 square; 1920 × 500
+    // for a full-width effect), of the thumbnails (unset: 120 × 80), and of single typed
+    // addresses.
+    QSize pictureSize;
+    QSize thumbSize;
+    QList<QPair<QString, QSize>> pictureSizes;
+    // Why the current trigger of a switchable may look like the others (empty: it must not).
+    QString markerless;
+    // Pictures the effect may show at another aspect than their own (selector, why), beyond
+    // those whose box has two sizes the row typed.
+    QList<QPair<QString, QString>> stretchAllowed;
 };
 
 bool isSwitchable(const QString &type);

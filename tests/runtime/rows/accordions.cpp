@@ -20,6 +20,7 @@ TemplateCase accordion950(RowFiller &f)
     TemplateCase c;
     c.window = QStringLiteral("window 950手风琴轮播特效");
     c.templatePath = QStringLiteral("accordion/950.html");
+    c.pictureSize = QSize(801, 333); // the typed size
     c.n = 4;
     c.types = QStringList{QStringLiteral("Accordion")};
     c.navigated = 0;

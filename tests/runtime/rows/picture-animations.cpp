@@ -287,6 +287,7 @@ TemplateCase enlarge(RowFiller &f, int group)
     f.tick(enlargeRadio(group), true);
     c.window = QStringLiteral("window 自定义无限扩大特效, 第%1组 beside 第%2组").arg(group).arg(other);
     c.templatePath = QStringLiteral("picture-animation/enlarge/group-%1.html").arg(group);
+    c.thumbSize = QSize(217, 217); // the small pictures of the cells are square
     c.n = 4;
     c.types = QStringList(8, QStringLiteral("Popup"));
     const QString code = c.neighbour + f.generate();
@@ -330,6 +331,7 @@ TemplateCase eightPicture3D(RowFiller &f)
     TemplateCase c;
     c.window = QStringLiteral("window 八图立体感轮播");
     c.templatePath = QStringLiteral("picture-animation/eight-3d.html");
+    c.pictureSize = QSize(610, 432); // the middle picture's size
     c.n = 8;
     c.types = QStringList{QStringLiteral("Carousel")};
     c.navigated = 0;
@@ -372,6 +374,7 @@ TemplateCase hoverColourSix(RowFiller &f)
     TemplateCase c;
     c.window = QStringLiteral("window 鼠标滑动变色6图");
     c.templatePath = QStringLiteral("picture-animation/hover-colour-six.html");
+    c.pictureSize = QSize(150, 230); // the card's picture
     c.n = 6;
     c.types = QStringList(6, QStringLiteral("Popup"));
     c.alsoCheck = [hovers](WidgetRuntime &runtime, const RuntimeResult &) -> QString {
@@ -415,6 +418,7 @@ TemplateCase magnifier(RowFiller &f, bool white)
     TemplateCase c;
     c.window = white ? QStringLiteral("window 两行8图放大镜特效, 白色背景") : QStringLiteral("window 两行8图放大镜特效, 透明背景");
     c.templatePath = QStringLiteral("picture-animation/magnifier.html");
+    c.pictureSize = QSize(330, 330); // square product pictures, the lens's size
     c.n = 8;
     c.types = QStringList(8, QStringLiteral("Popup"));
     c.alsoCheck = [hovers, white](WidgetRuntime &runtime, const RuntimeResult &) -> QString {

@@ -63,6 +63,7 @@ TemplateCase posterGrid(RowFiller &f, int colour)
     TemplateCase c;
     c.window = QStringLiteral("window 全屏海报轮播（方格导航）, %1").arg(radios[colour]);
     c.templatePath = QStringLiteral("fullscreen-poster/square-navigation.html");
+    c.pictureSize = QSize(1600, 420); // the typed size
     c.n = 3;
     c.types = QStringList{QStringLiteral("Slide")};
     c.navigated = 0;
@@ -116,6 +117,7 @@ TemplateCase hoverPoster(RowFiller &f, int group)
     f.tick(radio(group), true);
     c.window = QStringLiteral("hover poster 全屏海报（单张换图）, 第%1组 beside 第%2组").arg(group).arg(other);
     c.templatePath = QStringLiteral("fullscreen-poster/hover.html");
+    c.pictureSize = QSize(1200, 300); // the typed size
     c.n = 1;
     c.types = QStringList{QStringLiteral("Popup"), QStringLiteral("Popup")};
     c.hovers = {{QStringLiteral("qihui_fsh_a%1").arg(group - 1), f.pictures().banners[group + 20]}};
@@ -171,6 +173,7 @@ TemplateCase singlePoster(RowFiller &f)
     TemplateCase c;
     c.window = QStringLiteral("single-picture poster 全屏海报（单张换图）");
     c.templatePath = QStringLiteral("fullscreen-poster/single.html");
+    c.pictureSize = QSize(1400, 260); // the typed size
     c.n = 1;
     c.fixedPictures = {{QStringLiteral(".qihui_fsp_a0 img"), f.pictures().banners[11]}};
     c.alsoCheck = [](WidgetRuntime &runtime, const RuntimeResult &) -> QString {
@@ -231,6 +234,7 @@ TemplateCase verticalBackgrounds(RowFiller &f)
     TemplateCase c;
     c.window = QStringLiteral("window 多图背景纵向切换");
     c.templatePath = QStringLiteral("fullscreen-background/vertical.html");
+    c.pictureSizes = {{f.pictures().banners[12], QSize(1920, 400)}, {f.pictures().banners[13], QSize(1920, 560)}};
     c.n = 2;
     c.types = QStringList{QStringLiteral("Slide")};
     c.fixedPictures = {{QStringLiteral(".qihui_bgv_front"), f.pictures().banners[12]}};
@@ -268,6 +272,7 @@ TemplateCase seamless(RowFiller &f)
     TemplateCase c;
     c.window = QStringLiteral("window 自定义内容区无缝对接");
     c.templatePath = QStringLiteral("seamless/wrapper.html");
+    c.pictureSize = QSize(750, 315); // the size of the pasted code's picture
     c.fixedPictures = {{QStringLiteral("img.qihui_pasted"), f.pictures().banners[16]}};
     c.alsoCheck = [](WidgetRuntime &runtime, const RuntimeResult &) -> QString {
         const QJsonObject picture = box(runtime, QStringLiteral("img.qihui_pasted"));

@@ -67,6 +67,7 @@ TemplateCase promotion(RowFiller &f, int style)
     c.window = QStringLiteral("window 商品展示轮播（活动促销）, 风格%1").arg(style == 1 ? QStringLiteral("一") : QStringLiteral("二"));
     // Style one comes from the mended copy of the stored template.
     c.templatePath = style == 1 ? QStringLiteral("promotion/style1-shop.html") : QStringLiteral("promotion/style2.html");
+    c.pictureSize = QSize(318, 318); // square product pictures
     c.n = 3;
     c.types = QStringList{QStringLiteral("Carousel")};
     c.navigated = 0; // the three cards are its triggers
@@ -98,6 +99,7 @@ TemplateCase fourSwitch(RowFiller &f)
     TemplateCase c;
     c.window = QStringLiteral("window 4图商品自动切换轮播");
     c.templatePath = QStringLiteral("four-switch/four.html");
+    c.pictureSize = QSize(230, 230); // square product pictures
     c.n = 2; // pictures per product
     c.types = QStringList(4, QStringLiteral("Slide"));
     // Each product is a switchable of its own, A then B, fading by itself; it has no triggers.

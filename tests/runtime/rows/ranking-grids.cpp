@@ -59,6 +59,7 @@ TemplateCase grid(RowFiller &f, int cells)
     c.types = QStringList{QStringLiteral("Tabs"), QStringLiteral("Slide")};
     c.navigated = -1;
     c.stillFrame = true;
+    c.pictureSize = QSize(300, 300); // square product pictures
     for (int k = 1; k <= cells; ++k)
         c.fixedPictures.append({QStringLiteral("a[href$=\"cell-%1\"] img").arg(k), f.pictures().banners[k - 1]});
     return c;

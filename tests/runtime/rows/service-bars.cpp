@@ -106,6 +106,7 @@ TemplateCase bar(RowFiller &f, const QList<int> &preSale, const QList<int> &afte
     TemplateCase c;
     c.window = QStringLiteral("window 950客服条制作");
     c.templatePath = QStringLiteral("service-bar/950.html");
+    c.pictureSize = QSize(190, 120); // the service-centre picture
     c.n = 5;
     c.types = QStringList{QStringLiteral("Slide")};
     c.fixedPictures = {{QStringLiteral("img[alt=\"客服中心\"]"), f.pictures().banners[0]}};
@@ -150,6 +151,8 @@ TemplateCase portraits(RowFiller &f, bool white)
     TemplateCase c;
     c.window = QStringLiteral("window 950客服条制作（美女头像）, ") + (white ? QStringLiteral("白色背景") : QStringLiteral("透明背景"));
     c.templatePath = QStringLiteral("service-bar/portraits.html");
+    c.pictureSize = QSize(46, 46); // square portraits; the online sign has a size of its own
+    c.pictureSizes = {{f.pictures().banners[30], QSize(143, 44)}};
     c.n = 11;
     c.fixedPictures = {{QStringLiteral("img[alt=\"客服在线\"]"), f.pictures().banners[30]},
                        {QStringLiteral("img[alt=\"售前名6\"]"), f.pictures().banners[6]},

@@ -23,6 +23,7 @@ TemplateCase leftRight(RowFiller &f, int mode)
     TemplateCase c;
     c.window = mode == 1 ? QStringLiteral("window 商品展示轮播（左右窗口）, 渐变") : QStringLiteral("window 商品展示轮播（左右窗口）, 上下");
     c.templatePath = mode == 1 ? QStringLiteral("showcase/left-right-fade.html") : QStringLiteral("showcase/left-right-updown.html");
+    c.pictureSize = QSize(330, 350); // the large picture's size
     c.n = 4;
     c.types = QStringList{QStringLiteral("Carousel"), QStringLiteral("Carousel")};
     c.navigated = 1;
@@ -52,6 +53,8 @@ TemplateCase fiveGroups(RowFiller &f)
     TemplateCase c;
     c.window = QStringLiteral("window 商品展示轮播（五组对比）");
     c.templatePath = QStringLiteral("showcase/five-groups.html");
+    c.pictureSize = QSize(402, 556); // the compared pictures; the theme pictures have sizes of their own
+    c.pictureSizes = {{f.pictures().banners[10], QSize(129, 83)}, {f.pictures().banners[11], QSize(133, 267)}};
     c.n = 5;
     c.types = QStringList{QStringLiteral("Tabs")};
     c.navigated = 0;
@@ -79,6 +82,7 @@ TemplateCase rightNineGrid(RowFiller &f)
     TemplateCase c;
     c.window = QStringLiteral("window 商品展示轮播（右9格子）");
     c.templatePath = QStringLiteral("showcase/right-nine-grid-mended.html");
+    c.pictureSize = QSize(420, 420); // square product pictures
     c.n = 9;
     c.types = QStringList{QStringLiteral("Tabs"), QStringLiteral("Slide")};
     c.navigated = 1;
@@ -131,6 +135,7 @@ TemplateCase threeFaces(RowFiller &f, int mode)
     TemplateCase c;
     c.window = mode == 1 ? QStringLiteral("window 商品展示轮播（三面样式）, 渐变") : QStringLiteral("window 商品展示轮播（三面样式）, 左右");
     c.templatePath = mode == 1 ? QStringLiteral("showcase/three-faces-fade.html") : QStringLiteral("showcase/three-faces-slide.html");
+    c.pictureSize = QSize(230, 351); // the column's picture; the typed height 351
     c.n = 3;
     c.types = QStringList(4, QStringLiteral("Slide"));
     c.navigated = 3;

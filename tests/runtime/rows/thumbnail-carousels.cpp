@@ -59,6 +59,8 @@ TemplateCase bottomThumbnails(RowFiller &f, bool upDown)
     TemplateCase c;
     c.window = QStringLiteral("window 图片轮播（底部缩略图）, ") + (upDown ? QStringLiteral("上下") : QStringLiteral("渐变"));
     c.templatePath = QStringLiteral("thumbnail-carousel/bottom-thumbnails.html");
+    c.pictureSize = QSize(950, 400); // the typed height
+    c.thumbSize = QSize(186, 80);    // the typed width
     c.n = 5;
     c.types = QStringList{QStringLiteral("Slide")};
     c.navigated = 0;
@@ -82,6 +84,8 @@ TemplateCase sideThumbnails(RowFiller &f, int n)
     TemplateCase c;
     c.window = QStringLiteral("window 图片轮播（带缩略图）");
     c.templatePath = QStringLiteral("thumbnail-carousel/side-thumbnails/%1.html").arg(n);
+    c.pictureSize = QSize(950, 450);
+    c.thumbSize = QSize(100, 47); // the typed width
     c.n = n;
     c.types = QStringList{QStringLiteral("Slide")};
     c.navigated = 0;
@@ -132,6 +136,7 @@ TemplateCase twenty(RowFiller &f)
     TemplateCase c;
     c.window = QStringLiteral("window 20小图轮播大图左侧展示");
     c.templatePath = QStringLiteral("thumbnail-carousel/twenty.html");
+    c.pictureSize = QSize(420, 615); // the large picture; the small ones show it smaller
     c.n = 20;
     c.types = QStringList{QStringLiteral("Slide")};
     c.navigated = 0;
@@ -151,6 +156,8 @@ TemplateCase twelve(RowFiller &f)
     TemplateCase c;
     c.window = QStringLiteral("window 12小图带轮播大图显示");
     c.templatePath = QStringLiteral("thumbnail-carousel/twelve.html");
+    c.pictureSize = QSize(420, 376);
+    c.thumbSize = QSize(120, 120);
     c.n = 12;
     c.types = QStringList{QStringLiteral("Slide")};
     c.navigated = 0;

@@ -1,0 +1,357 @@
+#include "Geometry.h"
+
+#include "preview/ShopPreview.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QTcpSocket>
+#include <QTest>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+
+namespace {
+
+// The window of the geometry pass: a common desktop width, and the full-HD width for effects that
+// span the window, which are made for it.
+constexpr int kWindowWidth = 1280;
+constexpr int kFullWindowWidth = 1920;
+constexpr int kWindowHeight = 1200;
+constexpr int kMaxPictureHeight = 3000;
+
+QString readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// The code of a module as the shop's editor keeps it: a fragment of its own, whose elements left
+// open are closed at its end (the parser of a <template> does that), so that it cannot swallow
+// the modules after it.
+QString fragment(const QString &code)
+{
+    static int count = 0;
+    const QString id = QStringLiteral("qihui-geometry-fragment-%1").arg(++count);
+    return QStringLiteral("<template id=\"%1\">%2</template><script>(function () { var t = document.getElementById('%1'); "
+                          "t.parentNode.replaceChild(t.content, t); })();</script>")
+        .arg(id, code);
+}
+
+QString moduleHtml(const QString &id, const QString &content)
+{
+    return QStringLiteral("<div class=\"J_TModule\"%1 data-componentid=\"5003\" data-title=\"自定义内容区\">"
+                          "<div class=\"skin-box tb-module tshop-pbsm tshop-pbsm-shop-self-defined\">"
+                          "<s class=\"skin-box-tp\"><b></b></s><div class=\"skin-box-bd clear-fix\"><span>%2</span></div>"
+                          "<s class=\"skin-box-bt\"><b></b></s></div></div>\n")
+        .arg(id.isEmpty() ? QString() : QStringLiteral(" id=\"%1\"").arg(id), content);
+}
+
+// A module of the shop's own, with a text that says where it is.
+QString plainModule(const QString &id, const QString &text)
+{
+    return moduleHtml(id, QStringLiteral("<div style=\"height:60px;line-height:60px;background:#c8d0d8;color:#333;"
+                                         "font-size:16px;text-align:center;\">%1</div>")
+                              .arg(text));
+}
+
+QString json(const QJsonValue &v)
+{
+    return QString::fromUtf8(v.isArray() ? QJsonDocument(v.toArray()).toJson(QJsonDocument::Compact)
+                                         : QJsonDocument(v.toObject()).toJson(QJsonDocument::Compact));
+}
+
+QStringList strings(const QJsonValue &v)
+{
+    QStringList out;
+    for (const QJsonValue &s : v.toArray())
+        out << s.toString();
+    return out;
+}
+
+} // namespace
+
+bool PictureServer::listen()
+{
+    QObject::connect(&m_server, &QTcpServer::newConnection, this, [this] {
+        while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+            QObject::connect(socket, &QTcpSocket::readyRead, this, [this, socket] { answer(socket); });
+            QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        }
+    });
+    return m_server.listen(QHostAddress::LocalHost);
+}
+
+QString PictureServer::address(const QString &label, QSize size) const
+{
+    return QStringLiteral("http://127.0.0.1:%1/p/%2-%3x%4.png").arg(m_server.serverPort()).arg(label).arg(size.width()).arg(size.height());
+}
+
+QByteArray PictureServer::draw(const QString &label, QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    const int hue = int(qHash(label) % 360u);
+    image.fill(QColor::fromHsv(hue, 170, 225));
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const int side = qMin(size.width(), size.height());
+    // The circle stays round only while the picture keeps its aspect.
+    p.setPen(QPen(Qt::white, qMax(1, side / 40)));
+    p.drawEllipse(QRectF((size.width() - side * 0.9) / 2, (size.height() - side * 0.9) / 2, side * 0.9, side * 0.9));
+    // The frame shows where a picture is cut.
+    p.setPen(QPen(QColor::fromHsv(hue, 255, 90), qMax(2, side / 30)));
+    p.drawRect(QRect(QPoint(0, 0), size).adjusted(1, 1, -2, -2));
+    QFont font;
+    font.setBold(true);
+    font.setPixelSize(qMax(6, side * 3 / 5));
+    p.setFont(font);
+    p.setPen(Qt::black);
+    p.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter, label);
+    p.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+void PictureServer::answer(QTcpSocket *socket)
+{
+    QByteArray request = socket->property("request").toByteArray() + socket->readAll();
+    socket->setProperty("request", request);
+    if (!request.contains("\r\n\r\n"))
+        return;
+    const QByteArray path = request.split(' ').value(1);
+    static const QRegularExpression name(QStringLiteral("^/p/([A-Za-z0-9]+)-(\\d+)x(\\d+)\\.png$"));
+    const QRegularExpressionMatch m = name.match(QString::fromLatin1(path));
+    QByteArray head;
+    QByteArray body;
+    if (m.hasMatch() && m.captured(2).toInt() > 0 && m.captured(3).toInt() > 0 && m.captured(2).toInt() <= 4000 &&
+        m.captured(3).toInt() <= 4000) {
+        QByteArray &drawn = m_drawn[QString::fromLatin1(path)];
+        if (drawn.isEmpty())
+            drawn = draw(m.captured(1), QSize(m.captured(2).toInt(), m.captured(3).toInt()));
+        body = drawn;
+        head = "HTTP/1.1 200 OK\r\nContent-Type: image/png\r\n";
+    } else {
+        body = "no such picture";
+        head = "HTTP/1.1 404 Not Found\r\nContent-Type: text/plain\r\n";
+    }
+    socket->write(head + "Content-Length: " + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+    socket->disconnectFromHost();
+}
+
+GeometryPass::GeometryPass(WidgetRuntime &runtime, const Pictures &pictures) : m_runtime(runtime), m_pictures(pictures)
+{
+    m_script = readAll(QStringLiteral(":/geometry/geometry.js"));
+    m_ready = !m_script.isEmpty() && m_server.listen();
+}
+
+QString GeometryPass::pictureFolder()
+{
+    const QString set = qEnvironmentVariable("QIHUI_EFFECT_PICTURES");
+    return set.isEmpty() ? QStringLiteral(QIHUI_BUILD_DIR "/effect-pictures") : set;
+}
+
+// The row's pictures as numbered pictures of the server, at the sizes a shop owner would upload
+// for them: the row's own, else a banner as wide as the column (or 1920 for a full-width effect).
+QString GeometryPass::withServedPictures(const TemplateCase &c, const QString &code, int column, bool fullWidth) const
+{
+    const QSize banner = c.pictureSize.isValid() ? c.pictureSize
+                         : fullWidth            ? QSize(1920, 500)
+                                                : QSize(column, column == 190 ? 190 : column * 2 / 5);
+    const QSize thumb = c.thumbSize.isValid() ? c.thumbSize : QSize(120, 80);
+    const auto sizeOf = [&](const QString &address, QSize otherwise) {
+        for (const auto &[typed, size] : c.pictureSizes)
+            if (typed == address)
+                return size;
+        return otherwise;
+    };
+    QString out = code;
+    for (int i = 0; i < m_pictures.banners.size(); ++i) {
+        const QString label = QString::number(i + 1);
+        out.replace(m_pictures.banners[i], m_server.address(label, sizeOf(m_pictures.banners[i], banner)));
+        out.replace(m_pictures.thumbs[i], m_server.address(label, sizeOf(m_pictures.thumbs[i], thumb)));
+    }
+    out.replace(m_pictures.arrowLeft, m_server.address(QStringLiteral("L"), sizeOf(m_pictures.arrowLeft, QSize(40, 60))));
+    out.replace(m_pictures.arrowRight, m_server.address(QStringLiteral("R"), sizeOf(m_pictures.arrowRight, QSize(40, 60))));
+    return out;
+}
+
+// The shop-like page: the shop sign, then the effect's module between a module above and one
+// below in its column; the other columns hold a module each, as a shop page's do.
+QString GeometryPass::page(const TemplateCase &c, const QString &code, int column) const
+{
+    QString html = readAll(QStringLiteral(":/geometry/geometry-page.html"));
+    QString modules;
+    if (!c.neighbour.isEmpty()) {
+        // The neighbouring group sits in a module of its own, right above the effect.
+        modules = plainModule(QStringLiteral("qihui-geometry-top"), QStringLiteral("上方模块")) +
+                  moduleHtml(QStringLiteral("qihui-geometry-above"), fragment(withServedPictures(c, c.neighbour, column, false)));
+    } else {
+        modules = plainModule(QStringLiteral("qihui-geometry-above"), QStringLiteral("上方模块"));
+    }
+    modules += moduleHtml(QStringLiteral("qihui-geometry-effect"), c.styleSheet ? QString() : fragment(QStringLiteral("<!--CODE-->")));
+    modules += plainModule(QStringLiteral("qihui-geometry-below"), QStringLiteral("下方模块"));
+    const QString id = QStringLiteral(" id=\"qihui-geometry-column\"");
+    for (int width : {950, 750, 190}) {
+        const QString slot = QStringLiteral("<!--MODULES-%1-->").arg(width);
+        html.replace(QStringLiteral("<!--ID-%1-->").arg(width), width == column ? id : QString());
+        html.replace(slot, width == column ? modules
+                                           : plainModule(QString(), QStringLiteral("%1 栏模块").arg(width)));
+    }
+    html.replace(shopPreview::kStyleWord, shopPreview::styleSheet());
+    html.replace(QStringLiteral("<!--RUNTIME-->"), WidgetRuntime::resourceScriptTags());
+    html.replace(QStringLiteral("<!--EFFECT-STYLE-->"), c.styleSheet ? QStringLiteral("<style>%1</style>").arg(code) : QString());
+    // The code goes in last, so that words of the page inside it stay as written.
+    const qsizetype at = html.indexOf(QStringLiteral("<!--CODE-->"));
+    if (at >= 0)
+        html.replace(at, qsizetype(sizeof("<!--CODE-->") - 1), code);
+    return html;
+}
+
+bool GeometryPass::grab(const QString &file, const QJsonObject &layout)
+{
+    m_runtime.evaluate(QStringLiteral("window.scrollTo(0, 0)"));
+    const QJsonObject area = m_runtime.evaluate(QStringLiteral("__geometry.pictureArea(%1)").arg(json(layout))).toObject();
+    const QRect wanted(area.value(QStringLiteral("x")).toInt(), area.value(QStringLiteral("y")).toInt(),
+                       area.value(QStringLiteral("width")).toInt(), area.value(QStringLiteral("height")).toInt());
+    QWebEngineView *view = m_runtime.view();
+    if (wanted.bottom() + 10 > view->height() && view->height() < kMaxPictureHeight)
+        view->resize(view->width(), qMin(kMaxPictureHeight, wanted.bottom() + 10));
+    m_runtime.evaluate(QStringLiteral("__geometry.frames()"));
+    m_runtime.waitFor(QStringLiteral("__geometry.drawn"), 2000, 10);
+    const QImage image = view->grab(wanted.intersected(view->rect())).toImage();
+    return !image.isNull() && QDir().mkpath(pictureFolder()) && image.save(QDir(pictureFolder()).filePath(file));
+}
+
+GeometryRun GeometryPass::check(const QString &row, const TemplateCase &c, const QString &code, const QStringList &typed)
+{
+    GeometryRun run;
+    int column = c.column;
+    if (column == 0) {
+        static const QRegularExpression wrapper(QStringLiteral("data-width=\"b(950|750|190)\""));
+        const QRegularExpressionMatch m = wrapper.match(code);
+        column = m.hasMatch() ? m.captured(1).toInt() : 950;
+    }
+    const bool fullWidth = c.fullWidth.value_or(c.templatePath.startsWith(QLatin1String("fullscreen-")));
+    QJsonArray typedNumbers;
+    static const QRegularExpression number(QStringLiteral("^\\d+$"));
+    for (const QString &t : typed)
+        if (number.match(t).hasMatch())
+            typedNumbers.append(t);
+    QJsonArray allowed;
+    for (const auto &[selector, reason] : c.stretchAllowed)
+        allowed.append(selector);
+    const QJsonObject layout{{QStringLiteral("fullWidth"), fullWidth},
+                           {QStringLiteral("typed"), typedNumbers},
+                           {QStringLiteral("stretchAllowed"), allowed}};
+
+    QWebEngineView *view = m_runtime.view();
+    view->resize(fullWidth ? kFullWindowWidth : kWindowWidth, kWindowHeight);
+    // Scroll bars would take from the window's width what the shop's customers' windows give.
+    view->settings()->setAttribute(QWebEngineSettings::ShowScrollBars, false);
+    // The page is a local one (a file: address, for the typed local pictures); the served
+    // pictures are remote to it.
+    view->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
+    m_runtime.setLoopbackAllowed(true);
+    const auto restore = qScopeGuard([&] {
+        view->resize(1280, 800);
+        view->settings()->setAttribute(QWebEngineSettings::ShowScrollBars, true);
+        view->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+        m_runtime.setLoopbackAllowed(false);
+    });
+
+    const RuntimeResult result = m_runtime.runPage(page(c, withServedPictures(c, code, column, fullWidth), column));
+    if (!result.ok()) {
+        run.error = QStringLiteral("the shop-like page did not run: ") + result.summary();
+        return run;
+    }
+    m_runtime.evaluate(QStringLiteral("(eval(%1), true)").arg(json(QJsonArray{m_script}).mid(1).chopped(1)));
+    if (!m_runtime.waitFor(QStringLiteral("window.__geometry"), 2000)) {
+        run.error = QStringLiteral("the measuring script did not start");
+        return run;
+    }
+    // The pictures in view have arrived (from this machine: at once).
+    m_runtime.waitFor(QStringLiteral("__geometry.loading() === 0"), 5000, 10);
+
+    const QString layoutText = json(layout);
+    run.faults << strings(m_runtime.evaluate(QStringLiteral("__geometry.rest(%1)").arg(layoutText)));
+    QStringList stretched = strings(m_runtime.evaluate(QStringLiteral("__geometry.stretched(%1)").arg(layoutText)));
+    const QString fileBase = QString(row).replace(
+        QRegularExpression(QStringLiteral("[^\\w\\-]+"), QRegularExpression::UseUnicodePropertiesOption), QStringLiteral("-"));
+    if (!grab(fileBase + QStringLiteral("-rest.png"), layout))
+        run.error = QStringLiteral("no picture of the module at rest in %1").arg(pictureFolder());
+
+    // (c), (d): every switchable of the effect.
+    for (const QJsonValue &v : m_runtime.evaluate(QStringLiteral("__geometry.switchables()")).toArray()) {
+        const QJsonObject sw = v.toObject();
+        const int index = sw.value(QStringLiteral("index")).toInt();
+        const QString name = QStringLiteral("the %1 (widget %2)").arg(sw.value(QStringLiteral("type")).toString()).arg(index);
+        if (navigationOrigin(m_runtime, index) == QLatin1String("library") && !c.libraryNavigation)
+            run.faults << QStringLiteral("(c) the library made up a navigation list of its own for %1").arg(name);
+        const int pages = sw.value(QStringLiteral("pages")).toInt();
+        if (pages < 2)
+            continue;
+        const int from = qMax(0, m_runtime.activeIndex(index));
+        const int to = (from + 1) % pages;
+        const QString before = m_runtime.evaluate(QStringLiteral("__geometry.panelState(%1)").arg(index)).toString();
+        const QString how = m_runtime.evaluate(QStringLiteral("__geometry.switchTo(%1, %2)").arg(index).arg(to)).toString();
+        if (!QTest::qWaitFor([&] { return m_runtime.activeIndex(index) == to; }, 3000)) {
+            run.faults << QStringLiteral("(d) %1 does not switch from panel %2 to %3 by %4").arg(name).arg(from + 1).arg(to + 1).arg(how);
+            continue;
+        }
+        // Settled: the panels stand still between two looks.
+        QString after = m_runtime.evaluate(QStringLiteral("__geometry.panelState(%1)").arg(index)).toString();
+        // An animation that never stands still is measured where it is after the wait.
+        (void)QTest::qWaitFor(
+            [&] {
+                QTest::qWait(40);
+                const QString now = m_runtime.evaluate(QStringLiteral("__geometry.panelState(%1)").arg(index)).toString();
+                const bool still = now == after;
+                after = now;
+                return still;
+            },
+            3000);
+        if (after == before)
+            run.faults << QStringLiteral("(d) switching %1 from panel %2 to %3 (by %4) changes nothing that shows: %5")
+                              .arg(name).arg(from + 1).arg(to + 1).arg(how, before.left(200));
+        const QStringList looks = strings(m_runtime.evaluate(QStringLiteral("__geometry.triggerLooks(%1)").arg(index)));
+        // Triggers that cannot be seen mark nothing; a switchable without them has no marker.
+        const qsizetype shown = looks.size() - looks.count(QString());
+        if (shown >= 2 && to < looks.size() && !looks[to].isEmpty() && c.markerless.isEmpty()) {
+            QStringList alike;
+            for (int t = 0; t < looks.size(); ++t)
+                if (t != to && !looks[t].isEmpty() && looks[t] == looks[to])
+                    alike << QString::number(t + 1);
+            if (!alike.isEmpty())
+                run.faults << QStringLiteral("(d) after switching %1 to panel %2 its trigger looks like trigger %3: the current "
+                                             "marker does not move")
+                                  .arg(name).arg(to + 1).arg(alike.join(QLatin1Char(',')));
+        }
+    }
+    stretched << strings(m_runtime.evaluate(QStringLiteral("__geometry.stretched(%1)").arg(layoutText)));
+    stretched.removeDuplicates();
+    if (!stretched.isEmpty())
+        run.faults << QStringLiteral("(f) %1 pictures are stretched: %2").arg(stretched.size()).arg(stretched.mid(0, 4).join(QStringLiteral("; ")));
+
+    // (e): every popup of the effect; the first one stays shown for the picture.
+    const QJsonArray popups = m_runtime.evaluate(QStringLiteral("__geometry.popups()")).toArray();
+    if (!popups.isEmpty()) {
+        m_runtime.evaluate(QStringLiteral("__geometry.hoverAll(%1, true)").arg(json(popups)));
+        if (!m_runtime.waitFor(QStringLiteral("__geometry.hovering.done"), 5000 * int(popups.size()) + 2000, 20))
+            run.faults << QStringLiteral("(e) hovering the %1 popups did not finish").arg(popups.size());
+        run.faults << strings(m_runtime.evaluate(QStringLiteral("__geometry.hovering.faults")));
+    }
+    if (!grab(fileBase + QStringLiteral("-switched.png"), layout) && run.error.isEmpty())
+        run.error = QStringLiteral("no picture of the module after the switch in %1").arg(pictureFolder());
+    if (!m_runtime.consoleErrors().isEmpty())
+        run.faults << QStringLiteral("script errors on the console of the shop-like page: ") +
+                          m_runtime.consoleErrors().join(QStringLiteral(" | "));
+    return run;
+}

@@ -1,0 +1,394 @@
+/*
+ * geometry.js: what a shop's customer sees of an effect, measured on the shop-like page of the
+ * geometry pass (geometry-page.html). Loaded into the page once the widgets are made; every
+ * function returns plain data that the test reads through JSON.
+ *
+ * The effect is everything inside #qihui-geometry-effect; the modules around it are
+ * #qihui-geometry-above (the one right above it, another group of the same window where a row
+ * puts one there) and #qihui-geometry-below.
+ */
+(function (win, doc) {
+    'use strict';
+    if (win.__geometry) {
+        return;
+    }
+    var G = win.__geometry = {};
+    var TOLERANCE = 1; // px: sub-pixel layout and rounding of percentages
+
+    function effect() {
+        return doc.getElementById('qihui-geometry-effect');
+    }
+
+    function box(r) {
+        return { left: r.left, top: r.top, right: r.right, bottom: r.bottom };
+    }
+
+    function clip(a, b) {
+        return {
+            left: Math.max(a.left, b.left), top: Math.max(a.top, b.top),
+            right: Math.min(a.right, b.right), bottom: Math.min(a.bottom, b.bottom)
+        };
+    }
+
+    function isEmpty(r) {
+        return r.right - r.left < 0.5 || r.bottom - r.top < 0.5;
+    }
+
+    function round(r) {
+        return [Math.round(r.left), Math.round(r.top), Math.round(r.right - r.left), Math.round(r.bottom - r.top)].join(',');
+    }
+
+    function describe(el) {
+        var cls = typeof el.className === 'string' && el.className ? '.' + el.className.trim().split(/\s+/).join('.') : '';
+        return el.tagName.toLowerCase() + (el.id ? '#' + el.id : '') + cls;
+    }
+
+    // The element's containing block for absolute positioning: the nearest positioned (or
+    // transformed) ancestor.
+    function positionedAncestor(el) {
+        for (var p = el.parentElement; p; p = p.parentElement) {
+            var s = getComputedStyle(p);
+            if (s.position !== 'static' || s.transform !== 'none') {
+                return p;
+            }
+        }
+        return null;
+    }
+
+    // The part of `el` a customer can see: its box clipped by every ancestor that clips it
+    // (overflow other than visible, minding that an absolutely placed element escapes the clip of
+    // ancestors inside its containing block, and a fixed one every clip), or null when it is
+    // hidden (display, visibility, opacity 0 on it or an ancestor, no size, clipped away).
+    G.visibleBox = function (el) {
+        var st = getComputedStyle(el);
+        if (st.display === 'none' || st.visibility !== 'visible' || parseFloat(st.opacity) === 0) {
+            return null;
+        }
+        var r = el.getBoundingClientRect();
+        if (r.width < 0.5 || r.height < 0.5) {
+            return null;
+        }
+        var seen = box(r);
+        var waitFor = st.position === 'absolute' ? positionedAncestor(el) : null;
+        var fixed = st.position === 'fixed';
+        for (var p = el.parentElement; p && p !== doc.body && p !== doc.documentElement; p = p.parentElement) {
+            var ps = getComputedStyle(p);
+            if (parseFloat(ps.opacity) === 0 || ps.display === 'none') {
+                return null;
+            }
+            if (fixed) {
+                continue;
+            }
+            if (waitFor && p !== waitFor) {
+                continue; // inside the containing block: this ancestor does not clip it
+            }
+            if (ps.overflowX !== 'visible' || ps.overflowY !== 'visible') {
+                var pr = p.getBoundingClientRect();
+                seen = clip(seen, {
+                    left: ps.overflowX !== 'visible' ? pr.left : -1e9, right: ps.overflowX !== 'visible' ? pr.right : 1e9,
+                    top: ps.overflowY !== 'visible' ? pr.top : -1e9, bottom: ps.overflowY !== 'visible' ? pr.bottom : 1e9
+                });
+                if (isEmpty(seen)) {
+                    return null;
+                }
+            }
+            // From here on the ancestor's own placement decides which ancestors clip.
+            waitFor = ps.position === 'absolute' ? positionedAncestor(p) : null;
+            fixed = ps.position === 'fixed';
+        }
+        return seen;
+    };
+
+    // Whether the element itself puts something on the screen: a picture or another replaced
+    // element, its own text, a background or a border. A bare box that only holds others shows
+    // nothing of its own (its overflow still counts for the page's width).
+    function paints(el) {
+        if (/^(IMG|INPUT|TEXTAREA|SELECT|BUTTON|VIDEO|CANVAS|IFRAME|OBJECT|EMBED|SVG)$/i.test(el.tagName)) {
+            return true;
+        }
+        for (var n = el.firstChild; n; n = n.nextSibling) {
+            if (n.nodeType === 3 && /\S/.test(n.nodeValue)) {
+                return true;
+            }
+        }
+        var s = getComputedStyle(el);
+        if (s.backgroundImage !== 'none' || !/rgba\(0, 0, 0, 0\)|transparent/.test(s.backgroundColor)) {
+            return true;
+        }
+        return ['top', 'right', 'bottom', 'left'].some(function (side) {
+            return parseFloat(s.getPropertyValue('border-' + side + '-width')) > 0 &&
+                s.getPropertyValue('border-' + side + '-style') !== 'none' &&
+                !/rgba\(0, 0, 0, 0\)/.test(s.getPropertyValue('border-' + side + '-color'));
+        });
+    }
+
+    function column(layout) {
+        if (layout.fullWidth) {
+            return { left: 0, right: doc.documentElement.clientWidth, top: 0, bottom: 0 };
+        }
+        var r = doc.getElementById('qihui-geometry-column').getBoundingClientRect();
+        return box(r);
+    }
+
+    function moduleBox(id) {
+        var el = doc.getElementById(id);
+        return el ? box(el.getBoundingClientRect()) : null;
+    }
+
+    // (a) and (b): at rest, every element of the effect that shows something lies inside its column and
+    // between the modules above and below; the page is no wider than the window.
+    G.rest = function (layout) {
+        var out = [];
+        var col = column(layout);
+        var above = moduleBox('qihui-geometry-above');
+        var below = moduleBox('qihui-geometry-below');
+        var all = effect().getElementsByTagName('*');
+        var outside = [], over = [];
+        for (var i = 0; i < all.length; i++) {
+            var seen = paints(all[i]) && G.visibleBox(all[i]);
+            if (!seen) {
+                continue;
+            }
+            if (seen.left < col.left - TOLERANCE || seen.right > col.right + TOLERANCE) {
+                outside.push(describe(all[i]) + ' at ' + round(seen));
+            }
+            if ((above && seen.top < above.bottom - TOLERANCE) || (below && seen.bottom > below.top + TOLERANCE)) {
+                over.push(describe(all[i]) + ' at ' + round(seen));
+            }
+        }
+        if (outside.length) {
+            out.push('(a) ' + outside.length + ' elements that show lie outside the column ' + Math.round(col.left) + '…' +
+                Math.round(col.right) + ': ' + outside.slice(0, 4).join('; '));
+        }
+        if (over.length) {
+            out.push('(a) ' + over.length + ' elements that show lie over the module above (bottom ' +
+                Math.round(above.bottom) + ') or below (top ' + Math.round(below.top) + '): ' + over.slice(0, 4).join('; '));
+        }
+        var width = Math.max(doc.documentElement.scrollWidth, doc.body.scrollWidth);
+        if (width > doc.documentElement.clientWidth + TOLERANCE) {
+            out.push('(b) the page is ' + width + ' px wide in a window of ' + doc.documentElement.clientWidth);
+        }
+        return out;
+    };
+
+    function widgetsOfEffect() {
+        var rt = win.__widgetRuntime, all = doc.querySelectorAll('.J_TWidget'), found = [];
+        for (var i = 0; i < rt.widgets.length; i++) {
+            var el = all[rt.widgets[i].index];
+            if (el && effect().contains(el)) {
+                found.push({ index: i, type: rt.widgets[i].type, el: el, widget: rt.instances[i] });
+            }
+        }
+        return found;
+    }
+
+    G.switchables = function () {
+        return widgetsOfEffect().filter(function (w) { return w.type !== 'Popup'; }).map(function (w) {
+            var sw = w.widget;
+            var pages = typeof sw.length === 'number' ? sw.length : (sw.panels ? sw.panels.length : 0);
+            return { index: w.index, type: w.type, pages: pages, triggers: sw.triggers ? sw.triggers.length : 0 };
+        });
+    };
+
+    G.popups = function () {
+        return widgetsOfEffect().filter(function (w) { return w.type === 'Popup'; }).map(function (w) { return w.index; });
+    };
+
+    // Which panels show and where: changes when the visible panel does.
+    G.panelState = function (index) {
+        var sw = win.__widgetRuntime.instances[index];
+        return Array.prototype.map.call(sw.panels || [], function (p) {
+            var seen = G.visibleBox(p);
+            return seen ? round(seen) : '-';
+        }).join('|');
+    };
+
+    var MARKER_PROPERTIES = ['color', 'background-color', 'background-image', 'background-position', 'border-top-color',
+        'border-bottom-color', 'border-left-color', 'border-right-color', 'border-top-width', 'border-bottom-width',
+        'border-top-style', 'opacity', 'font-weight', 'font-size', 'text-decoration-line', 'outline-style', 'outline-color',
+        'box-shadow', 'transform', 'filter', 'visibility', 'display', 'width', 'height'];
+
+    // How a trigger looks: the computed style of it and of the elements inside it.
+    function look(el) {
+        var parts = [];
+        var els = [el].concat(Array.prototype.slice.call(el.getElementsByTagName('*'), 0, 30));
+        for (var i = 0; i < els.length; i++) {
+            var s = getComputedStyle(els[i]);
+            parts.push(MARKER_PROPERTIES.map(function (p) { return s.getPropertyValue(p); }).join(';'));
+        }
+        return parts.join('/');
+    }
+
+    // How each trigger looks; empty for a trigger that cannot be seen.
+    G.triggerLooks = function (index) {
+        var sw = win.__widgetRuntime.instances[index];
+        return Array.prototype.map.call(sw.triggers || [], function (t) { return G.visibleBox(t) ? look(t) : ''; });
+    };
+
+    // Switches the way a customer does: the trigger's own event when it can be seen, else the
+    // widget's switchTo (a switchable without visible triggers turns by its timer).
+    G.switchTo = function (index, target) {
+        var sw = win.__widgetRuntime.instances[index];
+        var trigger = sw.triggers && sw.triggers[target];
+        if (trigger && G.visibleBox(trigger)) {
+            var type = sw.config && sw.config.triggerType === 'click' ? 'click' : 'mouseover';
+            var ev = doc.createEvent('MouseEvents');
+            ev.initMouseEvent(type, true, true, win, 0, 0, 0, 0, 0, false, false, false, false, 0, doc.body);
+            trigger.dispatchEvent(ev);
+            return type;
+        }
+        sw.switchTo(target);
+        return 'switchTo';
+    };
+
+    // (f): rendered pictures keep their natural aspect, unless both sizes of the box are sizes
+    // the row typed (the owner asked for them) or the row accepts the picture stretched.
+    G.stretched = function (layout) {
+        var out = [];
+        var imgs = effect().getElementsByTagName('img');
+        for (var i = 0; i < imgs.length; i++) {
+            var img = imgs[i];
+            if (!img.complete || img.naturalWidth <= 1 || !G.visibleBox(img)) {
+                continue;
+            }
+            var s = getComputedStyle(img);
+            if (s.objectFit && s.objectFit !== 'fill') {
+                continue;
+            }
+            var w = parseFloat(s.width), h = parseFloat(s.height);
+            if (!(w > 0 && h > 0)) {
+                continue;
+            }
+            var ratio = (w / h) / (img.naturalWidth / img.naturalHeight);
+            if (Math.abs(ratio - 1) <= 0.03) {
+                continue;
+            }
+            if (layout.typed.indexOf(String(Math.round(w))) >= 0 && layout.typed.indexOf(String(Math.round(h))) >= 0) {
+                continue;
+            }
+            var allowed = false;
+            for (var k = 0; k < layout.stretchAllowed.length; k++) {
+                allowed = allowed || img.matches(layout.stretchAllowed[k]);
+            }
+            if (!allowed) {
+                out.push(describe(img) + ' ' + (img.getAttribute('src') || '').replace(/^.*\//, '') + ' shown ' +
+                    Math.round(w) + '×' + Math.round(h) + ', natural ' + img.naturalWidth + '×' + img.naturalHeight);
+            }
+        }
+        return out;
+    };
+
+    // Pictures of the effect that can be seen and are still loading.
+    G.loading = function () {
+        var imgs = effect().getElementsByTagName('img'), n = 0;
+        for (var i = 0; i < imgs.length; i++) {
+            if (!imgs[i].complete && G.visibleBox(imgs[i])) {
+                n++;
+            }
+        }
+        return n;
+    };
+
+    function mouse(el, type) {
+        var ev = doc.createEvent('MouseEvents');
+        ev.initMouseEvent(type, true, true, win, 0, 0, 0, 0, 0, false, false, false, false, 0, doc.body);
+        el.dispatchEvent(ev);
+    }
+
+    function popupShown(el) {
+        var s = getComputedStyle(el);
+        return s.display !== 'none' && s.visibility === 'visible';
+    }
+
+    // (e): hovers the trigger of each popup in turn; the popup, once shown, must be the top element
+    // at its own centre. Runs by itself (the popups show and hide after the library's delay);
+    // G.hovering.done tells when it finished, G.hovering.faults what it found. With `keep`, the
+    // first popup is hovered again at the end and stays shown.
+    G.hoverAll = function (indexes, keep) {
+        var state = G.hovering = { done: false, faults: [] };
+        var rt = win.__widgetRuntime, all = doc.querySelectorAll('.J_TWidget');
+        var k = 0;
+
+        function poll(test, then, ms) {
+            var until = Date.now() + ms;
+            (function again() {
+                if (test() || Date.now() > until) {
+                    then(test());
+                } else {
+                    setTimeout(again, 10);
+                }
+            })();
+        }
+
+        function next() {
+            if (k >= indexes.length) {
+                if (keep && indexes.length) {
+                    var first = rt.instances[indexes[0]];
+                    mouse(first.get('trigger')[0], 'mouseover');
+                    poll(function () { return popupShown(all[rt.widgets[indexes[0]].index]); }, function () {
+                        state.done = true;
+                    }, 2000);
+                } else {
+                    state.done = true;
+                }
+                return;
+            }
+            var i = indexes[k++];
+            var popup = all[rt.widgets[i].index];
+            var trigger = rt.instances[i].get('trigger')[0];
+            var name = describe(trigger);
+            if (!trigger) {
+                state.faults.push('(e) popup ' + i + ' has no trigger');
+                next();
+                return;
+            }
+            trigger.scrollIntoView({ block: 'center', inline: 'center' });
+            mouse(trigger, 'mouseover');
+            poll(function () { return popupShown(popup); }, function (shown) {
+                if (!shown) {
+                    state.faults.push('(e) hovering ' + name + ' does not show its popup');
+                } else {
+                    var r = popup.getBoundingClientRect();
+                    var x = (r.left + r.right) / 2, y = (r.top + r.bottom) / 2;
+                    if (x < 0 || y < 0 || x >= doc.documentElement.clientWidth || y >= win.innerHeight) {
+                        win.scrollBy(x < 0 || x >= doc.documentElement.clientWidth ? x - doc.documentElement.clientWidth / 2 : 0,
+                            y < 0 || y >= win.innerHeight ? y - win.innerHeight / 2 : 0);
+                        r = popup.getBoundingClientRect();
+                        x = (r.left + r.right) / 2;
+                        y = (r.top + r.bottom) / 2;
+                    }
+                    var top = doc.elementFromPoint(x, y);
+                    if (!top || !popup.contains(top)) {
+                        state.faults.push('(e) the popup of ' + name + ' is under ' + (top ? describe(top) : 'nothing') +
+                            ' at its centre ' + Math.round(x) + ',' + Math.round(y));
+                    }
+                }
+                mouse(trigger, 'mouseout');
+                poll(function () { return !popupShown(popup); }, function () { next(); }, 2000);
+            }, 2000);
+        }
+        next();
+        return true;
+    };
+
+    // Resolves once the page has drawn two more frames, so a grab shows the state just made.
+    G.frames = function () {
+        G.drawn = false;
+        requestAnimationFrame(function () {
+            requestAnimationFrame(function () { G.drawn = true; });
+        });
+        return true;
+    };
+
+    // What a picture of the module must show, in page coordinates: the modules above and below
+    // and the column (or the window) across.
+    G.pictureArea = function (layout) {
+        var above = doc.getElementById('qihui-geometry-above').getBoundingClientRect();
+        var below = doc.getElementById('qihui-geometry-below').getBoundingClientRect();
+        var col = column(layout);
+        var x = layout.fullWidth ? 0 : Math.max(0, col.left - 20);
+        var right = layout.fullWidth ? doc.documentElement.clientWidth : Math.min(doc.documentElement.clientWidth, col.right + 20);
+        return { x: Math.round(x + win.scrollX), y: Math.round(above.top + win.scrollY), width: Math.round(right - x),
+                 height: Math.round(below.bottom - above.top) };
+    };
+})(window, document);
