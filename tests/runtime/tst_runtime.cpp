@@ -10,7 +10,7 @@
 #include "Geometry.h"
 #include "TemplateCheck.h"
 #include "rows/ShopPage.h"
-#include "rows/Geometry.h"
+#include "rows/Measures.h"
 #include "ui/Control.h"
 
 #include <QBuffer>

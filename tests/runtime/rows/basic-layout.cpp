@@ -3,7 +3,7 @@
 // is measured in a page of the basic layout (a 190-pixel side column, a 10-pixel gap and the
 // 750-pixel main column that holds the module): the picture's middle is the page's middle.
 #include "../TemplateCheck.h"
-#include "Geometry.h"
+#include "Measures.h"
 
 #include <QJsonObject>
 

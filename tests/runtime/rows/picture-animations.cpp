@@ -3,7 +3,7 @@
 // carousel with a three-dimensional look, the six cards that change colour under the mouse and
 // the eight products under a magnifier (on the transparent and on the white background).
 #include "../TemplateCheck.h"
-#include "Geometry.h"
+#include "Measures.h"
 #include "ShopPage.h"
 
 #include "ui/Control.h"

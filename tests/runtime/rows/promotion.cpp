@@ -1,7 +1,7 @@
 // Template-check rows of the promotion carousel (both styles) and of the four products that
 // switch between two pictures each.
 #include "../TemplateCheck.h"
-#include "Geometry.h"
+#include "Measures.h"
 
 #include "ui/Control.h"
 

@@ -2,7 +2,7 @@
 // window keeps for the typed IDs when the marketplace's page cannot be reached (the tests of the
 // capture itself live in tests/service-bars): the rows check the bar around them.
 #include "../TemplateCheck.h"
-#include "Geometry.h"
+#include "Measures.h"
 
 #include "gen/StatusCode.h"
 #include "ui/Control.h"
