@@ -198,7 +198,7 @@ QString withoutControls(const QString &text)
     QString out;
     out.reserve(text.size());
     for (const QChar c : text) {
-        if (isHexEscaped(c.unicode()) || c == u'\n' || c == u'\r')
+        if (isHexEscaped(c.unicode()) || c == u'\n' || c == u'\r' || c == u'\t')
             appendHex(out, c.unicode());
         else
             out += c;

@@ -108,7 +108,7 @@ void TestSafety::printedValuesEscapeControls_data()
     QTest::newRow("the four named escapes") << QStringLiteral("a\nb\rc\td\\e") << QStringLiteral("a\\nb\\rc\\td\\\\e")
                                             << QStringLiteral("a\\nb\\rc\\td\\\\e");
     QTest::newRow("a terminal's escape, bell and NUL")
-        << QString::fromUtf8("\x1B]0;owned\x07x\0y", 12) << QStringLiteral("\\x1B]0;owned\\x07x\\x00y")
+        << QString::fromUtf8("\x1B]0;owned\x07x\0y", 13) << QStringLiteral("\\x1B]0;owned\\x07x\\x00y")
         << QStringLiteral("\\x1B]0;owned\\x07x\\x00y");
     QTest::newRow("DEL and C1 controls") << QStringLiteral("a\u007Fb\u009Bc\u0085") << QStringLiteral("a\\x7Fb\\x9Bc\\x85")
                                          << QStringLiteral("a\\x7Fb\\x9Bc\\x85");

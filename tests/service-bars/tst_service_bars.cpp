@@ -325,9 +325,9 @@ void TestServiceBars::brokenPagesFallBackToLocalCode()
     QStringList shown;
     for (const FakeServices::ShownMessage &message : std::as_const(f.services.messages))
         shown << message.message.text;
-    QCOMPARE(shown, told ? QStringList{StatusCaptureWindow::refusedCodeText(QStringLiteral("栎禾软件")),
-                                       StatusCaptureWindow::refusedCodeText(QStringLiteral("lihe"))}
-                         : QStringList());
+    const QStringList expected{StatusCaptureWindow::refusedCodeText(QStringLiteral("栎禾软件")),
+                               StatusCaptureWindow::refusedCodeText(QStringLiteral("lihe"))};
+    QCOMPARE(shown, told ? expected : QStringList());
 }
 
 void TestServiceBars::emptyIdLeavesNoCode()
