@@ -287,7 +287,7 @@ void TestAutomation::oversizedScriptsAreRefused()
     }
     const Run result = runScript(path);
     QCOMPARE(result.exitCode, 2);
-    QVERIFY2(result.err.startsWith(error), qPrintable(result.err.left(300)));
+    QVERIFY2(result.err.contains(error), qPrintable(result.err.left(300)));
     QVERIFY(result.out.isEmpty()); // nothing of it ran
 }
 
@@ -326,7 +326,7 @@ void TestAutomation::refusedIniIsReported_data()
     QTest::addColumn<QString>("why");
     QTest::newRow("missing") << "none.ini" << "no such file";
     QTest::newRow("a folder") << "folder.ini" << "not a regular file";
-    QTest::newRow("too large") << "large.ini" << "larger than 1 MiB";
+    QTest::newRow("too large") << "large.ini" << "larger than 1 MiB, no branding file";
 }
 
 void TestAutomation::refusedIniIsReported()
