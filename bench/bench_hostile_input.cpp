@@ -56,8 +56,8 @@ void refusedScript(const char *what, const QString &path)
     program.start(QStringLiteral(QIHUI_EXECUTABLE), {QStringLiteral("--script"), path});
     program.waitForFinished(600000);
     const qint64 ms = clock.elapsed();
-    const QString error = QString::fromUtf8(program.readAllStandardError()).section(u'\n', 0, 0);
-    std::printf("%-44s exit %d after %6lld ms (with start-up): %s\n", what, program.exitCode(), static_cast<long long>(ms),
+    const QString error = QString::fromUtf8(program.readAllStandardError()).trimmed().section(u'\n', -1);
+    std::printf("%-44s exit %d after %6lld ms: %s\n", what, program.exitCode(), static_cast<long long>(ms),
                 qPrintable(error.left(100)));
 }
 
@@ -70,19 +70,19 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     const qsizetype size = 15 * 1024 * 1024;
 
-    trackingReply("one 15 MiB string", [size] {
+    trackingReply("one 15 MiB string", [size]() -> QByteArray {
         QByteArray body = R"({"message":"ok","data":[{"time":"2013-10-22 10:31:00","context":")";
         body += QByteArray(size, 'x');
         return body + R"("}]})";
     });
-    trackingReply("620,000 records", [] {
+    trackingReply("620,000 records", []() -> QByteArray {
         QByteArray body = R"({"message":"ok","data":[)";
         for (int i = 0; i < 620000; ++i)
             body += R"({"time":"t","context":"c"},)";
         body.chop(1);
         return body + "]}";
     });
-    trackingReply("1 MiB of records (within the limit)", [] {
+    trackingReply("1 MiB of records (within the limit)", []() -> QByteArray {
         QByteArray body = R"({"message":"ok","data":[)";
         while (body.size() < 1000 * 1000)
             body += R"({"time":"2013-10-22 10:31:00","context":"arrived"},)";

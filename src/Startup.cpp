@@ -153,7 +153,7 @@ IniFile::Refusal iniRefusal(const Options &options)
     return refusal;
 }
 
-int runScript(const Options &options, const QString &brandingSource)
+int runScript(const Options &options, const QString &brandingSource, const QByteArray &script)
 {
     ScriptServices services;
     // A branding file the script names but that cannot be read is said so; the run goes on with
@@ -172,7 +172,7 @@ int runScript(const Options &options, const QString &brandingSource)
     MainWindow window(services, brandingFrom(ini), ServiceAddresses::from(ini));
     window.show();
     automation::ScriptRunner runner(window, services);
-    const int exitCode = runner.runFile(options.scriptFile);
+    const int exitCode = runner.runBytes(options.scriptFile, script);
     // The program ends as when its main window closes: every other window goes with it.
     window.close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -191,7 +191,11 @@ int run(int argc, char *argv[])
     case Options::Exit::Version: std::fputs(qUtf8Printable(options.text), stdout); return 0;
     case Options::Exit::Error: std::fputs(qUtf8Printable(options.text), stderr); return 2;
     }
+    // A script is read before anything starts: one that is refused costs no start-up.
+    QByteArray script;
     if (options.script) {
+        if (const int refused = automation::ScriptRunner::readScript(options.scriptFile, script))
+            return refused;
         prepareHeadless();
     } else if (!environment::hasDisplay()) {
         std::fputs(qUtf8Printable(QStringLiteral("qihui: no display found (DISPLAY and WAYLAND_DISPLAY are empty).\n"
@@ -211,7 +215,7 @@ int run(int argc, char *argv[])
     setIdentity();
     const QString brandingSource = options.ini.isEmpty() ? brandingFileBesideProgram() : options.ini;
     if (options.script)
-        return runScript(options, brandingSource);
+        return runScript(options, brandingSource, script);
 
     QtServices services;
     // A branding file named with --ini that cannot be read brands nothing, not even through an

@@ -73,9 +73,16 @@ ScriptRunner::~ScriptRunner() = default;
 
 int ScriptRunner::runFile(const QString &path)
 {
+    QByteArray bytes;
+    if (const int refused = readScript(path, bytes, m_err))
+        return refused;
+    return runBytes(path, bytes);
+}
+
+int ScriptRunner::readScript(const QString &path, QByteArray &bytes, std::FILE *err)
+{
     // At most one byte more than a script may have is read: a larger input (a huge file, an
     // endless device) is refused without reading it all.
-    QByteArray bytes;
     QFile in;
     if (path == QLatin1String("-")) {
         if (in.open(stdin, QIODevice::ReadOnly))
@@ -83,15 +90,15 @@ int ScriptRunner::runFile(const QString &path)
     } else {
         in.setFileName(path);
         if (!in.open(QIODevice::ReadOnly)) {
-            std::fprintf(m_err, "%s:0: cannot read the script: %s\n", qUtf8Printable(path),
+            std::fprintf(err, "%s:0: cannot read the script: %s\n", qUtf8Printable(withoutControls(path)),
                          qUtf8Printable(in.errorString()));
             return 2;
         }
         bytes = readAtMost(in, kMaxScriptBytes + 1);
     }
     if (bytes.size() > kMaxScriptBytes) {
-        std::fprintf(m_err, "%s:0: the script is larger than %lld bytes (8 MiB): not run\n", qUtf8Printable(path),
-                     static_cast<long long>(kMaxScriptBytes));
+        std::fprintf(err, "%s:0: the script is larger than %lld bytes (8 MiB): not run\n",
+                     qUtf8Printable(withoutControls(path)), static_cast<long long>(kMaxScriptBytes));
         return 2;
     }
     // Each line within its limit, counted in bytes before anything is decoded.
@@ -100,16 +107,22 @@ int ScriptRunner::runFile(const QString &path)
         if (end < 0)
             end = bytes.size();
         if (end - start > kMaxLineBytes) {
-            std::fprintf(m_err, "%s:%lld: the line is longer than %lld bytes (1 MiB): the script is not run\n",
-                         qUtf8Printable(path), static_cast<long long>(number), static_cast<long long>(kMaxLineBytes));
+            std::fprintf(err, "%s:%lld: the line is longer than %lld bytes (1 MiB): the script is not run\n",
+                         qUtf8Printable(withoutControls(path)), static_cast<long long>(number),
+                         static_cast<long long>(kMaxLineBytes));
             return 2;
         }
         start = end + 1;
     }
+    return 0;
+}
+
+int ScriptRunner::runBytes(const QString &path, const QByteArray &bytes)
+{
     QStringDecoder utf8(QStringDecoder::Utf8);
     const QString script = utf8.decode(bytes);
     if (utf8.hasError()) {
-        std::fprintf(m_err, "%s:0: the script is not UTF-8 text\n", qUtf8Printable(path));
+        std::fprintf(m_err, "%s:0: the script is not UTF-8 text\n", qUtf8Printable(withoutControls(path)));
         return 2;
     }
     m_scriptFolder = path == QLatin1String("-") ? QString() : QFileInfo(path).absolutePath();
