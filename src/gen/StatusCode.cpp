@@ -66,20 +66,20 @@ bool isMessengerAddress(const QString &address, const QStringList &hosts, const 
 
 } // namespace
 
+// Built by concatenation: the encoded ID holds "%" signs that a later QString::arg() would take
+// for its own markers ("%01" for a control character).
 QString chatLink(const QString &id, int style)
 {
-    return QStringLiteral("http://www.taobao.com/webww/ww.php?ver=3&touid=%1&siteid=cntaobao&status=%2&charset=utf-8")
-        .arg(encoded(id))
-        .arg(style);
+    return QStringLiteral("http://www.taobao.com/webww/ww.php?ver=3&touid=") + encoded(id) + QStringLiteral("&siteid=cntaobao&status=")
+           + QString::number(style) + QStringLiteral("&charset=utf-8");
 }
 
 QString code(const QString &id, int style)
 {
-    return QStringLiteral("<a target=\"_blank\" href=\"%1\"><img border=\"0\" "
-                          "src=\"http://amos.alicdn.com/online.aw?v=2&uid=%2&site=cntaobao&s=%3&charset=utf-8\" "
-                          "alt=\"点击这里给我发消息\" title=\"点击这里给我发消息\" /></a>")
-        .arg(chatLink(id, style), encoded(id))
-        .arg(style);
+    return QStringLiteral("<a target=\"_blank\" href=\"") + chatLink(id, style)
+           + QStringLiteral("\"><img border=\"0\" src=\"http://amos.alicdn.com/online.aw?v=2&uid=") + encoded(id)
+           + QStringLiteral("&site=cntaobao&s=") + QString::number(style)
+           + QStringLiteral("&charset=utf-8\" alt=\"点击这里给我发消息\" title=\"点击这里给我发消息\" /></a>");
 }
 
 bool isCodeFor(const QString &code, const QString &id)

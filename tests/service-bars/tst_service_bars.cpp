@@ -205,6 +205,8 @@ void TestServiceBars::codeForId_data()
     QTest::addColumn<QString>("id");
     QTest::addColumn<bool>("matches");
     QTest::newRow("local code, Chinese ID") << statuscode::code(QStringLiteral("小蜜 一号"), 2) << QStringLiteral("小蜜 一号") << true;
+    QTest::newRow("local code, control characters in the ID")
+        << statuscode::code(QString::fromUtf8("a\x01\0b", 4), 2) << QString::fromUtf8("a\x01\0b", 4) << true;
     QTest::newRow("HTML-escaped query") << QStringLiteral("<a href=\"ww.php?ver=3&amp;touid=abc&amp;s=1\">") << QStringLiteral("abc") << true;
     QTest::newRow("plus for a blank") << QStringLiteral("?touid=a+b&s=1") << QStringLiteral("a b") << true;
     QTest::newRow("another ID") << statuscode::code(QStringLiteral("abcd"), 2) << QStringLiteral("abc") << false;
