@@ -9,7 +9,8 @@
 //   "<" (the link, the picture, the link's end), no script, no event attribute, no style;
 // - it is the code for that ID (statuscode::isCodeFor), and its addresses are the marketplace's
 //   messenger addresses over http or https;
-// - the code the program builds itself for a non-empty ID always has the shape, in both styles;
+// - the code the program builds itself for a non-empty ID always has the shape, in both styles
+//   (for an ID that is valid Unicode: a lone surrogate cannot be encoded and so is never named);
 // - a code of the right shape never has it for an ID that its addresses do not name.
 
 #include "FuzzSupport.h"
@@ -33,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const QString other = id + u'x';
         FUZZ_CHECK(!statuscode::hasCodeShape(code, other) || statuscode::isCodeFor(code, other), fuzz::units(code, 400));
     }
-    if (!id.isEmpty()) {
+    if (!id.isEmpty() && QString::fromUtf8(id.toUtf8()) == id) {
         for (const int style : {1, 2})
             FUZZ_CHECK(statuscode::hasCodeShape(statuscode::code(id, style), id), fuzz::units(id));
     }
