@@ -7,7 +7,9 @@
 //   line break;
 // - each either parses into its command word with the line's number, or fails with the line's
 //   number and a message; it never crashes;
-// - escape() keeps every printed value on one line, and unescape() gives back what it escaped.
+// - escape() keeps every printed value on one line and lets no control character through (C0,
+//   DEL, C1), escapeField() no "|" either, and unescape() gives back what either escaped;
+// - an error message quotes an input at most 80 characters long.
 
 #include "FuzzSupport.h"
 #include "automation/Script.h"
@@ -35,5 +37,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString escaped = escape(script);
     FUZZ_CHECK(!escaped.contains(u'\n') && !escaped.contains(u'\r'), fuzz::units(escaped));
     FUZZ_CHECK(unescape(escaped) == script, fuzz::units(script));
+    for (const QChar c : escaped)
+        FUZZ_CHECK(c.unicode() >= 0x20 && (c.unicode() < 0x7F || c.unicode() > 0x9F), fuzz::units(escaped));
+    const QString field = escapeField(script);
+    FUZZ_CHECK(!field.contains(u'|') && unescape(field) == script, fuzz::units(script));
+    for (const QChar c : withoutControls(script))
+        FUZZ_CHECK(c.unicode() >= 0x20 && (c.unicode() < 0x7F || c.unicode() > 0x9F), fuzz::units(script));
+    try {
+        parseLine({1, script.left(4096)});
+    } catch (const ScriptError &error) {
+        FUZZ_CHECK(error.message.size() < 400, fuzz::units(error.message));
+    }
     return 0;
 }

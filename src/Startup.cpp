@@ -4,6 +4,7 @@
 #include "app/IniFile.h"
 #include "app/ServiceAddresses.h"
 #include "app/MainWindow.h"
+#include "automation/Script.h"
 #include "automation/ScriptRunner.h"
 #include "automation/ScriptServices.h"
 #include "platform/Environment.h"
@@ -13,9 +14,11 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
+#include <QTimer>
 #include <QWebEngineProfile>
 
 #include <cstdio>
@@ -140,9 +143,25 @@ void setIdentity()
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("qihui"), fallback));
 }
 
-int runScript(const Options &options, const QString &brandingSource)
+// Whether the branding file given with --ini can be read; an empty text when it can (or none was
+// given), else why not.
+IniFile::Refusal iniRefusal(const Options &options)
+{
+    IniFile::Refusal refusal = IniFile::Refusal::None;
+    if (!options.ini.isEmpty())
+        IniFile::readBytes(options.ini, &refusal);
+    return refusal;
+}
+
+int runScript(const Options &options, const QString &brandingSource, const QByteArray &script)
 {
     ScriptServices services;
+    // A branding file the script names but that cannot be read is said so; the run goes on with
+    // the maker's branding.
+    if (const IniFile::Refusal refusal = iniRefusal(options); refusal != IniFile::Refusal::None)
+        std::fprintf(stderr, "qihui: --ini %s: %s; the default branding is used\n",
+                     qUtf8Printable(automation::withoutControls(options.ini)),
+                     qUtf8Printable(brandingRefusalText(refusal, false)));
     // A script's own branding file is read as it is: the user's working copy stays untouched.
     const QString read = options.ini.isEmpty() ? brandingWorkingCopy() : options.ini;
     if (options.ini.isEmpty())
@@ -153,7 +172,7 @@ int runScript(const Options &options, const QString &brandingSource)
     MainWindow window(services, brandingFrom(ini), ServiceAddresses::from(ini));
     window.show();
     automation::ScriptRunner runner(window, services);
-    const int exitCode = runner.runFile(options.scriptFile);
+    const int exitCode = runner.runBytes(options.scriptFile, script);
     // The program ends as when its main window closes: every other window goes with it.
     window.close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -164,6 +183,7 @@ int runScript(const Options &options, const QString &brandingSource)
 
 int run(int argc, char *argv[])
 {
+    const QDateTime programStart = QDateTime::currentDateTime();
     const Options options = parseOptions(argc, argv);
     switch (options.exit) {
     case Options::Exit::No: break;
@@ -171,7 +191,11 @@ int run(int argc, char *argv[])
     case Options::Exit::Version: std::fputs(qUtf8Printable(options.text), stdout); return 0;
     case Options::Exit::Error: std::fputs(qUtf8Printable(options.text), stderr); return 2;
     }
+    // A script is read before anything starts: one that is refused costs no start-up.
+    QByteArray script;
     if (options.script) {
+        if (const int refused = automation::ScriptRunner::readScript(options.scriptFile, script))
+            return refused;
         prepareHeadless();
     } else if (!environment::hasDisplay()) {
         std::fputs(qUtf8Printable(QStringLiteral("qihui: no display found (DISPLAY and WAYLAND_DISPLAY are empty).\n"
@@ -186,15 +210,29 @@ int run(int argc, char *argv[])
     // Embedded browsers share the application's graphics context; this must be set before it exists.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
+    // Private folders that earlier runs of ours left behind (a crash leaves its folder) go now.
+    programFiles::removeStalePrivateFolders(programStart);
     setIdentity();
     const QString brandingSource = options.ini.isEmpty() ? brandingFileBesideProgram() : options.ini;
     if (options.script)
-        return runScript(options, brandingSource);
+        return runScript(options, brandingSource, script);
 
     QtServices services;
-    const Branding branding = loadBranding(brandingSource, brandingWorkingCopy());
-    MainWindow window(services, branding, loadServiceAddresses(brandingWorkingCopy()));
+    // A branding file named with --ini that cannot be read brands nothing, not even through an
+    // older working copy: the maker's branding is used and the user is told why.
+    const IniFile::Refusal refusal = iniRefusal(options);
+    const bool refused = refusal != IniFile::Refusal::None;
+    const Branding branding = refused ? brandingFrom(IniFile()) : loadBranding(brandingSource, brandingWorkingCopy());
+    MainWindow window(services, branding,
+                      refused ? ServiceAddresses::from(IniFile()) : loadServiceAddresses(brandingWorkingCopy()));
     window.show();
+    if (refused)
+        QTimer::singleShot(0, &window, [&services, &window, &options, refusal] {
+            services.message({QStringLiteral("没有读取品牌文件“%1”：%2。软件使用默认的品牌信息。")
+                                  .arg(options.ini, brandingRefusalText(refusal, true)),
+                              defaultMessageTitle(), MessageButtons::Ok, MessageIcon::Warning},
+                             &window);
+        });
     return app.exec();
 }
 

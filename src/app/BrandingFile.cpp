@@ -1,12 +1,12 @@
 #include "BrandingFile.h"
 
 #include "IniFile.h"
+#include "platform/ProgramFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
@@ -20,10 +20,10 @@ void copyOver(const QString &source, const QString &target)
     const QByteArray &bytes = *read;
     if (!QDir().mkpath(QFileInfo(target).absolutePath()))
         return;
-    // Written through a save file so that a failed write leaves the older copy whole.
-    QSaveFile out(target);
-    if (out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size())
-        out.commit();
+    // A new file renamed over the old copy: a failed write leaves the older copy whole, a link
+    // placed at the copy's name is replaced rather than written through, and the copy is readable
+    // by this user only, whatever the source's permissions were.
+    programFiles::replaceFile(target, bytes, programFiles::Access::Private);
 }
 
 } // namespace
@@ -55,3 +55,18 @@ Branding loadBranding(const QString &source, const QString &workingCopy)
 }
 
 ServiceAddresses loadServiceAddresses(const QString &workingCopy) { return ServiceAddresses::from(IniFile::read(workingCopy)); }
+
+QString brandingRefusalText(IniFile::Refusal refusal, bool chinese)
+{
+    switch (refusal) {
+    case IniFile::Refusal::None: return {};
+    case IniFile::Refusal::Missing: return chinese ? QStringLiteral("文件不存在") : QStringLiteral("no such file");
+    case IniFile::Refusal::NotAFile:
+        return chinese ? QStringLiteral("不是普通文件") : QStringLiteral("not a regular file");
+    case IniFile::Refusal::TooLarge:
+        return chinese ? QStringLiteral("文件大于 1 MiB，不是品牌文件") : QStringLiteral("larger than 1 MiB, no branding file");
+    case IniFile::Refusal::Unreadable:
+        return chinese ? QStringLiteral("没有读取权限或无法打开") : QStringLiteral("cannot be read (no permission)");
+    }
+    return {};
+}

@@ -113,18 +113,29 @@ IniFile IniFile::parse(const QByteArray &bytes)
     return ini;
 }
 
-std::optional<QByteArray> IniFile::readBytes(const QString &path)
+std::optional<QByteArray> IniFile::readBytes(const QString &path, Refusal *refusal)
 {
+    const auto refused = [refusal](Refusal why) -> std::optional<QByteArray> {
+        if (refusal)
+            *refusal = why;
+        return std::nullopt;
+    };
+    if (refusal)
+        *refusal = Refusal::None;
     // Only a regular file: a pipe or a device would never end (or never start).
     const QFileInfo info(path);
-    if (!info.isFile() || info.size() > kMaxFileBytes)
-        return std::nullopt;
+    if (!info.exists())
+        return refused(Refusal::Missing);
+    if (!info.isFile())
+        return refused(Refusal::NotAFile);
+    if (info.size() > kMaxFileBytes)
+        return refused(Refusal::TooLarge);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
+        return refused(Refusal::Unreadable);
     const QByteArray bytes = file.read(kMaxFileBytes + 1);
     if (bytes.size() > kMaxFileBytes) // grew since it was looked at
-        return std::nullopt;
+        return refused(Refusal::TooLarge);
     return bytes;
 }
 

@@ -30,8 +30,11 @@ public:
     // The file at `path`; a file that cannot be read, is not a regular file or is larger than
     // kMaxFileBytes is an empty ini file.
     static IniFile read(const QString &path);
-    // The bytes of such a file, or nothing.
-    static std::optional<QByteArray> readBytes(const QString &path);
+    // Why a file is not read: it does not exist, is no regular file (a folder, a pipe, a device),
+    // is larger than kMaxFileBytes, or cannot be opened (no right to read it).
+    enum class Refusal { None, Missing, NotAFile, TooLarge, Unreadable };
+    // The bytes of such a file, or nothing, with the reason in `refusal`.
+    static std::optional<QByteArray> readBytes(const QString &path, Refusal *refusal = nullptr);
 
     // The value of `key` in `section`, or nothing when the section or the key is missing.
     std::optional<QString> value(const QString &section, const QString &key) const;

@@ -77,7 +77,7 @@ Command parseLine(const ScriptLine &line)
     command.word = blank < 0 ? line.text : line.text.left(blank);
     const auto syntax = syntaxes().constFind(command.word);
     if (syntax == syntaxes().cend())
-        throw ScriptError{line.number, QStringLiteral("unknown command \"%1\"").arg(command.word)};
+        throw ScriptError{line.number, QStringLiteral("unknown command \"%1\"").arg(shortened(command.word))};
 
     QString rest = blank < 0 ? QString() : line.text.mid(blank + 1);
     const bool hasRest = blank >= 0;
@@ -102,6 +102,37 @@ Command parseLine(const ScriptLine &line)
     return command;
 }
 
+namespace {
+
+// Whether the printer writes `c` as \xHH: the C0 controls other than the three named ones, DEL
+// and the C1 controls, all of which a terminal may act on.
+bool isHexEscaped(char16_t c)
+{
+    return (c < 0x20 && c != u'\n' && c != u'\r' && c != u'\t') || (c >= 0x7F && c <= 0x9F);
+}
+
+int hexValue(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9')
+        return u - u'0';
+    if (u >= u'A' && u <= u'F')
+        return u - u'A' + 10;
+    if (u >= u'a' && u <= u'f')
+        return u - u'a' + 10;
+    return -1;
+}
+
+void appendHex(QString &out, char16_t c)
+{
+    static const char hex[] = "0123456789ABCDEF";
+    out += QLatin1String("\\x");
+    out += QLatin1Char(hex[(c >> 4) & 15]);
+    out += QLatin1Char(hex[c & 15]);
+}
+
+} // namespace
+
 QString unescape(const QString &text)
 {
     QString out;
@@ -120,6 +151,15 @@ QString unescape(const QString &text)
                 ++i;
                 continue;
             }
+            // \xHH only for what the printer writes so: the controls and the bar of message lines.
+            if (next == u'x' && i + 3 < text.size() && hexValue(text[i + 2]) >= 0 && hexValue(text[i + 3]) >= 0) {
+                const auto value = char16_t(hexValue(text[i + 2]) * 16 + hexValue(text[i + 3]));
+                if (isHexEscaped(value) || value == u'|') {
+                    out += QChar(value);
+                    i += 3;
+                    continue;
+                }
+            }
         }
         out += c;
     }
@@ -136,9 +176,41 @@ QString escape(const QString &value)
         case u'\n': out += QLatin1String("\\n"); break;
         case u'\r': out += QLatin1String("\\r"); break;
         case u'\t': out += QLatin1String("\\t"); break;
-        default: out += c;
+        default:
+            if (isHexEscaped(c.unicode()))
+                appendHex(out, c.unicode());
+            else
+                out += c;
         }
     }
+    return out;
+}
+
+QString escapeField(const QString &value)
+{
+    QString out = escape(value);
+    out.replace(u'|', QLatin1String("\\x7C"));
+    return out;
+}
+
+QString withoutControls(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        if (isHexEscaped(c.unicode()) || c == u'\n' || c == u'\r' || c == u'\t')
+            appendHex(out, c.unicode());
+        else
+            out += c;
+    }
+    return out;
+}
+
+QString shortened(const QString &text, qsizetype max)
+{
+    QString out = escape(text.size() > max ? text.left(max) : text);
+    if (text.size() > max)
+        out += QStringLiteral("… (%1 characters)").arg(text.size());
     return out;
 }
 

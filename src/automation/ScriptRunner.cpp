@@ -5,14 +5,15 @@
 #include "WindowTracker.h"
 #include "app/Catalogue.h"
 #include "app/MainWindow.h"
+#include "platform/ProgramFiles.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QBuffer>
 #include <QPixmap>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QTimer>
 #include <QUrl>
@@ -26,6 +27,19 @@ const QString kMainWindow = QStringLiteral("main");
 [[noreturn]] void fail(const QString &message)
 {
     throw ScriptError{0, message};
+}
+
+// Up to `limit` bytes of `device`, read in pieces until its end.
+QByteArray readAtMost(QIODevice &device, qint64 limit)
+{
+    QByteArray bytes;
+    while (bytes.size() < limit) {
+        const QByteArray piece = device.read(qMin<qint64>(limit - bytes.size(), 1 << 20));
+        if (piece.isEmpty())
+            break;
+        bytes += piece;
+    }
+    return bytes;
 }
 
 // The result a queued answer word stands for, or -1.
@@ -60,23 +74,55 @@ ScriptRunner::~ScriptRunner() = default;
 int ScriptRunner::runFile(const QString &path)
 {
     QByteArray bytes;
+    if (const int refused = readScript(path, bytes, m_err))
+        return refused;
+    return runBytes(path, bytes);
+}
+
+int ScriptRunner::readScript(const QString &path, QByteArray &bytes, std::FILE *err)
+{
+    // At most one byte more than a script may have is read: a larger input (a huge file, an
+    // endless device) is refused without reading it all.
+    QFile in;
     if (path == QLatin1String("-")) {
-        QFile in;
         if (in.open(stdin, QIODevice::ReadOnly))
-            bytes = in.readAll();
+            bytes = readAtMost(in, kMaxScriptBytes + 1);
     } else {
-        QFile in(path);
+        in.setFileName(path);
         if (!in.open(QIODevice::ReadOnly)) {
-            std::fprintf(m_err, "%s:0: cannot read the script: %s\n", qUtf8Printable(path),
+            std::fprintf(err, "%s:0: cannot read the script: %s\n", qUtf8Printable(withoutControls(path)),
                          qUtf8Printable(in.errorString()));
             return 2;
         }
-        bytes = in.readAll();
+        bytes = readAtMost(in, kMaxScriptBytes + 1);
     }
+    if (bytes.size() > kMaxScriptBytes) {
+        std::fprintf(err, "%s:0: the script is larger than %lld bytes (8 MiB): not run\n",
+                     qUtf8Printable(withoutControls(path)), static_cast<long long>(kMaxScriptBytes));
+        return 2;
+    }
+    // Each line within its limit, counted in bytes before anything is decoded.
+    for (qsizetype start = 0, number = 1; start <= bytes.size(); ++number) {
+        qsizetype end = bytes.indexOf('\n', start);
+        if (end < 0)
+            end = bytes.size();
+        if (end - start > kMaxLineBytes) {
+            std::fprintf(err, "%s:%lld: the line is longer than %lld bytes (1 MiB): the script is not run\n",
+                         qUtf8Printable(withoutControls(path)), static_cast<long long>(number),
+                         static_cast<long long>(kMaxLineBytes));
+            return 2;
+        }
+        start = end + 1;
+    }
+    return 0;
+}
+
+int ScriptRunner::runBytes(const QString &path, const QByteArray &bytes)
+{
     QStringDecoder utf8(QStringDecoder::Utf8);
     const QString script = utf8.decode(bytes);
     if (utf8.hasError()) {
-        std::fprintf(m_err, "%s:0: the script is not UTF-8 text\n", qUtf8Printable(path));
+        std::fprintf(m_err, "%s:0: the script is not UTF-8 text\n", qUtf8Printable(withoutControls(path)));
         return 2;
     }
     m_scriptFolder = path == QLatin1String("-") ? QString() : QFileInfo(path).absolutePath();
@@ -102,7 +148,8 @@ int ScriptRunner::run(const QString &scriptName, const QString &script)
         finish();
     } catch (const ScriptError &error) {
         std::fflush(m_out);
-        std::fprintf(m_err, "%s:%d: %s\n", qUtf8Printable(scriptName), error.line, qUtf8Printable(error.message));
+        std::fprintf(m_err, "%s:%d: %s\n", qUtf8Printable(withoutControls(scriptName)), error.line,
+                     qUtf8Printable(withoutControls(error.message)));
         std::fflush(m_err);
         return 2;
     }
@@ -131,7 +178,7 @@ void ScriptRunner::execute(const Command &command)
         QWidget *target = control(name);
         const int index = parseCount(args[1]);
         if (index < 0)
-            fail(QStringLiteral("INDEX must be a number from 0, not \"%1\"").arg(args[1]));
+            fail(QStringLiteral("INDEX must be a number from 0, not \"%1\"").arg(shortened(args[1])));
         controls::choose(target, name, index);
     } else if (word == QLatin1String("color")) {
         QWidget *target = control(name);
@@ -139,13 +186,13 @@ void ScriptRunner::execute(const Command &command)
         for (int i = 0; i < 3; ++i) {
             rgb[i] = parseCount(args[i + 1], 3);
             if (rgb[i] < 0 || rgb[i] > 255)
-                fail(QStringLiteral("colour parts are numbers from 0 to 255, not \"%1\"").arg(args[i + 1]));
+                fail(QStringLiteral("colour parts are numbers from 0 to 255, not \"%1\"").arg(shortened(args[i + 1])));
         }
         controls::pickColour(target, name, rgb[0], rgb[1], rgb[2]);
     } else if (word == QLatin1String("answer")) {
         const int result = answerFor(args[0]);
         if (result < 0)
-            fail(QStringLiteral("unknown answer \"%1\" (yes, no, ok, cancel, abort, retry or ignore)").arg(args[0]));
+            fail(QStringLiteral("unknown answer \"%1\" (yes, no, ok, cancel, abort, retry or ignore)").arg(shortened(args[0])));
         m_services.queueAnswer(result);
         m_answers.append({command.line, args[0]});
     } else if (word == QLatin1String("print")) {
@@ -156,7 +203,7 @@ void ScriptRunner::execute(const Command &command)
         const QString actual = controls::value(control(name), name);
         const QString expected = unescape(args.value(1));
         if (actual != expected)
-            fail(QStringLiteral("expected %1=%2, found %1=%3").arg(name, escape(expected), escape(actual)));
+            fail(QStringLiteral("expected %1=%2, found %1=%3").arg(name, shortened(expected, 1000), shortened(actual, 1000)));
     } else if (word == QLatin1String("title")) {
         print(QStringLiteral("title=") + escape(window()->windowTitle()));
     } else if (word == QLatin1String("windows")) {
@@ -170,8 +217,8 @@ void ScriptRunner::execute(const Command &command)
         for (; m_printedMessages < m_services.messages.size(); ++m_printedMessages) {
             const FakeServices::ShownMessage &shown = m_services.messages[m_printedMessages];
             print(QStringLiteral("message %1|%2|%3|%4")
-                      .arg(escape(shown.message.title), escape(shown.message.text), buttonsText(shown.message.buttons),
-                           resultWord(shown.answer)));
+                      .arg(escapeField(shown.message.title), escapeField(shown.message.text),
+                           buttonsText(shown.message.buttons), resultWord(shown.answer)));
         }
     } else if (word == QLatin1String("opened")) {
         for (; m_printedOpened < m_services.opened.size(); ++m_printedOpened)
@@ -181,12 +228,15 @@ void ScriptRunner::execute(const Command &command)
             fail(QStringLiteral("no local file has been opened yet"));
         writeFile(args[0], m_services.keptFile(), "page");
     } else if (word == QLatin1String("shot")) {
-        if (!window()->grab().save(args[0], "PNG"))
-            fail(QStringLiteral("cannot write the picture \"%1\"").arg(args[0]));
+        QBuffer png;
+        png.open(QIODevice::WriteOnly);
+        if (!window()->grab().save(&png, "PNG"))
+            fail(QStringLiteral("cannot make the picture \"%1\"").arg(shortened(args[0])));
+        writeFile(args[0], png.data(), "picture");
     } else if (word == QLatin1String("wait")) {
         const int ms = parseCount(args[0]);
         if (ms < 0)
-            fail(QStringLiteral("MS must be a number of milliseconds, not \"%1\"").arg(args[0]));
+            fail(QStringLiteral("MS must be a number of milliseconds, not \"%1\"").arg(shortened(args[0])));
         waitFor(ms);
     } else if (word == QLatin1String("close")) {
         window()->close();
@@ -220,6 +270,9 @@ void ScriptRunner::click(const QString &name)
 void ScriptRunner::afterCommand(int line)
 {
     settle();
+    if (m_reportedRefusals < m_services.refusedRequests.size())
+        throw ScriptError{line, QStringLiteral("a script run reaches only this machine: the request to \"%1\" was refused")
+                                    .arg(shortened(m_services.refusedRequests[m_reportedRefusals++]))};
     checkMessages(line);
     // Answers are used in order; drop the ones the program has taken.
     while (m_answers.size() > m_services.answers.size())
@@ -263,7 +316,7 @@ QWidget *ScriptRunner::control(const QString &name) const
 {
     QWidget *found = window()->findChild<QWidget *>(name);
     if (!found)
-        fail(QStringLiteral("no control \"%1\" in the window \"%2\"").arg(name, escape(window()->windowTitle())));
+        fail(QStringLiteral("no control \"%1\" in the window \"%2\"").arg(shortened(name), escape(window()->windowTitle())));
     return found;
 }
 
@@ -275,7 +328,7 @@ QWidget *ScriptRunner::findWindow(const QString &title) const
     for (auto it = open.crbegin(); it != open.crend(); ++it)
         if ((*it)->windowTitle() == title)
             return *it;
-    fail(QStringLiteral("no open window titled \"%1\"").arg(escape(title)));
+    fail(QStringLiteral("no open window titled \"%1\"").arg(shortened(title)));
 }
 
 void ScriptRunner::print(const QString &line)
@@ -291,17 +344,17 @@ QString ScriptRunner::localFileAddress(const QString &file) const
     const QDir folder = m_scriptFolder.isEmpty() ? QDir::current() : QDir(m_scriptFolder);
     const QFileInfo info(folder, file);
     if (!info.isFile())
-        fail(QStringLiteral("no file \"%1\" (looked for %2)").arg(file, info.absoluteFilePath()));
+        fail(QStringLiteral("no file \"%1\" (looked for %2)").arg(shortened(file), shortened(info.absoluteFilePath(), 200)));
     // Encoded, so an address with blanks or Chinese in its path stays one plain address.
     return QString::fromLatin1(QUrl::fromLocalFile(info.canonicalFilePath()).toEncoded());
 }
 
 void ScriptRunner::writeFile(const QString &path, const QByteArray &bytes, const char *what)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        fail(QStringLiteral("cannot write the %1 to \"%2\": %3")
-                 .arg(QString::fromLatin1(what), path, file.errorString()));
+    // A new file renamed over the target: a link placed there is replaced, not written through.
+    QString error;
+    if (!programFiles::replaceFile(path, bytes, programFiles::Access::Ordinary, &error))
+        fail(QStringLiteral("cannot write the %1 to \"%2\": %3").arg(QString::fromLatin1(what), shortened(path), error));
 }
 
 void ScriptRunner::waitFor(int ms)

@@ -29,8 +29,16 @@ public:
 
     // Runs `script` (named `scriptName` in error lines); returns the exit code: 0 or 2.
     int run(const QString &scriptName, const QString &script);
-    // Reads the script from `path` ("-" for standard input, UTF-8) and runs it.
+    // Reads the script from `path` ("-" for standard input, UTF-8) and runs it. A script larger
+    // than kMaxScriptBytes or with a line longer than kMaxLineBytes is refused unread: exit code 2.
     int runFile(const QString &path);
+    // The two halves of runFile(), for a caller that reads the script before the program starts:
+    // readScript() gives 0 with the bytes, or 2 after writing why to `err`; runBytes() runs them.
+    static int readScript(const QString &path, QByteArray &bytes, std::FILE *err = stderr);
+    int runBytes(const QString &path, const QByteArray &bytes);
+
+    static constexpr qint64 kMaxScriptBytes = 8 * 1024 * 1024;
+    static constexpr qint64 kMaxLineBytes = 1024 * 1024;
 
 private:
     void execute(const Command &command);
@@ -61,6 +69,7 @@ private:
     qsizetype m_checkedMessages = 0;
     qsizetype m_printedMessages = 0;
     qsizetype m_printedOpened = 0;
+    qsizetype m_reportedRefusals = 0;
 };
 
 } // namespace automation

@@ -1,13 +1,26 @@
 #include "ScriptServices.h"
 
 #include "platform/HttpClient.h"
+#include "platform/QtServices.h"
+#include "platform/WebAddress.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
 #include <QUrl>
 
-ScriptServices::ScriptServices() : m_http(std::make_unique<HttpClient>())
+namespace {
+
+HttpClient::Limits thisMachineOnly()
+{
+    HttpClient::Limits limits;
+    limits.thisMachineOnly = true;
+    return limits;
+}
+
+} // namespace
+
+ScriptServices::ScriptServices() : m_http(std::make_unique<HttpClient>(thisMachineOnly()))
 {
     onOpen = [this](const QString &address) {
         const QString path = localFileOf(address);
@@ -22,6 +35,16 @@ ScriptServices::ScriptServices() : m_http(std::make_unique<HttpClient>())
 }
 
 ScriptServices::~ScriptServices() = default;
+
+void ScriptServices::openAddress(const QString &address)
+{
+    // The desktop's guard first: what a user could not open, a script cannot either.
+    if (!QtServices::openableUrl(address)) {
+        message({QtServices::refusedText(address), defaultMessageTitle(), MessageButtons::Ok, MessageIcon::Warning});
+        return;
+    }
+    FakeServices::openAddress(address);
+}
 
 namespace {
 
@@ -45,11 +68,22 @@ private:
 void ScriptServices::httpGet(const QString &address, QObject *context, std::function<void(const HttpReply &)> done)
 {
     requested.append(address);
+    if (!staysOnThisMachine(address)) {
+        refusedRequests.append(address);
+        done(HttpReply{});
+        return;
+    }
     QPointer<RunningRequest> mark = new RunningRequest(m_running, context);
     m_http->get(address, mark, [mark, done = std::move(done)](const HttpReply &reply) {
         done(reply);
         delete mark; // unless the caller's context went with `done`
     });
+}
+
+bool ScriptServices::staysOnThisMachine(const QString &address)
+{
+    const std::optional<QByteArray> form = webAddress::requestForm(address);
+    return !form || webAddress::isThisMachine(QUrl::fromEncoded(*form).host());
 }
 
 QString ScriptServices::localFileOf(const QString &address)

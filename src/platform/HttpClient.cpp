@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QHostAddress>
+#include <QHostInfo>
 #include <QPointer>
 #include <QUrl>
 
@@ -25,13 +26,11 @@ namespace {
 bool isRedirect(long status) { return status == 301 || status == 302 || status == 303 || status == 307 || status == 308; }
 
 // Whether the hop may be reached at `ip` (the address curl connected to), the host named in the
-// address counted too: an address literal or localhost is judged by itself, which also holds when
-// a proxy does the connecting.
+// address counted too: an address literal or localhost is judged by itself.
 bool reachesInternal(const QUrl &url, const QString &ip)
 {
     const QString host = url.host();
-    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0
-        || host.endsWith(QLatin1String(".localhost"), Qt::CaseInsensitive))
+    if (webAddress::isThisMachine(host))
         return true;
     const QHostAddress literal(host);
     if (!literal.isNull())
@@ -39,12 +38,85 @@ bool reachesInternal(const QUrl &url, const QString &ip)
     return webAddress::isInternal(QHostAddress(ip));
 }
 
+// The same judgement for a request that goes through a proxy, where the address curl connects
+// to is the proxy's: the host is resolved here. A host whose addresses include one inside the
+// user's network counts as inside; so does a bare intranet name ("nas", "intranet"), unresolved.
+bool nameReachesInternal(const QUrl &url)
+{
+    const QString host = url.host();
+    if (webAddress::isThisMachine(host) || webAddress::isBareName(host))
+        return true;
+    const QHostAddress literal(host);
+    if (!literal.isNull())
+        return webAddress::isInternal(literal);
+    const QHostInfo found = QHostInfo::fromName(host);
+    for (const QHostAddress &address : found.addresses())
+        if (webAddress::isInternal(address))
+            return true;
+    return false;
+}
+
+QByteArray environmentValue(const char *lower, const char *upper = nullptr)
+{
+    QByteArray value = qgetenv(lower);
+    if (value.isEmpty() && upper)
+        value = qgetenv(upper);
+    return value.trimmed();
+}
+
+// Whether `host` is listed in a no_proxy value: "*", a host name or domain (with or without a
+// leading dot, matching the name and every name under it), an address or a network in CIDR form.
+bool listedIn(const QByteArray &noProxy, const QString &host)
+{
+    const QHostAddress address(host);
+    for (const QByteArray &raw : noProxy.split(',')) {
+        QString entry = QString::fromLatin1(raw.trimmed());
+        if (entry == QLatin1String("*"))
+            return true;
+        if (entry.isEmpty())
+            continue;
+        if (!address.isNull()) {
+            const bool v4 = address.protocol() == QAbstractSocket::IPv4Protocol;
+            if (!entry.contains(u'/'))
+                entry += v4 ? QStringLiteral("/32") : QStringLiteral("/128");
+            const auto network = QHostAddress::parseSubnet(entry);
+            if (!network.first.isNull() && address.isInSubnet(network))
+                return true;
+            continue;
+        }
+        if (entry.startsWith(u'.'))
+            entry.remove(0, 1);
+        if (host.compare(entry, Qt::CaseInsensitive) == 0
+            || host.endsWith(u'.' + entry, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+QByteArray HttpClient::proxyFor(const QUrl &url)
+{
+    // As curl reads the environment: "http_proxy" only in lower case (a CGI program's
+    // HTTP_PROXY comes from a request header), "https_proxy" in either case, then "all_proxy".
+    const bool https = url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
+    QByteArray proxy = https ? environmentValue("https_proxy", "HTTPS_PROXY") : environmentValue("http_proxy");
+    if (proxy.isEmpty())
+        proxy = environmentValue("all_proxy", "ALL_PROXY");
+    if (proxy.isEmpty() || listedIn(environmentValue("no_proxy", "NO_PROXY"), url.host()))
+        return {};
+    return proxy;
+}
+
+namespace {
+
 class Hop
 {
 public:
     Hop(const QByteArray &url, const HttpClient::Limits &limits, const std::atomic<bool> &cancelled,
-        QDeadlineTimer deadline, std::optional<bool> originInternal)
-        : m_url(url), m_limits(limits), m_cancelled(cancelled), m_deadline(deadline), m_originInternal(originInternal)
+        QDeadlineTimer deadline, std::optional<bool> originInternal, QByteArray proxy)
+        : m_url(url), m_limits(limits), m_cancelled(cancelled), m_deadline(deadline), m_originInternal(originInternal),
+          m_proxy(std::move(proxy))
     {
     }
 
@@ -79,6 +151,10 @@ public:
         curl_easy_setopt(curl, CURLOPT_USERAGENT, "Mozilla/5.0");
         curl_easy_setopt(curl, CURLOPT_REFERER, m_url.constData());
         curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L); // followed by the caller, under its rules
+        // The proxy chosen by the caller, or none: never one curl finds on its own, so that the
+        // caller knows whether the connected address is the server's.
+        curl_easy_setopt(curl, CURLOPT_PROXY, m_proxy.constData());
+        curl_easy_setopt(curl, CURLOPT_NOPROXY, "");
         curl_easy_setopt(curl, CURLOPT_FORBID_REUSE, 1L);
         curl_easy_setopt(curl, CURLOPT_FRESH_CONNECT, 1L);
         curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
@@ -203,9 +279,21 @@ private:
     static int onConnected(void *self, char *ip, char *, int, int)
     {
         auto *hop = static_cast<Hop *>(self);
-        hop->m_internal = reachesInternal(QUrl(QString::fromLatin1(hop->m_url)), QString::fromLatin1(ip));
-        if (hop->m_originInternal && !*hop->m_originInternal && hop->m_internal)
-            return hop->fail(), CURL_PREREQFUNC_ABORT;
+        const QString connected = QString::fromLatin1(ip);
+        // Behind a proxy the connected address is the proxy's: the caller judged the host by its
+        // name before this hop started.
+        if (hop->m_proxy.isEmpty()) {
+            hop->m_internal = reachesInternal(QUrl(QString::fromLatin1(hop->m_url)), connected);
+            if (hop->m_originInternal && !*hop->m_originInternal && hop->m_internal)
+                return hop->fail(), CURL_PREREQFUNC_ABORT;
+        }
+        // A script run reaches this machine only, whatever a name resolved to.
+        if (hop->m_limits.thisMachineOnly && !QHostAddress(connected).isLoopback()) {
+            bool mapped = false;
+            const QHostAddress v4(QHostAddress(connected).toIPv4Address(&mapped));
+            if (!mapped || !v4.isLoopback())
+                return hop->fail(), CURL_PREREQFUNC_ABORT;
+        }
         hop->m_sinceProgress.restart();
         return CURL_PREREQFUNC_OK;
     }
@@ -215,6 +303,7 @@ private:
     const std::atomic<bool> &m_cancelled;
     const QDeadlineTimer m_deadline;
     const std::optional<bool> m_originInternal; // unset on the first hop
+    const QByteArray m_proxy;                    // empty: connected directly
 
     QElapsedTimer m_sinceProgress;
     bool m_failed = false;
@@ -234,18 +323,27 @@ HttpReply transfer(const QString &address, const HttpClient::Limits &limits, con
     std::optional<QByteArray> url = webAddress::requestForm(address);
     std::optional<bool> originInternal;
     for (int redirects = 0; url && !cancelled && !deadline.hasExpired(); ++redirects) {
-        Hop::Outcome outcome = Hop(*url, limits, cancelled, deadline, originInternal).run();
+        const QUrl hopUrl(QString::fromLatin1(*url));
+        if (limits.thisMachineOnly && !webAddress::isThisMachine(hopUrl.host()))
+            return {};
+        const QByteArray proxy = limits.thisMachineOnly ? QByteArray() : HttpClient::proxyFor(hopUrl);
+        // Behind a proxy the target of a redirect from the internet is judged by its name here,
+        // before anything is sent: the proxy would reach the user's network on our behalf.
+        if (originInternal && !*originInternal && !proxy.isEmpty() && nameReachesInternal(hopUrl))
+            return {};
+        Hop::Outcome outcome = Hop(*url, limits, cancelled, deadline, originInternal, proxy).run();
         if (!outcome.ok)
             return {};
         if (outcome.redirect.isEmpty())
             return {true, std::move(outcome.body), std::move(outcome.contentType)};
         if (!originInternal)
-            originInternal = outcome.internal;
-        const QUrl from(QString::fromLatin1(*url));
-        // The target's own network is judged when its connection stands; here only what its
-        // address says.
+            originInternal = proxy.isEmpty() ? outcome.internal : nameReachesInternal(hopUrl);
+        // The target's own network is judged when its connection stands (or by its name behind a
+        // proxy); here only what its address says.
+        const bool targetInternal = reachesInternal(outcome.redirect, {})
+                                    || (!*originInternal && webAddress::isBareName(outcome.redirect.host()));
         if (redirects == limits.maxRedirects
-            || !webAddress::redirectAllowed(from, *originInternal, outcome.redirect, reachesInternal(outcome.redirect, {})))
+            || !webAddress::redirectAllowed(hopUrl, *originInternal, outcome.redirect, targetInternal))
             return {};
         url = webAddress::requestForm(outcome.redirect.toString(QUrl::FullyEncoded));
     }

@@ -6,6 +6,7 @@
 #include <functional>
 
 class QObject;
+class QUrl;
 
 // What a GET brought back: the body and its Content-Type, or `ok` false on any failure.
 struct HttpReply
@@ -22,11 +23,14 @@ struct HttpReply
 // written; only what a request line cannot carry (spaces, control characters, non-ASCII) is
 // percent-encoded, as UTF-8. The request has no body, no cache on either side,
 // "Accept-Language: zh-cn" and a Referer equal to the address. Proxies are taken from the
-// environment, as curl reads them.
+// environment, as curl reads them (see proxyFor()).
 //
 // Redirects are followed here, at most `maxRedirects` of them, only to http or https, never from
 // https down to http, and never from a host on the internet into the user's own network
-// (loopback, private or link-local addresses).
+// (loopback, private, link-local and the other addresses of webAddress::isInternal()). Without a
+// proxy the address the connection reached is judged; behind a proxy, which connects for us,
+// each redirect target's host is resolved here and judged by its addresses before the request
+// goes out, and a bare intranet name ("nas") counts as inside the user's network.
 //
 // Every failure (no connection, refused, a time-out, a TLS error, a body cut off before its end,
 // an over-long body, a transfer coding other than chunked, too many or forbidden redirects, a
@@ -45,6 +49,9 @@ public:
         int totalMs = 60000; // the whole request, every hop included
         // PEM certificates to trust instead of the system's store; empty: the system's store.
         QByteArray trustedCertificates;
+        // Only this machine is reached: every hop's host must be localhost or a loopback address
+        // and its connection must reach a loopback address; no proxy is used. Anything else fails.
+        bool thisMachineOnly = false;
     };
 
     HttpClient() = default;
@@ -68,6 +75,11 @@ public:
     // another charset or the body starts with a Unicode byte-order mark; cut at the first zero.
     static QString decodeBody(const QByteArray &body, const QByteArray &contentType);
     static QString textOf(const HttpReply &reply) { return reply.ok ? decodeBody(reply.body, reply.contentType) : QString(); }
+
+    // The proxy a request for `url` goes through, read from the environment as curl reads it
+    // ("http_proxy" in lower case only, "https_proxy"/"HTTPS_PROXY", then "all_proxy"/"ALL_PROXY",
+    // unless the host is listed in "no_proxy"/"NO_PROXY"); empty: a direct connection.
+    static QByteArray proxyFor(const QUrl &url);
 
 private:
     Limits m_limits;

@@ -79,10 +79,25 @@ std::optional<QByteArray> requestForm(const QString &address)
 
 bool isInternal(const QHostAddress &address)
 {
+    if (address.isNull())
+        return false;
     bool mapped = false;
     const QHostAddress v4(address.toIPv4Address(&mapped));
     if (mapped && address.protocol() == QAbstractSocket::IPv6Protocol)
         return isInternal(v4);
+    if (address.protocol() == QAbstractSocket::IPv6Protocol) {
+        // IPv6 forms that carry an IPv4 address reach that address: NAT64 (64:ff9b::/96) and
+        // 6to4 (2002::/16) are judged by the address inside them.
+        const Q_IPV6ADDR bytes = address.toIPv6Address();
+        const auto embedded = [&bytes](int at) {
+            return QHostAddress(quint32(bytes[at]) << 24 | quint32(bytes[at + 1]) << 16 | quint32(bytes[at + 2]) << 8
+                                | quint32(bytes[at + 3]));
+        };
+        if (address.isInSubnet(QHostAddress::parseSubnet(QStringLiteral("64:ff9b::/96"))))
+            return isInternal(embedded(12));
+        if (address.isInSubnet(QHostAddress::parseSubnet(QStringLiteral("2002::/16"))))
+            return isInternal(embedded(2));
+    }
     static const QList<QPair<QHostAddress, int>> networks{
         QHostAddress::parseSubnet(QStringLiteral("0.0.0.0/8")),
         QHostAddress::parseSubnet(QStringLiteral("10.0.0.0/8")),
@@ -90,16 +105,47 @@ bool isInternal(const QHostAddress &address)
         QHostAddress::parseSubnet(QStringLiteral("127.0.0.0/8")),
         QHostAddress::parseSubnet(QStringLiteral("169.254.0.0/16")),
         QHostAddress::parseSubnet(QStringLiteral("172.16.0.0/12")),
+        QHostAddress::parseSubnet(QStringLiteral("192.0.0.0/24")),  // protocol assignments
         QHostAddress::parseSubnet(QStringLiteral("192.168.0.0/16")),
+        QHostAddress::parseSubnet(QStringLiteral("198.18.0.0/15")), // benchmarking networks
+        QHostAddress::parseSubnet(QStringLiteral("224.0.0.0/4")),   // multicast
+        QHostAddress::parseSubnet(QStringLiteral("240.0.0.0/4")),   // reserved, and the broadcast 255.255.255.255
         QHostAddress::parseSubnet(QStringLiteral("::/128")),
         QHostAddress::parseSubnet(QStringLiteral("::1/128")),
+        QHostAddress::parseSubnet(QStringLiteral("64:ff9b:1::/48")), // NAT64 for local use
         QHostAddress::parseSubnet(QStringLiteral("fc00::/7")),
         QHostAddress::parseSubnet(QStringLiteral("fe80::/10")),
+        QHostAddress::parseSubnet(QStringLiteral("fec0::/10")), // the old site-local range
+        QHostAddress::parseSubnet(QStringLiteral("ff00::/8")),  // multicast
     };
     for (const auto &network : networks)
         if (address.isInSubnet(network))
             return true;
     return false;
+}
+
+bool isThisMachine(const QString &host)
+{
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0
+        || host.endsWith(QLatin1String(".localhost"), Qt::CaseInsensitive))
+        return true;
+    QString bare = host;
+    if (bare.startsWith(u'[') && bare.endsWith(u']'))
+        bare = bare.mid(1, bare.size() - 2);
+    const QHostAddress literal(bare);
+    if (literal.isNull())
+        return false;
+    bool mapped = false;
+    const QHostAddress v4(literal.toIPv4Address(&mapped));
+    return literal.isLoopback() || (mapped && v4.isLoopback());
+}
+
+bool isBareName(const QString &host)
+{
+    QString bare = host;
+    while (bare.endsWith(u'.'))
+        bare.chop(1);
+    return !bare.isEmpty() && !bare.contains(u'.') && !bare.contains(u':') && QHostAddress(bare).isNull();
 }
 
 bool redirectAllowed(const QUrl &from, bool fromInternal, const QUrl &to, bool toInternal)

@@ -24,9 +24,19 @@ bool isPlain(const QString &address);
 // a user name or a backslash.
 std::optional<QByteArray> requestForm(const QString &address);
 
-// True for addresses of the user's own network: loopback, private (RFC 1918, unique local),
-// link-local, "this network" and IPv4 addresses mapped into IPv6 that are one of these.
+// True for addresses of the user's own network and for addresses no public host has: loopback,
+// private (RFC 1918, carrier-grade NAT, unique local, the old site-local), link-local, "this
+// network", protocol assignments (192.0.0.0/24), benchmarking (198.18.0.0/15), multicast,
+// reserved and broadcast, local-use NAT64 (64:ff9b:1::/48), and IPv6 forms that carry an IPv4
+// address (mapped, NAT64 64:ff9b::/96, 6to4) when that address is one of these.
 bool isInternal(const QHostAddress &address);
+
+// True for a host name or address that names this machine: "localhost" (and names under it) or a
+// loopback address (also in brackets, also mapped into IPv6). Nothing is looked up.
+bool isThisMachine(const QString &host);
+
+// True for a host name without a dot ("intranet", "nas"): a name only a local network resolves.
+bool isBareName(const QString &host);
 
 // Whether a redirect from `from` (reached at an internal address or not) may be followed to
 // `to` (reached at an internal address or not): http and https only, never from https down to

@@ -16,11 +16,14 @@ QString memberText(const QJsonValue &value)
     return {};
 }
 
-void collect(const QJsonValue &value, QList<TrackingRecord> &records)
+void collect(const QJsonValue &value, QList<TrackingRecord> &records, int depth = 0)
 {
+    // Records lie a few levels down; deeper nesting is no tracking answer's, and is not searched.
+    if (depth > kMaxTrackingReplyDepth || records.size() >= kMaxTrackingRecords)
+        return;
     if (value.isArray()) {
         for (const QJsonValue &element : value.toArray())
-            collect(element, records);
+            collect(element, records, depth + 1);
         return;
     }
     if (!value.isObject())
@@ -33,7 +36,7 @@ void collect(const QJsonValue &value, QList<TrackingRecord> &records)
     }
     // Records sit in an array ("data"); members of one object come in name order.
     for (auto it = object.begin(); it != object.end(); ++it)
-        collect(it.value(), records);
+        collect(it.value(), records, depth + 1);
 }
 
 // The text between the first `open` in `piece` and the first `close` after it; empty when either is missing.
@@ -53,7 +56,7 @@ QList<TrackingRecord> cutPlainReply(const QString &reply)
     const QString name = QStringLiteral("\"time\"");
     QList<TrackingRecord> records;
     qsizetype at = reply.indexOf(name);
-    while (at >= 0) {
+    while (at >= 0 && records.size() < kMaxTrackingRecords) {
         const qsizetype next = reply.indexOf(name, at + name.size());
         const QString piece = reply.mid(at + name.size(), next < 0 ? -1 : next - at - name.size());
         // The value of "time" is the first quoted text after the colon; the context runs up to the end of its
@@ -68,10 +71,41 @@ QList<TrackingRecord> cutPlainReply(const QString &reply)
     return records;
 }
 
+// How deep the brackets of `reply` nest, outside strings; stops counting past `limit`.
+int nesting(const QString &reply, int limit)
+{
+    int depth = 0;
+    int deepest = 0;
+    bool inString = false;
+    for (qsizetype i = 0; i < reply.size() && deepest <= limit; ++i) {
+        const char16_t c = reply[i].unicode();
+        if (inString) {
+            if (c == u'\\')
+                ++i;
+            else if (c == u'"')
+                inString = false;
+        } else if (c == u'"') {
+            inString = true;
+        } else if (c == u'[' || c == u'{') {
+            deepest = qMax(deepest, ++depth);
+        } else if (c == u']' || c == u'}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
 } // namespace
+
+bool isTrackingReplyTooLarge(const QString &reply) { return reply.size() > kMaxTrackingReplyChars; }
 
 QList<TrackingRecord> parseTrackingReply(const QString &reply)
 {
+    if (isTrackingReplyTooLarge(reply))
+        return {};
+    // Deeper nesting than a tracking answer has is not handed to the JSON reader at all.
+    if (nesting(reply, kMaxTrackingReplyDepth) > kMaxTrackingReplyDepth)
+        return cutPlainReply(reply);
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(reply.toUtf8(), &error);
     if (error.error == QJsonParseError::NoError) {

@@ -18,4 +18,16 @@ struct TrackingRecord
 // quoted value after it and whose context is the value of the next "context" member up to its closing quote
 // and brace. A piece in which neither is found is no record (an error page that merely mentions the member
 // name adds nothing).
+//
+// A hostile reply costs little: a reply longer than kMaxTrackingReplyChars characters is refused
+// unread (no records; isTrackingReplyTooLarge() tells it apart), JSON nested deeper than
+// kMaxTrackingReplyDepth levels is not read as JSON (only cut as the plain form), and at most
+// kMaxTrackingRecords records are taken. Within these limits a reply is read in a few
+// milliseconds, on the caller's thread.
 QList<TrackingRecord> parseTrackingReply(const QString &reply);
+
+inline constexpr qsizetype kMaxTrackingReplyChars = 1024 * 1024;
+inline constexpr int kMaxTrackingReplyDepth = 32;
+inline constexpr qsizetype kMaxTrackingRecords = 1000;
+
+bool isTrackingReplyTooLarge(const QString &reply);

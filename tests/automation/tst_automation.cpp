@@ -63,6 +63,12 @@ private Q_SLOTS:
     void clearDataAsksFirst();
     void controlsOfEveryKind();
     void shellAddressesAndFiles();
+    void printedValuesStayOnTheirLine();
+    void oversizedScriptsAreRefused_data();
+    void oversizedScriptsAreRefused();
+    void savedFilesReplaceLinks();
+    void refusedIniIsReported_data();
+    void refusedIniIsReported();
     void previewAndPictureCheck();
     void brandingFromGivenIni();
     void errorsNameFileAndLine_data();
@@ -228,13 +234,124 @@ void TestAutomation::shellAddressesAndFiles()
     const Run result = runScript(kScripts + QStringLiteral("shell.qhs"));
     QVERIFY2(result.exitCode == 0, qPrintable(result.err));
     QCOMPARE(result.out.size(), 2);
-    QCOMPARE(result.out[0], QStringLiteral("opened page-source.htm"));
-    QVERIFY(result.out[1].startsWith(QStringLiteral("opened http://"))); // the customer-service link
-    QFile kept(m_dir->filePath(QStringLiteral("kept.htm")));
-    QVERIFY(kept.open(QIODevice::ReadOnly));
-    QCOMPARE(kept.readAll(), page);
+    QVERIFY(result.out[0].startsWith(QStringLiteral("opened http://"))); // the customer-service link
+    // The file beside the script is refused as the desktop's guard refuses it: not read, not opened.
+    QVERIFY2(result.out[1].startsWith(QStringLiteral("message 信息：|")) && result.out[1].contains(QStringLiteral("page-source.htm"))
+                 && result.out[1].endsWith(QStringLiteral("|OK|ok")),
+             qPrintable(result.out[1]));
     const QImage shot(m_dir->filePath(QStringLiteral("main.png")));
     QCOMPARE(shot.size(), QSize(833, 638));
+}
+
+void TestAutomation::printedValuesStayOnTheirLine()
+{
+    // A control character from outside never reaches the terminal raw, and a bar inside a message
+    // field cannot be taken for the bar between fields.
+    {
+        QFile file(m_dir->filePath(QStringLiteral("controls.qhs")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("set 编辑框_网店地址 a\\x1B]0;title\\x07b|c\n"
+                   "print 编辑框_网店地址\n"
+                   "expect 编辑框_网店地址 a\\x1B]0;title\\x07b|c\n"
+                   "set 编辑框_网店地址 x|y\n"
+                   "click 超级按钮_主页\n"
+                   "messages\n");
+    }
+    const Run result = runScript(QStringLiteral("controls.qhs"));
+    QVERIFY2(result.exitCode == 0, qPrintable(result.err));
+    QCOMPARE(result.out.size(), 2);
+    QCOMPARE(result.out[0], QStringLiteral("编辑框_网店地址=a\\x1B]0;title\\x07b|c"));
+    QCOMPARE(result.out[1].count(u'|'), 3);
+    QVERIFY2(result.out[1].contains(QStringLiteral("x\\x7Cy")), qPrintable(result.out[1]));
+}
+
+void TestAutomation::oversizedScriptsAreRefused_data()
+{
+    QTest::addColumn<QByteArray>("script"); // empty: /dev/zero
+    QTest::addColumn<QString>("error");
+    QTest::newRow("larger than a script may be") << QByteArray("# a comment\n").repeated(800000)
+                                                 << "bad.qhs:0: the script is larger than 8388608 bytes";
+    QTest::newRow("a line over 1 MiB") << QByteArray("title\nset 编辑框_网店地址 ") + QByteArray(2 << 20, 'a') + "\n"
+                                       << "bad.qhs:2: the line is longer than 1048576 bytes";
+    QTest::newRow("an endless device") << QByteArray() << "/dev/zero:0: the script is larger than";
+}
+
+void TestAutomation::oversizedScriptsAreRefused()
+{
+    QFETCH(QByteArray, script);
+    QFETCH(QString, error);
+    QString path = QStringLiteral("/dev/zero");
+    if (!script.isEmpty()) {
+        path = QStringLiteral("bad.qhs");
+        QFile file(m_dir->filePath(path));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(script);
+    }
+    const Run result = runScript(path);
+    QCOMPARE(result.exitCode, 2);
+    QVERIFY2(result.err.contains(error), qPrintable(result.err.left(300)));
+    QVERIFY(result.out.isEmpty()); // nothing of it ran
+}
+
+void TestAutomation::savedFilesReplaceLinks()
+{
+    // A link placed where the script writes is replaced by the file; what it pointed to stays.
+    const QString victim = m_dir->filePath(QStringLiteral("victim.txt"));
+    {
+        QFile file(victim);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("precious");
+    }
+    for (const char *name : {"out.html", "shot.png"})
+        QVERIFY(QFile::link(victim, m_dir->filePath(QString::fromLatin1(name))));
+    {
+        QFile file(m_dir->filePath(QStringLiteral("save.qhs")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("click 按钮_生成代码\nmessages\nsave out.html\nshot shot.png\n");
+    }
+    const Run result = runScript(QStringLiteral("save.qhs"));
+    QVERIFY2(result.exitCode == 0, qPrintable(result.err));
+    QFile kept(victim);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("precious"));
+    QVERIFY(!QFileInfo(m_dir->filePath(QStringLiteral("out.html"))).isSymLink());
+    QVERIFY(!QFileInfo(m_dir->filePath(QStringLiteral("shot.png"))).isSymLink());
+    QFile saved(m_dir->filePath(QStringLiteral("out.html")));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QVERIFY(saved.readAll().contains("J_TWidget"));
+    QVERIFY(!QImage(m_dir->filePath(QStringLiteral("shot.png"))).isNull());
+}
+
+void TestAutomation::refusedIniIsReported_data()
+{
+    QTest::addColumn<QString>("ini"); // in the test's folder
+    QTest::addColumn<QString>("why");
+    QTest::newRow("missing") << "none.ini" << "no such file";
+    QTest::newRow("a folder") << "folder.ini" << "not a regular file";
+    QTest::newRow("too large") << "large.ini" << "larger than 1 MiB, no branding file";
+}
+
+void TestAutomation::refusedIniIsReported()
+{
+    QFETCH(QString, ini);
+    QFETCH(QString, why);
+    QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("folder.ini")));
+    {
+        QFile large(m_dir->filePath(QStringLiteral("large.ini")));
+        QVERIFY(large.open(QIODevice::WriteOnly));
+        large.write(QByteArray("[软件名]\r\n软件名：=苍隼软件\r\n") + QByteArray(2 << 20, ';'));
+        QFile script(m_dir->filePath(QStringLiteral("title.qhs")));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("title\n");
+    }
+    const Run result = run({QStringLiteral("--script"), QStringLiteral("title.qhs"), QStringLiteral("--ini"), ini});
+    QVERIFY2(result.exitCode == 0, qPrintable(result.err));
+    QVERIFY2(result.err.contains(QStringLiteral("qihui: --ini %1: %2; the default branding is used").arg(ini, why)),
+             qPrintable(result.err));
+    // The maker's branding: its own title, no agent's name.
+    QCOMPARE(result.out.size(), 1);
+    QVERIFY2(!result.out[0].contains(QStringLiteral("苍隼软件")) && result.out[0].contains(QStringLiteral("栎禾软件")),
+             qPrintable(result.out[0]));
 }
 
 void TestAutomation::previewAndPictureCheck()
@@ -331,6 +448,11 @@ void TestAutomation::errorsNameFileAndLine_data()
     QTest::newRow("setfile without the file")
         << "setfile 编辑框_大图地址01 pictures/none.jpg\n" << 1 << "no file \"pictures/none.jpg\"" << QStringList{};
     QTest::newRow("after the main window closed") << "close\ntitle\n" << 2 << "the program has ended" << QStringList{};
+    QTest::newRow("a request outside this machine")
+        << "click 超级按钮_快递查询\nset 快递单号 123\nclick 按钮1\n"
+        << 3 << "a script run reaches only this machine: the request to \"http" << QStringList{};
+    QTest::newRow("a huge unknown command word is not echoed whole")
+        << QString(100000, u'x') + QStringLiteral(" y\n") << 1 << "unknown command \"xxxxxxxxxx" << QStringList{};
 }
 
 void TestAutomation::errorsNameFileAndLine()
@@ -349,6 +471,7 @@ void TestAutomation::errorsNameFileAndLine()
     const QStringList errors = result.err.split(u'\n').filter(QRegularExpression(QStringLiteral("^bad\\.qhs:")));
     QCOMPARE(errors.size(), 1);
     QVERIFY2(errors[0].startsWith(QStringLiteral("bad.qhs:%1: ").arg(line)), qPrintable(errors[0]));
+    QVERIFY2(errors[0].size() < 400, qPrintable(errors[0].left(400)));
     QVERIFY2(errors[0].contains(message), qPrintable(errors[0]));
     QCOMPARE(result.out.size(), out.size());
     for (int i = 0; i < out.size(); ++i)

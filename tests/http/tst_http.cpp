@@ -467,6 +467,13 @@ private Q_SLOTS:
     void redirectRules();
     void addressRules_data();
     void addressRules();
+    void internalAddresses_data();
+    void internalAddresses();
+    void redirectsBehindAProxy_data();
+    void redirectsBehindAProxy();
+    void proxyFromTheEnvironment_data();
+    void proxyFromTheEnvironment();
+    void thisMachineOnly();
     void requestsRunOffTheCallersThread();
     void destroyingTheContextCancels();
     void busyGuardMarksOneWindow();
@@ -850,6 +857,158 @@ void TestHttp::addressRules()
     QFETCH(QByteArray, sent);
     QCOMPARE(webAddress::isPlain(address), plain);
     QCOMPARE(webAddress::requestForm(address).value_or(QByteArray()), sent);
+}
+
+void TestHttp::internalAddresses_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("internal");
+    QTest::newRow("public") << "93.184.216.34" << false;
+    QTest::newRow("public IPv6") << "2606:2800:220:1::1" << false;
+    QTest::newRow("loopback") << "127.1.2.3" << true;
+    QTest::newRow("private") << "172.31.0.1" << true;
+    QTest::newRow("link-local") << "169.254.169.254" << true;
+    QTest::newRow("multicast") << "239.255.255.250" << true;
+    QTest::newRow("broadcast") << "255.255.255.255" << true;
+    QTest::newRow("reserved") << "240.0.0.1" << true;
+    QTest::newRow("benchmarking") << "198.19.1.1" << true;
+    QTest::newRow("just past benchmarking") << "198.20.0.1" << false;
+    QTest::newRow("protocol assignments") << "192.0.0.170" << true;
+    QTest::newRow("documentation is not ours") << "192.0.2.1" << false;
+    QTest::newRow("NAT64 of a private address") << "64:ff9b::10.0.0.1" << true;
+    QTest::newRow("NAT64 of loopback") << "64:ff9b::7f00:1" << true;
+    QTest::newRow("NAT64 of a public address") << "64:ff9b::93.184.216.34" << false;
+    QTest::newRow("local-use NAT64") << "64:ff9b:1::8.8.8.8" << true;
+    QTest::newRow("6to4 of a private address") << "2002:c0a8:0101::1" << true;
+    QTest::newRow("IPv6 multicast") << "ff02::1" << true;
+    QTest::newRow("mapped private") << "::ffff:192.168.1.1" << true;
+    QTest::newRow("unique local") << "fd12::1" << true;
+}
+
+void TestHttp::internalAddresses()
+{
+    QFETCH(QString, address);
+    QFETCH(bool, internal);
+    QVERIFY(!QHostAddress(address).isNull());
+    QCOMPARE(webAddress::isInternal(QHostAddress(address)), internal);
+}
+
+namespace {
+
+// Sets an environment variable for the life of the object, then puts back what was there.
+class ScopedEnvironment
+{
+public:
+    ScopedEnvironment(const char *name, const QByteArray &value) : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name))
+    {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+    ~ScopedEnvironment()
+    {
+        if (m_had)
+            qputenv(m_name, m_old);
+        else
+            qunsetenv(m_name);
+    }
+
+private:
+    const char *m_name;
+    bool m_had;
+    QByteArray m_old;
+};
+
+} // namespace
+
+void TestHttp::redirectsBehindAProxy_data()
+{
+    // The test server is the proxy: requests reach it in absolute form. `target` is where the
+    // public host sends the request; `followed` whether the client goes there.
+    QTest::addColumn<QByteArray>("target");
+    QTest::addColumn<bool>("followed");
+    QTest::newRow("to another public host") << QByteArray("http://93.184.216.35/fine") << true;
+    QTest::newRow("to loopback") << QByteArray("http://127.0.0.1:9/secret") << false;
+    QTest::newRow("to a private address") << QByteArray("http://10.1.2.3/secret") << false;
+    QTest::newRow("to a link-local address") << QByteArray("http://169.254.169.254/secret") << false;
+    QTest::newRow("to localhost") << QByteArray("http://localhost/secret") << false;
+    QTest::newRow("to a bare intranet name") << QByteArray("http://intranet/secret") << false;
+    QTest::newRow("to NAT64 of a private address") << QByteArray("http://[64:ff9b::a01:203]/secret") << false;
+}
+
+void TestHttp::redirectsBehindAProxy()
+{
+    QFETCH(QByteArray, target);
+    QFETCH(bool, followed);
+    const ScopedEnvironment proxy("http_proxy", m_server->base().toLatin1());
+    const ScopedEnvironment noProxy("no_proxy", QByteArray());
+    const ScopedEnvironment noProxyUpper("NO_PROXY", QByteArray());
+    m_server->route("http://93.184.216.34/start", [&](QTcpSocket *socket, const Received &) {
+        answer(socket, "302 Found", "Location: " + target + "\r\n", "");
+    });
+    m_server->route(QUrl(QString::fromLatin1(target)).toString(QUrl::RemoveQuery).toLatin1(),
+                    [](QTcpSocket *socket, const Received &) { answer(socket, "200 OK", "Content-Type: text/html\r\n", gbk(demoCode)); });
+    const HttpClient client(testLimits());
+    const QString text = client.getText(QStringLiteral("http://93.184.216.34/start"));
+    QCOMPARE(text, followed ? demoCode : QString());
+    // The proxy was asked for the public page, and for the target only when it was followed.
+    QVERIFY(!m_server->received.isEmpty());
+    QCOMPARE(m_server->received.first().target, QByteArray("http://93.184.216.34/start"));
+    QCOMPARE(m_server->received.size(), followed ? 2 : 1);
+}
+
+void TestHttp::proxyFromTheEnvironment_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QByteArray>("noProxy");
+    QTest::addColumn<QByteArray>("expected");
+    const QByteArray proxy("http://proxy.example:3128");
+    QTest::newRow("http") << "http://a.example/" << QByteArray() << proxy;
+    QTest::newRow("listed domain") << "http://img.a.example/" << QByteArray("b.example, .a.example") << QByteArray();
+    QTest::newRow("listed name") << "http://a.example/" << QByteArray("a.example") << QByteArray();
+    QTest::newRow("a name that only ends alike") << "http://xa.example/" << QByteArray("a.example") << proxy;
+    QTest::newRow("everything") << "http://a.example/" << QByteArray("*") << QByteArray();
+    QTest::newRow("listed network") << "http://10.2.3.4/" << QByteArray("10.0.0.0/8") << QByteArray();
+    QTest::newRow("listed address") << "http://10.2.3.4/" << QByteArray("10.2.3.4") << QByteArray();
+    QTest::newRow("unlisted address") << "http://10.2.3.5/" << QByteArray("10.2.3.4") << proxy;
+    QTest::newRow("https takes its own") << "https://a.example/" << QByteArray() << QByteArray("http://secure.example:3128");
+}
+
+void TestHttp::proxyFromTheEnvironment()
+{
+    QFETCH(QString, address);
+    QFETCH(QByteArray, noProxy);
+    QFETCH(QByteArray, expected);
+    const ScopedEnvironment http("http_proxy", "http://proxy.example:3128");
+    const ScopedEnvironment upper("HTTP_PROXY", "http://ignored.example:1"); // never read: a CGI header can set it
+    const ScopedEnvironment https("https_proxy", "http://secure.example:3128");
+    const ScopedEnvironment all("all_proxy", QByteArray());
+    const ScopedEnvironment allUpper("ALL_PROXY", QByteArray());
+    const ScopedEnvironment list("no_proxy", noProxy.isEmpty() ? QByteArray() : noProxy);
+    const ScopedEnvironment listUpper("NO_PROXY", QByteArray());
+    QCOMPARE(HttpClient::proxyFor(QUrl(address)), expected);
+}
+
+void TestHttp::thisMachineOnly()
+{
+    // A proxy is set and would take anything: only this machine is reached, and directly.
+    TestServer proxy;
+    QVERIFY(proxy.isListening());
+    const ScopedEnvironment http("http_proxy", proxy.base().toLatin1());
+    HttpClient::Limits limits = testLimits();
+    limits.thisMachineOnly = true;
+    const HttpClient client(limits);
+
+    QCOMPARE(client.getText(m_server->url(QStringLiteral("/gbk"))), demoCode);
+    QCOMPARE(m_server->received.size(), 1);
+    QCOMPARE(client.getText(QStringLiteral("http://93.184.216.34/")), QString());
+    // A redirect out of this machine is not followed either.
+    m_server->route("/out", [](QTcpSocket *socket, const Received &) {
+        answer(socket, "302 Found", "Location: http://93.184.216.34/away\r\n", "");
+    });
+    QCOMPARE(client.getText(m_server->url(QStringLiteral("/out"))), QString());
+    QCOMPARE(proxy.received.size(), 0);
 }
 
 void TestHttp::requestsRunOffTheCallersThread()

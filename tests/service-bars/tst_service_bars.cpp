@@ -5,6 +5,7 @@
 #include "app/IniFile.h"
 #include "app/MainWindow.h"
 #include "effects/service/MessengerServiceWindow.h"
+#include "effects/service/StatusCaptureWindow.h"
 #include "gen/StatusCode.h"
 #include "platform/FakeServices.h"
 #include "platform/PageAutomation.h"
@@ -41,8 +42,8 @@ function generate() {
     setTimeout(function () {
         var u = encodeURIComponent(id);
         document.getElementById('J_code').value = '<a target="_blank" href="http://www.taobao.com/webww/ww.php?ver=3&touid=' + u +
-            '&siteid=cntaobao&status=' + style + '&charset=utf-8"><img border="0" src="http://fixture.example/online.aw?uid=' + u +
-            '&s=' + style + '" alt="fixture page" /></a>';
+            '&siteid=cntaobao&status=' + style + '&charset=utf-8"><img border="0" src="http://amos.alicdn.com/online.aw?v=2&uid=' + u +
+            '&s=' + style + '" alt="fixture page" /></a>%EXTRA%';
     }, 80);
 }
 function copy() { var t = document.getElementById('J_code'); t.focus(); t.select(); document.execCommand('copy'); }
@@ -53,7 +54,9 @@ QByteArray page(const QByteArray &path)
     QByteArray html(kStatusPage);
     const bool stale = path.startsWith("/stale");     // makes the code of another ID
     const bool noCopy = path.startsWith("/no-copy");  // has no copy image
+    const bool hostile = path.startsWith("/hostile"); // puts markup of its own after the code
     html.replace("%ID%", stale ? "'someone_else'" : "document.getElementById('J_wangId').value");
+    html.replace("%EXTRA%", hostile ? "<img src=x onerror=\"alert(document.cookie)\">" : "");
     html.replace("%COPY%", noCopy ? "" : "<img id=\"J_copyCode2\" alt=\"copy\" onclick=\"copy()\">");
     return html;
 }
@@ -145,6 +148,8 @@ private Q_SLOTS:
     void extraction();
     void codeForId_data();
     void codeForId();
+    void codeShape_data();
+    void codeShape();
     void barCapturesFromThePage();
     void avatarBarKeepsTheChatAddress();
     void brokenPagesFallBackToLocalCode_data();
@@ -201,6 +206,8 @@ void TestServiceBars::codeForId_data()
     QTest::addColumn<QString>("id");
     QTest::addColumn<bool>("matches");
     QTest::newRow("local code, Chinese ID") << statuscode::code(QStringLiteral("小蜜 一号"), 2) << QStringLiteral("小蜜 一号") << true;
+    QTest::newRow("local code, control characters in the ID")
+        << statuscode::code(QString::fromUtf8("a\x01\0b", 4), 2) << QString::fromUtf8("a\x01\0b", 4) << true;
     QTest::newRow("HTML-escaped query") << QStringLiteral("<a href=\"ww.php?ver=3&amp;touid=abc&amp;s=1\">") << QStringLiteral("abc") << true;
     QTest::newRow("plus for a blank") << QStringLiteral("?touid=a+b&s=1") << QStringLiteral("a b") << true;
     QTest::newRow("another ID") << statuscode::code(QStringLiteral("abcd"), 2) << QStringLiteral("abc") << false;
@@ -213,6 +220,44 @@ void TestServiceBars::codeForId()
     QFETCH(QString, id);
     QFETCH(bool, matches);
     QCOMPARE(statuscode::isCodeFor(code, id), matches);
+}
+
+void TestServiceBars::codeShape_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("accepted");
+    const QString chat = QStringLiteral("http://www.taobao.com/webww/ww.php?ver=3&touid=abc&siteid=cntaobao&status=2&charset=utf-8");
+    const QString icon = QStringLiteral("http://amos.alicdn.com/online.aw?v=2&uid=abc&site=cntaobao&s=2&charset=utf-8");
+    const auto shaped = [](const QString &a, const QString &img) { return QStringLiteral("<a %1><img %2 /></a>").arg(a, img); };
+    const QString href = QStringLiteral("target=\"_blank\" href=\"%1\"").arg(chat);
+    const QString src = QStringLiteral("border=\"0\" src=\"%1\" alt=\"点击这里给我发消息\"").arg(icon);
+    QTest::newRow("the code built here") << statuscode::code(QStringLiteral("abc"), 2) << true;
+    QTest::newRow("the page's usual code") << shaped(href, src) << true;
+    QTest::newRow("https, single quotes, &amp;, blanks between")
+        << QStringLiteral("  <A href='https://amos.alicdn.com/msg.aw?v=2&amp;uid=abc&amp;touid=abc' target='_blank'>\r\n"
+                          "<IMG SRC='https://amos.alicdn.com/realonline.aw?v=2&amp;uid=abc&amp;s=1'></A>  ")
+        << true;
+    QTest::newRow("an event attribute") << shaped(href + QStringLiteral(" onclick=\"steal()\""), src) << false;
+    QTest::newRow("a style attribute") << shaped(href, src + QStringLiteral(" style=\"position:fixed\"")) << false;
+    QTest::newRow("markup after the code") << shaped(href, src) + QStringLiteral("<script>alert(1)</script>") << false;
+    QTest::newRow("markup inside the link") << QStringLiteral("<a %1><b>x</b><img %2></a>").arg(href, src) << false;
+    QTest::newRow("a script address") << shaped(QStringLiteral("href=\"javascript:alert(1)//touid=abc\""), src) << false;
+    QTest::newRow("a chat link on another host")
+        << shaped(QString(href).replace(QStringLiteral("www.taobao.com"), QStringLiteral("www.taobao.com.evil.example")), src) << false;
+    QTest::newRow("a picture on another host")
+        << shaped(href, QString(src).replace(QStringLiteral("amos.alicdn.com"), QStringLiteral("tracker.example"))) << false;
+    QTest::newRow("a user name before the host")
+        << shaped(QString(href).replace(QStringLiteral("http://"), QStringLiteral("http://x@")), src) << false;
+    QTest::newRow("another ID's picture") << shaped(href, QString(src).replace(QStringLiteral("uid=abc"), QStringLiteral("uid=abd"))) << false;
+    QTest::newRow("the target of a frame") << shaped(QString(href).replace(QStringLiteral("_blank"), QStringLiteral("_top")), src) << false;
+    QTest::newRow("an unquoted attribute") << QStringLiteral("<a href=%1><img src=\"%2\"></a>").arg(chat, icon) << false;
+}
+
+void TestServiceBars::codeShape()
+{
+    QFETCH(QString, code);
+    QFETCH(bool, accepted);
+    QCOMPARE(statuscode::hasCodeShape(code, QStringLiteral("abc")), accepted);
 }
 
 void TestServiceBars::barCapturesFromThePage()
@@ -254,14 +299,17 @@ void TestServiceBars::avatarBarKeepsTheChatAddress()
 void TestServiceBars::brokenPagesFallBackToLocalCode_data()
 {
     QTest::addColumn<QString>("path"); // empty: nothing listens
-    QTest::newRow("offline") << QString();
-    QTest::newRow("page makes the code of another ID") << QStringLiteral("/stale.php");
-    QTest::newRow("page without the copy image") << QStringLiteral("/no-copy.php");
+    QTest::addColumn<bool>("told");    // whether the user is told that the page's code was refused
+    QTest::newRow("offline") << QString() << false;
+    QTest::newRow("page makes the code of another ID") << QStringLiteral("/stale.php") << false;
+    QTest::newRow("page without the copy image") << QStringLiteral("/no-copy.php") << false;
+    QTest::newRow("page adds markup to the code") << QStringLiteral("/hostile.php") << true;
 }
 
 void TestServiceBars::brokenPagesFallBackToLocalCode()
 {
     QFETCH(QString, path);
+    QFETCH(bool, told);
     StatusPageServer server;
     Fixture f(path.isEmpty() ? unreachable() : server.address(path));
     QWidget *bar = f.open(QStringLiteral("按钮16"));
@@ -277,6 +325,12 @@ void TestServiceBars::brokenPagesFallBackToLocalCode()
     QCOMPARE(text(avatars, QStringLiteral("编辑框_售前链接6")), statuscode::chatLink(QStringLiteral("lihe"), 1));
     QCOMPARE(f.services.clipboard, QStringLiteral("lihe"));
     QVERIFY2(elapsed.elapsed() < 15000, "a page that cannot be driven is given up within seconds");
+    QStringList shown;
+    for (const FakeServices::ShownMessage &message : std::as_const(f.services.messages))
+        shown << message.message.text;
+    const QStringList expected{StatusCaptureWindow::refusedCodeText(QStringLiteral("栎禾软件")),
+                               StatusCaptureWindow::refusedCodeText(QStringLiteral("lihe"))};
+    QCOMPARE(shown, told ? expected : QStringList());
 }
 
 void TestServiceBars::emptyIdLeavesNoCode()

@@ -16,6 +16,7 @@ StatusCapture::~StatusCapture() = default;
 QString StatusCapture::codeFor(const QString &id, int style)
 {
     m_lastFromPage = false;
+    m_lastRefused = false;
     if (id.isEmpty())
         return {};
     const QString page = fromPage(id, style);
@@ -43,8 +44,13 @@ QString StatusCapture::fromPage(const QString &id, int style)
         if (!page.clickImage(QStringLiteral("J_copyCode2")))
             return {};
         const QString copied = page.copiedText();
-        if (statuscode::isCodeFor(copied, id))
-            return copied;
+        if (statuscode::isCodeFor(copied, id)) {
+            // This ID's code, but it goes into the shop's page only in the expected shape.
+            if (statuscode::hasCodeShape(copied, id))
+                return copied;
+            m_lastRefused = true;
+            return {};
+        }
         if (elapsed.elapsed() >= kGenerateTimeoutMs)
             return {};
         page.settle(100);

@@ -11,7 +11,9 @@ class Services;
 // status-code page in a hidden browser: choose the style (or keep the page's own), type the ID,
 // click "generate", click "copy". The page's code is taken only when it is the code for this ID;
 // when the page cannot be driven (no network, an element missing, too slow) the same code is built
-// here from the ID, so the bars work offline and never keep unrelated text. The page is started at
+// here from the ID, so the bars work offline and never keep unrelated text. A code the page makes
+// for this ID in any other shape than the chat link around the status picture (see
+// statuscode::hasCodeShape) is refused, and the code built here is used. The page is started at
 // the first capture, not before.
 class StatusCapture
 {
@@ -30,6 +32,8 @@ public:
     QString codeFor(const QString &id, int style);
     // Whether the page produced the last code (false: built here).
     bool lastFromPage() const { return m_lastFromPage; }
+    // Whether the page's code for the last ID was refused for its shape (the code was built here).
+    bool lastRefused() const { return m_lastRefused; }
 
 private:
     QString fromPage(const QString &id, int style);
@@ -38,4 +42,5 @@ private:
     QString m_pageAddress;
     std::unique_ptr<PageAutomation> m_automation;
     bool m_lastFromPage = false;
+    bool m_lastRefused = false;
 };

@@ -23,6 +23,8 @@ void StatusCaptureWindow::captureFor(const QString &idField, int style,
     const QString id = p.text(idField);
     use(m_capture->codeFor(id, style));
     p.services().setClipboardText(id);
+    if (m_capture->lastRefused())
+        p.services().message({refusedCodeText(id), defaultMessageTitle(), MessageButtons::Ok, MessageIcon::Warning}, this);
     m_capturing = false;
     if (m_closeAfterCapture)
         QTimer::singleShot(0, this, &QWidget::close);
@@ -35,4 +37,11 @@ void StatusCaptureWindow::closeEvent(QCloseEvent *event)
         event->ignore();
     else
         EffectWindow::closeEvent(event);
+}
+
+QString StatusCaptureWindow::refusedCodeText(const QString &id)
+{
+    return QStringLiteral("旺旺状态页为“%1”给出的代码不是旺旺状态代码的样式（只能是该旺旺号的聊天链接和状态图标），"
+                          "没有采用；已改用软件生成的状态代码。")
+        .arg(id);
 }

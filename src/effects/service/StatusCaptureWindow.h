@@ -18,6 +18,9 @@ public:
 
     StatusCapture &capture() { return *m_capture; }
 
+    // What the user reads when the status page's code for `id` was refused for its shape.
+    static QString refusedCodeText(const QString &id);
+
 protected:
     StatusCaptureWindow(Services &services, const WindowHost *host, const Design &design);
 
