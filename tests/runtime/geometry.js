@@ -357,7 +357,12 @@
                         x = (r.left + r.right) / 2;
                         y = (r.top + r.bottom) / 2;
                     }
+                    // A popup may let the mouse through to the cells under it (pointer-events:
+                    // none); it is still what is drawn there, so hit-test it as if it took the mouse.
+                    var was = popup.style.pointerEvents;
+                    popup.style.pointerEvents = 'auto';
                     var top = doc.elementFromPoint(x, y);
+                    popup.style.pointerEvents = was;
                     if (!top || !popup.contains(top)) {
                         state.faults.push('(e) the popup of ' + name + ' is under ' + (top ? describe(top) : 'nothing') +
                             ' at its centre ' + Math.round(x) + ',' + Math.round(y));

@@ -104,6 +104,7 @@ TemplateCase templateCase(const QString &window, int n, const Pictures &pictures
     } else if (window == QLatin1String("arrows")) {
         c.window = QStringLiteral("window 图片轮播（方向箭头）");
         c.templatePath = QStringLiteral("picture-carousel/arrows/%1-mended.html").arg(n);
+        c.pictureSize = QSize(850, 460); // the size the picture fields promise
         c.types = QStringList{QStringLiteral("Carousel")}; // the outer J_TWidget box names no widget
         // The arrows are its only navigation: the mended code asks for no triggers (hasTriggers
         // false), so the library makes up no list of numbers, and no switchable is checked

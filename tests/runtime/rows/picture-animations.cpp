@@ -113,6 +113,8 @@ TemplateCase blinds(RowFiller &f, int width)
     TemplateCase c;
     c.window = QStringLiteral("window 百页渐变显现效果, %1 px wide").arg(width);
     c.templatePath = QStringLiteral("picture-animation/blinds-full-width.html");
+    c.fullWidth = width > 950;
+    c.pictureSize = QSize(width, 333);
     c.n = 2;
     c.types = QStringList(10, QStringLiteral("Slide"));
     const QString first = f.pictures().banners[0], second = f.pictures().banners[1];
