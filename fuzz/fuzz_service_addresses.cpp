@@ -6,7 +6,8 @@
 // - no address is ever empty: a missing or empty key keeps the built-in value;
 // - every value is the built-in one or the file's own (the demonstration server's trailing
 //   slashes dropped), never anything else;
-// - the demonstration server never ends with "/", so its paths never double the slash.
+// - the demonstration server never ends with "/", so its paths never double the slash;
+// - a material's address is the file's own when it gives one, and only then has a password.
 
 #include "FuzzSupport.h"
 #include "app/IniFile.h"
@@ -36,6 +37,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     checkTaken(taken.trackingKey, builtIn.trackingKey, ini.value(section, QStringLiteral("快递查询密钥：")), false);
     checkTaken(taken.statusPage, builtIn.statusPage, ini.value(section, QStringLiteral("旺旺状态页：")), false);
     FUZZ_CHECK(!taken.tracking.isEmpty() && !taken.trackingKey.isEmpty() && !taken.statusPage.isEmpty());
+    // The materials: the file's address wins, and its password comes only with it.
+    checkTaken(taken.arrows.address, builtIn.arrows.address, ini.value(section, materials::kArrowsKey), false);
+    checkTaken(taken.avatars.address, builtIn.avatars.address, ini.value(section, materials::kAvatarsKey), false);
+    FUZZ_CHECK(taken.gifts.size() == 4);
+    for (int row = 1; row <= 4; ++row) {
+        const MaterialLink &gift = taken.gifts[row - 1];
+        checkTaken(gift.address, builtIn.gifts[row - 1].address, ini.value(section, materials::giftKey(row)), false);
+        FUZZ_CHECK(gift.password.isEmpty() || gift.address == ini.value(section, materials::giftKey(row)).value_or(QString()));
+    }
     FUZZ_CHECK(!taken.demoServer.endsWith(u'/'), fuzz::units(taken.demoServer));
     return 0;
 }

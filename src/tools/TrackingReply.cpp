@@ -70,6 +70,15 @@ QList<TrackingRecord> cutPlainReply(const QString &reply)
 
 } // namespace
 
+bool isTrackingAnswer(const QString &reply)
+{
+    if (reply.trimmed().isEmpty())
+        return true;
+    QJsonParseError error;
+    QJsonDocument::fromJson(reply.toUtf8(), &error);
+    return error.error == QJsonParseError::NoError || !cutPlainReply(reply).isEmpty();
+}
+
 QList<TrackingRecord> parseTrackingReply(const QString &reply)
 {
     QJsonParseError error;

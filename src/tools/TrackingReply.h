@@ -19,3 +19,8 @@ struct TrackingRecord
 // and brace. A piece in which neither is found is no record (an error page that merely mentions the member
 // name adds nothing).
 QList<TrackingRecord> parseTrackingReply(const QString &reply);
+
+// Whether `reply` is a tracking service's answer at all: JSON (with or without records), a reply in
+// the plain form that holds records, or nothing (the service knows no such parcel). Anything else,
+// an error or login page for instance, is not.
+bool isTrackingAnswer(const QString &reply);
