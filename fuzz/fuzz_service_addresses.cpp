@@ -29,8 +29,9 @@ void checkTaken(const QString &taken, const QString &builtIn, const std::optiona
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const IniFile ini = IniFile::parse(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
-    const ServiceAddresses taken = ServiceAddresses::from(ini);
-    const ServiceAddresses builtIn = ServiceAddresses::builtIn();
+    // No materials folder here: the materials come from the file or not at all.
+    const ServiceAddresses taken = ServiceAddresses::from(ini, QString());
+    const ServiceAddresses builtIn = ServiceAddresses::builtIn(QString());
     const QString section = QStringLiteral("服务");
     checkTaken(taken.demoServer, builtIn.demoServer, ini.value(section, QStringLiteral("演示服务器：")), true);
     checkTaken(taken.tracking, builtIn.tracking, ini.value(section, QStringLiteral("快递查询：")), false);
