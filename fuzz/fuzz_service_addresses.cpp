@@ -6,7 +6,8 @@
 // - no address is ever empty: a missing or empty key keeps the built-in value;
 // - every value is the built-in one or the file's own (the demonstration server's trailing
 //   slashes dropped), never anything else;
-// - the demonstration server never ends with "/", so its paths never double the slash.
+// - the demonstration server never ends with "/", so its paths never double the slash;
+// - a material's address is the file's own when it gives one, and only then has a password.
 
 #include "FuzzSupport.h"
 #include "app/IniFile.h"
@@ -28,14 +29,24 @@ void checkTaken(const QString &taken, const QString &builtIn, const std::optiona
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const IniFile ini = IniFile::parse(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
-    const ServiceAddresses taken = ServiceAddresses::from(ini);
-    const ServiceAddresses builtIn = ServiceAddresses::builtIn();
+    // No materials folder here: the materials come from the file or not at all.
+    const ServiceAddresses taken = ServiceAddresses::from(ini, QString());
+    const ServiceAddresses builtIn = ServiceAddresses::builtIn(QString());
     const QString section = QStringLiteral("服务");
     checkTaken(taken.demoServer, builtIn.demoServer, ini.value(section, QStringLiteral("演示服务器：")), true);
     checkTaken(taken.tracking, builtIn.tracking, ini.value(section, QStringLiteral("快递查询：")), false);
     checkTaken(taken.trackingKey, builtIn.trackingKey, ini.value(section, QStringLiteral("快递查询密钥：")), false);
     checkTaken(taken.statusPage, builtIn.statusPage, ini.value(section, QStringLiteral("旺旺状态页：")), false);
     FUZZ_CHECK(!taken.tracking.isEmpty() && !taken.trackingKey.isEmpty() && !taken.statusPage.isEmpty());
+    // The materials: the file's address wins, and its password comes only with it.
+    checkTaken(taken.arrows.address, builtIn.arrows.address, ini.value(section, materials::kArrowsKey), false);
+    checkTaken(taken.avatars.address, builtIn.avatars.address, ini.value(section, materials::kAvatarsKey), false);
+    FUZZ_CHECK(taken.gifts.size() == 4);
+    for (int row = 1; row <= 4; ++row) {
+        const MaterialLink &gift = taken.gifts[row - 1];
+        checkTaken(gift.address, builtIn.gifts[row - 1].address, ini.value(section, materials::giftKey(row)), false);
+        FUZZ_CHECK(gift.password.isEmpty() || gift.address == ini.value(section, materials::giftKey(row)).value_or(QString()));
+    }
     FUZZ_CHECK(!taken.demoServer.endsWith(u'/'), fuzz::units(taken.demoServer));
     return 0;
 }

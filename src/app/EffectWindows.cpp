@@ -116,7 +116,9 @@ void registerToolWindows(WindowRegistry &registry, Services &services, const Mai
     registry.add(WindowId::ParcelTracking, [&services, &main] {
         return new ParcelTrackingWindow(services, main.serviceAddresses().tracking, main.serviceAddresses().trackingKey);
     });
-    registry.add(WindowId::GiftDownloads, [&services] { return new GiftDownloadsWindow(services); });
+    registry.add(WindowId::GiftDownloads, [&services, &main] {
+        return new GiftDownloadsWindow(services, {main.serviceAddresses().giftPassword, main.serviceAddresses().gifts});
+    });
     registry.add(WindowId::AgentJoin,
                  [&services, &main] { return new AgentJoinWindow(services, main.contactName(), main.serviceLink()); });
 }

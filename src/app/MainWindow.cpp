@@ -55,7 +55,7 @@ ControlTable frameControls()
         {K::Page, kPages[0], {}, "→全屏轮播（带缩略图/箭头）←", 0, kTabs},
         {K::Page, kPages[1], {}, "  专业版  ", 0, kTabs},
         {K::Page, kPages[2], {}, "  基础版  ", 0, kTabs},
-        {K::Label, "透明标签1", {602, 88, 200, 16}, "安装代码 建议切换为谷歌或IE浏览器"},
+        {K::Label, "透明标签1", {602, 88, 200, 16}, "安装代码 任一新版浏览器均可"},
         {K::Label, "透明标签_终身用户", {22, 586, 154, 16}, "绮绘工坊·旺铺装修助手"},
         {K::Label, "透明标签2", {307, 586, 160, 16}, "一键生成，复制即用"},
         {K::Label, "透明标签4", {563, 586, 60, 16}, "淘宝地址："},
@@ -117,7 +117,7 @@ void MainWindow::buildControls()
 
     m_flagship = new EffectInputs(m_named, m_services, this);
     m_flagship->addCodeBox(m_named.widget(kPages[0]));
-    m_editor = new FullscreenCarouselEditor(*m_flagship, FullscreenCarouselEditor::Variant::Flagship);
+    m_editor = new FullscreenCarouselEditor(*m_flagship, FullscreenCarouselEditor::Variant::Flagship, arrowMaterial());
 
     auto *tabs = m_named.get<TabControl>(kTabs);
     connect(tabs, &TabControl::currentChanged, this, [this](int page) {
@@ -190,7 +190,9 @@ void MainWindow::applyPageLayout(int page)
     moveX("编辑框_网店地址", narrow ? 460 : 632);
     QWidget *address = m_named.widget(kShopAddress);
     address->resize(narrow ? width() - 10 - 460 : 186, address->height());
-    m_named.widget(QStringLiteral("透明标签2"))->setVisible(!narrow);
+    // The slogan stays: on the narrow page it moves into the gap between the caption and the
+    // shop address, where it fits whole.
+    moveX("透明标签2", narrow ? 196 : 307);
 }
 
 void MainWindow::wireLinks()

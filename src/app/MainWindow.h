@@ -38,6 +38,8 @@ public:
 
     QString titleSuffix() const override;
     QString statusCodePage() const override { return m_serviceAddresses.statusPage; }
+    MaterialLink arrowMaterial() const override { return m_serviceAddresses.arrows; }
+    MaterialLink avatarMaterial() const override { return m_serviceAddresses.avatars; }
     QString shopAddress() const override;
     QString contactName() const override;
     QString demonstrationServer() const override;

@@ -2,20 +2,45 @@
 
 #include "IniFile.h"
 
-ServiceAddresses ServiceAddresses::builtIn()
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+const QString kSection = QStringLiteral("服务");
+
+// The installed material at `path` below the materials folder, or none when it is not there.
+MaterialLink installed(const QString &materials, const QString &path)
 {
-    return {QStringLiteral("http://xiaoguo.lihesoft.com"), QStringLiteral("http://kuaidi.lihesoft.com/"),
-            QStringLiteral("7C3E9A15D04B86F2A1E5C9073BD48F6E"), QStringLiteral("http://www.taobao.com/wangwang/2010_fp/world.php")};
+    if (materials.isEmpty())
+        return {};
+    const QString file = QDir(materials).filePath(path);
+    return QFileInfo::exists(file) ? MaterialLink{QDir::cleanPath(file), {}} : MaterialLink{};
 }
 
-ServiceAddresses ServiceAddresses::from(const IniFile &ini)
+} // namespace
+
+ServiceAddresses ServiceAddresses::builtIn(const QString &materials)
 {
-    ServiceAddresses addresses = builtIn();
-    const QString section = QStringLiteral("服务");
+    ServiceAddresses addresses{QStringLiteral("http://xiaoguo.lihesoft.com"), QStringLiteral("http://kuaidi.lihesoft.com/"),
+                               QStringLiteral("7C3E9A15D04B86F2A1E5C9073BD48F6E"),
+                               QStringLiteral("http://www.taobao.com/wangwang/2010_fp/world.php"),
+                               installed(materials, QStringLiteral("arrows")),
+                               installed(materials, QStringLiteral("avatars")),
+                               {MaterialLink{}, installed(materials, QStringLiteral("backgrounds")), MaterialLink{},
+                                installed(materials, QStringLiteral("guide.html"))},
+                               {}};
+    return addresses;
+}
+
+ServiceAddresses ServiceAddresses::from(const IniFile &ini, const QString &materials)
+{
+    ServiceAddresses addresses = builtIn(materials);
+    auto value = [&](const QString &key) { return ini.value(kSection, key).value_or(QString()); };
     auto take = [&](const QString &key, QString &target) {
-        const std::optional<QString> value = ini.value(section, key);
-        if (value && !value->isEmpty())
-            target = *value;
+        const QString given = value(key);
+        if (!given.isEmpty())
+            target = given;
     };
     take(QStringLiteral("演示服务器："), addresses.demoServer);
     take(QStringLiteral("快递查询："), addresses.tracking);
@@ -24,5 +49,16 @@ ServiceAddresses ServiceAddresses::from(const IniFile &ini)
     // Demonstration paths start with "/", so a base written with a trailing slash would double it.
     while (addresses.demoServer.endsWith(u'/'))
         addresses.demoServer.chop(1);
+
+    auto material = [&](const QString &key, const QString &passwordKey, MaterialLink &target) {
+        const QString address = value(key);
+        if (!address.isEmpty())
+            target = {address, passwordKey.isEmpty() ? QString() : value(passwordKey)};
+    };
+    material(materials::kArrowsKey, materials::kArrowsPasswordKey, addresses.arrows);
+    material(materials::kAvatarsKey, QString(), addresses.avatars);
+    for (int row = 1; row <= int(addresses.gifts.size()); ++row)
+        material(materials::giftKey(row), materials::giftCodeKey(row), addresses.gifts[row - 1]);
+    take(materials::kGiftPasswordKey, addresses.giftPassword);
     return addresses;
 }

@@ -24,10 +24,6 @@ inline const QString kSampleArrowLeft = QStringLiteral("http://img.alicdn.com/im
 inline const QString kSampleLedBoard = QStringLiteral("http://img.alicdn.com/imgextra/i2/2850201314/sample-led-board.gif");
 inline const QString kSampleArrowRight = QStringLiteral("http://img.alicdn.com/imgextra/i4/2850201314/sample-arrow-right.png");
 
-// The arrow-material archive on a public cloud-drive share, and its extraction password.
-inline const QString kArrowArchive = QStringLiteral("https://pan.baidu.com/s/1lihesoft-arrows");
-inline const QString kArrowArchivePassword = QStringLiteral("8k3d");
-
 // The external page that checks whether a shop has been demoted in search.
 inline const QString kDemotionCheck = QStringLiteral("http://www.taobao.com/go/act/jiangquan.php");
 

@@ -33,9 +33,11 @@ void FakeServices::openAddress(const QString &address)
 void FakeServices::httpGet(const QString &address, QObject *, std::function<void(const HttpReply &)> done)
 {
     requested.append(address);
+    if (const auto reply = httpReplies.constFind(address); reply != httpReplies.constEnd())
+        return done(*reply);
     // A canned body has no Content-Type: its text is read as the real client reads such a body.
     const QByteArray body = http ? http(address) : httpBodies.value(address);
-    done(HttpReply{!body.isEmpty(), body, {}});
+    done(body.isEmpty() ? HttpReply::failed(HttpFailure::Unreachable) : HttpReply::answered(body));
 }
 
 QSize FakeServices::screenSize() { return screen; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HttpClient.h"
 #include "Services.h"
 
 #include <QHash>
@@ -39,7 +40,10 @@ public:
     QStringList opened;
     QSize screen{1366, 768};
     qint64 waitedMs = 0;
-    // Canned HTTP bodies by address; missing addresses fail (empty). `http`, when set, answers instead.
+    // Whole replies by address (a time-out, a server error, …), asked first.
+    QHash<QString, HttpReply> httpReplies;
+    // Canned HTTP bodies by address; missing addresses fail as unreachable (empty). `http`, when
+    // set, answers instead.
     QHash<QString, QByteArray> httpBodies;
     std::function<QByteArray(const QString &)> http;
     QStringList requested;

@@ -123,6 +123,8 @@ public:
     struct Outcome
     {
         bool ok = false;
+        HttpFailure failure = HttpFailure::Broken; // when not ok
+        long status = 0;
         bool internal = false; // this hop was reached inside the user's network
         QByteArray body;
         QByteArray contentType;
@@ -184,6 +186,11 @@ public:
 
         Outcome outcome;
         outcome.internal = m_internal;
+        outcome.status = m_status;
+        if (m_stalled) {
+            outcome.failure = HttpFailure::TimedOut;
+            return outcome;
+        }
         if (m_failed || m_cancelled)
             return outcome;
         if (!m_redirect.isEmpty()) {
@@ -192,8 +199,10 @@ public:
             outcome.redirect = m_redirect;
             return outcome;
         }
-        if (code != CURLE_OK)
+        if (code != CURLE_OK) {
+            outcome.failure = failureOf(code);
             return outcome;
+        }
         outcome.ok = true;
         outcome.body = std::move(m_body);
         outcome.contentType = m_contentType;
@@ -271,7 +280,23 @@ private:
     static int onProgress(void *self, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
     {
         auto *hop = static_cast<Hop *>(self);
-        return hop->m_cancelled || hop->m_sinceProgress.hasExpired(hop->m_limits.timeoutMs) ? 1 : 0;
+        if (hop->m_sinceProgress.hasExpired(hop->m_limits.timeoutMs))
+            hop->m_stalled = true;
+        return hop->m_cancelled || hop->m_stalled ? 1 : 0;
+    }
+
+    static HttpFailure failureOf(CURLcode code)
+    {
+        switch (code) {
+        case CURLE_COULDNT_RESOLVE_PROXY:
+        case CURLE_COULDNT_RESOLVE_HOST:
+        case CURLE_COULDNT_CONNECT:
+            return HttpFailure::Unreachable;
+        case CURLE_OPERATION_TIMEDOUT:
+            return HttpFailure::TimedOut;
+        default:
+            return HttpFailure::Broken;
+        }
     }
 
     // The connection stands and the request is about to go: a redirect from the internet must not
@@ -307,6 +332,7 @@ private:
 
     QElapsedTimer m_sinceProgress;
     bool m_failed = false;
+    bool m_stalled = false; // nothing arrived for the time-out
     bool m_internal = false;
     long m_status = 0;
     QByteArray m_contentType;
@@ -321,21 +347,23 @@ HttpReply transfer(const QString &address, const HttpClient::Limits &limits, con
 {
     const QDeadlineTimer deadline(limits.totalMs);
     std::optional<QByteArray> url = webAddress::requestForm(address);
+    if (!url)
+        return HttpReply::failed(HttpFailure::BadAddress);
     std::optional<bool> originInternal;
     for (int redirects = 0; url && !cancelled && !deadline.hasExpired(); ++redirects) {
         const QUrl hopUrl(QString::fromLatin1(*url));
         if (limits.thisMachineOnly && !webAddress::isThisMachine(hopUrl.host()))
-            return {};
+            return HttpReply::failed(HttpFailure::BadAddress);
         const QByteArray proxy = limits.thisMachineOnly ? QByteArray() : HttpClient::proxyFor(hopUrl);
         // Behind a proxy the target of a redirect from the internet is judged by its name here,
         // before anything is sent: the proxy would reach the user's network on our behalf.
         if (originInternal && !*originInternal && !proxy.isEmpty() && nameReachesInternal(hopUrl))
-            return {};
+            return HttpReply::failed(HttpFailure::Broken);
         Hop::Outcome outcome = Hop(*url, limits, cancelled, deadline, originInternal, proxy).run();
         if (!outcome.ok)
-            return {};
+            return HttpReply::failed(outcome.failure);
         if (outcome.redirect.isEmpty())
-            return {true, std::move(outcome.body), std::move(outcome.contentType)};
+            return HttpReply::answered(std::move(outcome.body), std::move(outcome.contentType), int(outcome.status));
         if (!originInternal)
             originInternal = proxy.isEmpty() ? outcome.internal : nameReachesInternal(hopUrl);
         // The target's own network is judged when its connection stands (or by its name behind a
@@ -344,10 +372,13 @@ HttpReply transfer(const QString &address, const HttpClient::Limits &limits, con
                                     || (!*originInternal && webAddress::isBareName(outcome.redirect.host()));
         if (redirects == limits.maxRedirects
             || !webAddress::redirectAllowed(hopUrl, *originInternal, outcome.redirect, targetInternal))
-            return {};
+            return HttpReply::failed(HttpFailure::Broken);
         url = webAddress::requestForm(outcome.redirect.toString(QUrl::FullyEncoded));
+        if (!url)
+            return HttpReply::failed(HttpFailure::Broken);
     }
-    return {};
+    // The whole request's time ran out (or it was cancelled, and nobody reads this).
+    return HttpReply::failed(HttpFailure::TimedOut);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -425,7 +456,20 @@ HttpReply HttpClient::getNow(const QString &address) const
     });
     if (!ended)
         loop.exec(); // also ends when the application quits: the result stays a failure then
-    return ended ? result : HttpReply{};
+    return ended ? result : HttpReply::failed(HttpFailure::Broken);
+}
+
+QString HttpClient::failureText(const HttpReply &reply, const QString &who)
+{
+    switch (reply.usable() ? HttpFailure::None : (reply.failure == HttpFailure::None ? HttpFailure::Broken : reply.failure)) {
+    case HttpFailure::None: return {};
+    case HttpFailure::BadAddress: return QStringLiteral("%1的地址不是以 http:// 或 https:// 开头的网址。").arg(who);
+    case HttpFailure::Unreachable: return QStringLiteral("无法连接%1，请检查网络连接后再试。").arg(who);
+    case HttpFailure::TimedOut: return QStringLiteral("%1没有及时回复（连接超时），请稍后再试。").arg(who);
+    case HttpFailure::ServerError: return QStringLiteral("%1出错（HTTP 状态 %2），请稍后再试。").arg(who).arg(reply.status);
+    case HttpFailure::Broken: return QStringLiteral("与%1的连接中断，回复不完整或无法读取，请稍后再试。").arg(who);
+    }
+    return {};
 }
 
 QString HttpClient::getText(const QString &address) const { return textOf(getNow(address)); }

@@ -8,12 +8,37 @@
 class QObject;
 class QUrl;
 
-// What a GET brought back: the body and its Content-Type, or `ok` false on any failure.
+// Why a GET brought back no answer the caller can use.
+enum class HttpFailure {
+    None,
+    BadAddress,  // not a plain http or https address
+    Unreachable, // no connection: the host is unknown, refuses, or there is no network
+    TimedOut,    // connecting or waiting for the next piece of the answer took too long
+    ServerError, // the server answered with a status of 400 or more (its page is still the body)
+    Broken,      // the exchange broke off or could not be read: a cut body, a TLS error, a body too
+                 // large, a reply that is not HTTP, too many or forbidden redirects
+};
+
+// What a GET brought back: the body and its Content-Type, or `ok` false when no complete answer
+// arrived. `failure` names the cause; a server's error page is a complete answer (`ok`, its
+// status and ServerError).
 struct HttpReply
 {
     bool ok = false;
     QByteArray body;
     QByteArray contentType;
+    int status = 0; // the final HTTP status, 0 when no answer arrived
+    HttpFailure failure = HttpFailure::None; // set whenever `ok` is false
+
+    static HttpReply failed(HttpFailure why) { return {false, {}, {}, 0, why}; }
+    // A complete answer; a status of 400 or more counts as the server's failure.
+    static HttpReply answered(QByteArray body, QByteArray contentType = {}, int status = 200)
+    {
+        return {true, std::move(body), std::move(contentType), status,
+                status >= 400 ? HttpFailure::ServerError : HttpFailure::None};
+    }
+    // The answer the caller asked for: complete and not an error page.
+    bool usable() const { return ok && failure == HttpFailure::None; }
 };
 
 // The program's HTTP: GET an address and take its body as text or as bytes.
@@ -34,8 +59,9 @@ struct HttpReply
 //
 // Every failure (no connection, refused, a time-out, a TLS error, a body cut off before its end,
 // an over-long body, a transfer coding other than chunked, too many or forbidden redirects, a
-// reply that is not HTTP, an address that is not plain http(s)) gives an empty result; a server's
-// error page is a complete body and is delivered.
+// reply that is not HTTP, an address that is not plain http(s)) gives an empty result, and the
+// reply's `failure` says which kind it was; a server's error page is a complete body and is
+// delivered, with its status.
 class HttpClient
 {
 public:
@@ -80,6 +106,10 @@ public:
     // ("http_proxy" in lower case only, "https_proxy"/"HTTPS_PROXY", then "all_proxy"/"ALL_PROXY",
     // unless the host is listed in "no_proxy"/"NO_PROXY"); empty: a direct connection.
     static QByteArray proxyFor(const QUrl &url);
+
+    // What the user reads about a reply that is not usable, naming its cause; `who` names the other
+    // side ("查询服务", "演示服务器", "图片服务器"). Empty for a usable reply.
+    static QString failureText(const HttpReply &reply, const QString &who);
 
 private:
     Limits m_limits;

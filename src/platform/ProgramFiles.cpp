@@ -48,6 +48,12 @@ QString programFiles::programDirectory() { return QCoreApplication::applicationD
 
 QString programFiles::dataDirectory() { return existingDirectory(programDirectory() + kShare + QStringLiteral("/qihui")); }
 
+QString programFiles::materialsDirectory()
+{
+    const QString data = dataDirectory();
+    return data.isEmpty() ? QString() : existingDirectory(data + QStringLiteral("/materials"));
+}
+
 QString programFiles::iconThemeDirectory()
 {
     return existingDirectory(programDirectory() + kShare + QStringLiteral("/icons/hicolor"));

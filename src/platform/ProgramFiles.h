@@ -22,6 +22,10 @@ QString dataDirectory();
 // <prefix>/share/icons/hicolor), or empty.
 QString iconThemeDirectory();
 
+// The materials the program installs for shop owners (arrow pictures, avatars, backgrounds, the
+// decoration guide): share/qihui/materials, or empty when there is none.
+QString materialsDirectory();
+
 // A folder only this user can enter (mode 0700) under the system's temporary folder, named
 // "qihui-" and six letters or digits, made on first need and removed with its files when the
 // program ends; empty when it cannot be made. The running program holds a lock file in it.

@@ -74,19 +74,23 @@ void QtServices::setClipboardText(const QString &text) { QGuiApplication::clipbo
 
 QString QtServices::clipboardText() { return QGuiApplication::clipboard()->text(); }
 
-std::optional<QUrl> QtServices::openableUrl(const QString &address)
+std::optional<QUrl> QtServices::openableUrl(const QString &address, const QString &materials)
 {
     if (const std::optional<QByteArray> web = webAddress::requestForm(address))
         return QUrl::fromEncoded(*web);
-    const QString own = programFiles::privateTemporaryDirectory();
     const QFileInfo file(address);
-    if (own.isEmpty() || !file.isAbsolute() || address.contains(QLatin1String("://")) || !file.isFile())
+    if (!file.isAbsolute() || address.contains(QLatin1String("://")) || !file.exists())
         return std::nullopt;
     // Judged by where the file really is, so no link or ".." leads out of the folder.
     const QString real = file.canonicalFilePath();
-    if (QFileInfo(real).dir().canonicalPath() != QFileInfo(own).canonicalFilePath())
-        return std::nullopt;
-    return QUrl::fromLocalFile(real);
+    const QString own = programFiles::privateTemporaryDirectory();
+    if (!own.isEmpty() && file.isFile() && QFileInfo(real).dir().canonicalPath() == QFileInfo(own).canonicalFilePath())
+        return QUrl::fromLocalFile(real);
+    // The installed materials: the folder itself, or anything below it.
+    const QString shipped = materials.isEmpty() ? QString() : QFileInfo(materials).canonicalFilePath();
+    if (!shipped.isEmpty() && (real == shipped || real.startsWith(QString(shipped + u'/'))))
+        return QUrl::fromLocalFile(real);
+    return std::nullopt;
 }
 
 void QtServices::openAddress(const QString &address)
@@ -106,7 +110,7 @@ bool QtServices::launch(const QUrl &url) { return QDesktopServices::openUrl(url)
 
 QString QtServices::refusedText(const QString &address)
 {
-    return QStringLiteral("没有打开“%1”：只能打开以 http:// 或 https:// 开头的网址。").arg(address);
+    return QStringLiteral("没有打开“%1”：只能打开以 http:// 或 https:// 开头的网址，或本软件安装的素材。").arg(address);
 }
 
 QString QtServices::cannotOpenText(const QString &address)

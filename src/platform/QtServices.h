@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ProgramFiles.h"
 #include "Services.h"
 
 #include <QUrl>
@@ -29,9 +30,12 @@ public:
     // What the user reads when an address is not one the program hands to the desktop.
     static QString refusedText(const QString &address);
     // The address as the desktop gets it: an http or https address (see webAddress::requestForm),
-    // or a file in the program's private temporary folder; nothing for anything else (other
-    // schemes, programs and files on the disk, addresses with a user name or a backslash).
-    static std::optional<QUrl> openableUrl(const QString &address);
+    // a file in the program's private temporary folder, or a file or folder inside the installed
+    // materials folder `materials` (both judged by where they really are, links and ".." resolved);
+    // nothing for anything else (other schemes, programs and files on the disk, addresses with a
+    // user name or a backslash).
+    static std::optional<QUrl> openableUrl(const QString &address,
+                                           const QString &materials = programFiles::materialsDirectory());
 
 protected:
     // Hands the address to the desktop; false when no program took it.

@@ -49,26 +49,17 @@ ControlTable controls(const GiftDownloads &downloads)
     };
     for (qsizetype i = 0; i < rows().size(); ++i) {
         const Row &row = rows()[i];
-        const GiftDownloads::Share share = downloads.shares.value(i);
+        const MaterialLink share = downloads.shares.value(i);
         table.append({K::Label, row.label, {4, row.y, 250, 20}, row.caption, 0, kPage});
         table.append({K::Edit, row.address, {262, row.y, 395, 20}, share.address, 0, kPage});
         table.append({K::Button, row.button, {659, row.y, 37, 18}, "下载", 0, kPage});
         table.append({K::Label, {}, {703, row.y, 58, 20}, "提取密码：", 0, kPage});
-        table.append({K::Edit, row.code, {762, row.y, 34, 20}, share.code, 0, kPage});
+        table.append({K::Edit, row.code, {762, row.y, 34, 20}, share.password, 0, kPage});
     }
     return table;
 }
 
 } // namespace
-
-GiftDownloads GiftDownloads::builtIn()
-{
-    return {QStringLiteral("52013"),
-            {{QStringLiteral("https://pan.baidu.com/s/1lihesoft-marketing"), QStringLiteral("k7m2")},
-             {QStringLiteral("https://pan.baidu.com/s/1lihesoft-backgrounds"), QStringLiteral("b4x9")},
-             {QStringLiteral("https://pan.baidu.com/s/1lihesoft-groupbuy"), QStringLiteral("t5q3")},
-             {QStringLiteral("https://pan.baidu.com/s/1lihesoft-tutorial"), QStringLiteral("j8w6")}}};
-}
 
 GiftDownloadsWindow::GiftDownloadsWindow(Services &services, const GiftDownloads &downloads) : QWidget(nullptr)
 {
@@ -76,12 +67,24 @@ GiftDownloadsWindow::GiftDownloadsWindow(Services &services, const GiftDownloads
     setFixedSize(841, 255);
     m_named.build(controls(downloads));
 
+    int number = 0;
     for (const Row &row : rows()) {
+        ++number;
         auto *caption = m_named.get<QLabel>(row.label);
         caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         const QString field = row.address;
-        connect(m_named.get<QPushButton>(row.button), &QPushButton::clicked, this,
+        auto *button = m_named.get<QPushButton>(row.button);
+        connect(button, &QPushButton::clicked, this,
                 [this, &services, field] { services.openAddress(controlText(m_named.widget(field))); });
+        // Whatever the field holds is opened; an empty field has nothing to open.
+        QString gift = row.caption;
+        gift.chop(1); // the caption's closing colon
+        auto follow = [button, gift, number](const QString &address) {
+            materials::enableButton(button, {address, {}}, QStringLiteral("“%1”").arg(gift), materials::giftKey(number));
+        };
+        auto *address = m_named.get<QLineEdit>(field);
+        connect(address, &QLineEdit::textChanged, this, follow);
+        follow(address->text());
     }
 
     // Whatever is typed over the password, the field shows the password again at once; it can still be
@@ -92,5 +95,10 @@ GiftDownloadsWindow::GiftDownloadsWindow(Services &services, const GiftDownloads
         if (text != archivePassword)
             password->setText(archivePassword);
     });
-    password->setFocus();
+    // Gifts that are no archives need no password: then neither the note nor the field is shown.
+    const bool archives = !archivePassword.isEmpty();
+    password->setVisible(archives);
+    m_named.widget(QStringLiteral("透明标签23"))->setVisible(archives);
+    if (archives)
+        password->setFocus();
 }

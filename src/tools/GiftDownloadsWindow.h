@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/Materials.h"
 #include "ui/NamedControls.h"
 
 #include <QList>
@@ -7,27 +8,22 @@
 
 class Services;
 
-// The free downloads offered to shop owners: shared archives on a public cloud drive.
+// The free materials offered to shop owners: the ones the program installs (a folder or a page
+// on this machine) or an agent's shared archives on the web.
 struct GiftDownloads
 {
-    struct Share
-    {
-        QString address;
-        QString code; // the share's extraction code
-    };
-    QString archivePassword; // unpacks every archive
-    QList<Share> shares;     // in the order of the window's rows
-
-    static GiftDownloads builtIn();
+    QString archivePassword;   // unpacks every archive; empty when the gifts are no archives
+    QList<MaterialLink> shares; // in the order of the window's rows; a share's password is its extraction code
 };
 
-// "赠品下载": four download rows, each opening its (editable) address in the browser, and the archive password in
-// a field that always shows it, however it is typed over.
+// "赠品下载": four download rows, each opening its (editable) address, and the archive password in a field that
+// always shows it, however it is typed over. A row whose field is empty has nothing to open: its "下载" is
+// disabled and says why. Without an archive password the password note and field are not shown.
 class GiftDownloadsWindow : public QWidget
 {
     Q_OBJECT
 public:
-    GiftDownloadsWindow(Services &services, const GiftDownloads &downloads = GiftDownloads::builtIn());
+    GiftDownloadsWindow(Services &services, const GiftDownloads &downloads);
 
 private:
     NamedControls m_named{this};

@@ -77,13 +77,28 @@ void ParcelTrackingWindow::query()
     const QString number = controlText(m_named.widget(QStringLiteral("快递单号")));
     // Without a number there is nothing to ask: the answer is the same "not found" at once.
     if (number.trimmed().isEmpty())
-        return showReply(QString());
+        return showRecords(QString());
     // The request goes with the window; the guard ignores a second click until the answer.
     m_services.httpGet(queryAddress(m_service, m_key, code, number), this,
-                       [this, guard](const HttpReply &reply) { showReply(HttpClient::textOf(reply)); });
+                       [this, guard](const HttpReply &reply) { showReply(reply); });
 }
 
-void ParcelTrackingWindow::showReply(const QString &reply)
+void ParcelTrackingWindow::showReply(const HttpReply &reply)
+{
+    // A query that failed says why; only an answer of the service can say the parcel is unknown.
+    const QString who = QStringLiteral("查询服务");
+    QString failure = HttpClient::failureText(reply, who);
+    const QString text = HttpClient::textOf(reply);
+    if (failure.isEmpty() && !isTrackingAnswer(text))
+        failure = QStringLiteral("%1的回复不是快递查询结果，无法读取，请稍后再试。").arg(who);
+    if (!failure.isEmpty()) {
+        m_services.message({failure, QStringLiteral("提示"), MessageButtons::Ok, MessageIcon::Warning}, this);
+        return;
+    }
+    showRecords(text);
+}
+
+void ParcelTrackingWindow::showRecords(const QString &reply)
 {
     const QList<TrackingRecord> found = parseTrackingReply(reply);
     auto *records = m_named.get<QTreeWidget>(QStringLiteral("记录"));

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class Services;
+struct HttpReply;
 
 // "快递查询": asks a parcel-tracking service for the route of one parcel and lists its records below those of
 // earlier queries, until the window is closed.
@@ -21,7 +22,8 @@ public:
 
 private:
     void query();
-    void showReply(const QString &reply);
+    void showReply(const HttpReply &reply);
+    void showRecords(const QString &reply);
 
     Services &m_services;
     const QString m_service;

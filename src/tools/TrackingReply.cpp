@@ -99,6 +99,19 @@ int nesting(const QString &reply, int limit)
 
 bool isTrackingReplyTooLarge(const QString &reply) { return reply.size() > kMaxTrackingReplyChars; }
 
+bool isTrackingAnswer(const QString &reply)
+{
+    if (reply.trimmed().isEmpty())
+        return true;
+    if (isTrackingReplyTooLarge(reply))
+        return false;
+    if (nesting(reply, kMaxTrackingReplyDepth) > kMaxTrackingReplyDepth)
+        return !cutPlainReply(reply).isEmpty();
+    QJsonParseError error;
+    QJsonDocument::fromJson(reply.toUtf8(), &error);
+    return error.error == QJsonParseError::NoError || !cutPlainReply(reply).isEmpty();
+}
+
 QList<TrackingRecord> parseTrackingReply(const QString &reply)
 {
     if (isTrackingReplyTooLarge(reply))

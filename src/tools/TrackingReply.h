@@ -31,3 +31,8 @@ inline constexpr int kMaxTrackingReplyDepth = 32;
 inline constexpr qsizetype kMaxTrackingRecords = 1000;
 
 bool isTrackingReplyTooLarge(const QString &reply);
+
+// Whether `reply` is a tracking service's answer at all: JSON (with or without records), a reply in
+// the plain form that holds records, or nothing (the service knows no such parcel). Anything else,
+// an error or login page for instance, is not.
+bool isTrackingAnswer(const QString &reply);

@@ -140,11 +140,11 @@ void ImageCheckPanel::showPicture(std::shared_ptr<BusyGuard> guard, std::functio
     box->clear();
     // The request goes with the panel, and the panel with its window.
     fetchPicture(m_inputs.services(), m_inputs.text(m_options.addressHolder), this,
-                 [this, box, guard, then = std::move(then), resets = m_resets](const QByteArray &bytes) {
+                 [this, box, guard, then = std::move(then), resets = m_resets](const QByteArray &bytes, const QString &why) {
                      // A picture that arrives after the panel was closed belongs to no check any more.
                      if (m_resets != resets)
                          return;
-                     box->showBytes(bytes);
+                     box->showFetched(bytes, why);
                      if (then)
                          then();
                  });

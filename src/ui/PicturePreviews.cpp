@@ -61,13 +61,13 @@ void PicturePreviews::next(const std::shared_ptr<BusyGuard> &guard)
     const QString field = m_pending.takeFirst();
     const QString address = m_inputs.text(field);
     // The request goes with this object, and so with the window.
-    fetchPicture(m_inputs.services(), address, this, [this, guard, field, address](const QByteArray &bytes) {
+    fetchPicture(m_inputs.services(), address, this, [this, guard, field, address](const QByteArray &bytes, const QString &why) {
         if (m_inputs.text(field) != address) {
             // Changed or cleared meanwhile: the box shows what the field holds now.
             if (!m_pending.contains(field))
                 m_pending.append(field);
         } else {
-            m_inputs.named().get<PictureBox>(boxOf(field))->showBytes(bytes);
+            m_inputs.named().get<PictureBox>(boxOf(field))->showFetched(bytes, why);
         }
         next(guard);
     });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Materials.h"
+
 #include <QString>
 
 class QWidget;
@@ -20,6 +22,10 @@ public:
     virtual QString contactName() const = 0;
     // Base address of the demonstration server.
     virtual QString demonstrationServer() const = 0;
+    // The arrow pictures of the carousel windows' "箭头素材" and the avatars of "客服头像素材":
+    // the installed materials, or an agent's addresses; none where the host has none.
+    virtual MaterialLink arrowMaterial() const { return {}; }
+    virtual MaterialLink avatarMaterial() const { return {}; }
     // Opens the live preview ("实时预览") following `window` (an effect window or the main window).
     virtual void openLivePreview(QWidget *window) const = 0;
 };

@@ -1,6 +1,7 @@
 #include "app/Catalogue.h"
 #include "gen/Constants.h"
 #include "app/MainWindow.h"
+#include "app/ServiceAddresses.h"
 #include "effects/fullscreen/FullscreenCarousel.h"
 #include "effects/fullscreen/PosterCarouselWindow.h"
 #include "gen/Templates.h"
@@ -43,6 +44,8 @@ class TestApp : public QObject
 private Q_SLOTS:
     void startSequence();
     void pageLayouts();
+    void everyTextStaysVisible_data();
+    void everyTextStaysVisible();
     void catalogueOpensEachWindowOnce();
     void linksOpenThroughTheShell();
     void templatesHaveTheirCounts_data();
@@ -94,7 +97,7 @@ void TestApp::pageLayouts()
     QCOMPARE(tabs->width(), 599);
     QCOMPARE(main.findChild<QWidget *>("外形框1")->x(), -188);
     QCOMPARE(main.findChild<QWidget *>("编辑框_网店地址")->x(), 460);
-    QVERIFY(main.findChild<QWidget *>("透明标签2")->isHidden());
+    QVERIFY(!main.findChild<QWidget *>("透明标签2")->isHidden());
     QCOMPARE(main.focusWidget(), main.findChild<QWidget *>("编辑框_网店地址"));
     tabs->setCurrentIndex(1);
     QCOMPARE(main.width(), 829);
@@ -107,6 +110,44 @@ void TestApp::pageLayouts()
                                         std::pair{"透明标签24", "编辑框_大图地址06"}})
         QCOMPARE(main.findChild<QWidget *>(QString::fromUtf8(number))->y(),
                  main.findChild<QWidget *>(QString::fromUtf8(field))->y() + 1);
+}
+
+void TestApp::everyTextStaysVisible_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::newRow("flagship") << 0;
+    QTest::newRow("professional") << 1;
+    QTest::newRow("basic, narrow") << 2;
+}
+
+void TestApp::everyTextStaysVisible()
+{
+    QFETCH(int, page);
+    FakeServices services;
+    MainWindow main(services, Branding::makers());
+    main.show();
+    auto *tabs = main.findChild<TabControl *>("高级选择夹1");
+    tabs->setCurrentIndex(page == 0 ? 1 : 0); // a change, so the page's layout is applied
+    tabs->setCurrentIndex(page);
+    // The hint beside the tab headers and the bottom row: every text shown whole, inside the
+    // window, side by side without covering one another.
+    const QStringList footer{"透明标签_终身用户", "透明标签2", "透明标签4", "编辑框_网店地址"};
+    QList<QRect> row;
+    for (const QString &name : QStringList{"透明标签1"} + footer) {
+        auto *control = main.findChild<QWidget *>(name);
+        QVERIFY2(control->isVisible(), qPrintable(name));
+        const QRect place(control->mapTo(&main, QPoint(0, 0)), control->size());
+        QVERIFY2(main.rect().contains(place), qPrintable(name));
+        if (auto *label = qobject_cast<QLabel *>(control))
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), qPrintable(name));
+        if (footer.contains(name)) {
+            for (const QRect &other : std::as_const(row))
+                QVERIFY2(!other.intersects(place), qPrintable(name));
+            row << place;
+        }
+    }
+    // No browser of the past is recommended.
+    QVERIFY(!main.findChild<QLabel *>("透明标签1")->text().contains(QStringLiteral("IE")));
 }
 
 void TestApp::catalogueOpensEachWindowOnce()
@@ -311,17 +352,19 @@ void TestApp::centringSteps()
 
 void TestApp::arrowMaterialAsksFirst()
 {
+    // The arrow sets the program installs (here: those of the source tree).
+    const QString materials = QStringLiteral(QIHUI_SOURCE_DIR "/materials");
     FakeServices services;
-    MainWindow main(services, Branding::makers());
+    MainWindow main(services, Branding::makers(), ServiceAddresses::builtIn(materials));
     services.queueAnswer(Cancel);
     click(&main, "超级按钮_箭头素材下载");
     QVERIFY(services.opened.isEmpty());
     services.queueAnswer(Ok);
     click(&main, "超级按钮_箭头素材下载");
-    QCOMPARE(services.opened, QStringList{constants::kArrowArchive});
+    QCOMPARE(services.opened, QStringList{materials + QStringLiteral("/arrows")});
     QCOMPARE(services.messages[0].message.title, QStringLiteral("下载箭头素材"));
     QCOMPARE(services.messages[0].message.buttons, MessageButtons::OkCancel);
-    QVERIFY(services.messages[0].message.text.startsWith(QStringLiteral("箭头素材压缩包 解压密码：")));
+    QVERIFY(services.messages[0].message.text.startsWith(QStringLiteral("箭头素材随软件安装在本机：")));
 }
 
 void TestApp::flagshipClearData()

@@ -182,9 +182,11 @@ void TestDemo::serverDownGivesTheLocalExample()
     QTest::mouseClick(window->findChild<QWidget *>("按钮_预览效果"), Qt::LeftButton);
     QTRY_COMPARE(services.opened.size(), 1);
     QVERIFY(!services.shownPage.contains(QStringLiteral("<span></span>")));
-    const qsizetype note = services.shownPage.indexOf(localExampleNote());
+    // The note names what happened: nothing listens where the server should be.
+    const QString refused = localExampleNote(QStringLiteral("无法连接演示服务器，请检查网络连接后再试。"));
+    const qsizetype note = services.shownPage.indexOf(refused);
     QVERIFY(note > 0);
-    QCOMPARE(services.shownPage.mid(note + localExampleNote().size()).count(QStringLiteral("J_TWidget")),
+    QCOMPARE(services.shownPage.mid(note + refused.size()).count(QStringLiteral("J_TWidget")),
              example.count(QStringLiteral("J_TWidget")));
     QVERIFY(services.messages.isEmpty());
 }

@@ -23,6 +23,8 @@
 #include <memory>
 #include <vector>
 
+Q_DECLARE_METATYPE(HttpFailure)
+
 namespace {
 
 // Short enough to keep the suite quick, long enough for a busy machine to answer in time.
@@ -451,6 +453,8 @@ private Q_SLOTS:
     void redirectsAreFollowed();
     void failuresGiveNothing_data();
     void failuresGiveNothing();
+    void errorPagesCarryTheirStatus_data();
+    void errorPagesCarryTheirStatus();
     void requestAsTheServerReceivesIt_data();
     void requestAsTheServerReceivesIt();
     void everyRequestReachesTheServer();
@@ -558,31 +562,32 @@ void TestHttp::failuresGiveNothing_data()
 {
     // "{server}" stands for this test's server, "{closed}" for a port where nothing listens.
     QTest::addColumn<QString>("address");
-    QTest::newRow("refused connection") << "{closed}/gbk";
-    QTest::newRow("server never answers") << "{server}/silent";
-    QTest::newRow("server stalls mid-body") << "{server}/stall";
-    QTest::newRow("connection closed mid-body") << "{server}/cut";
-    QTest::newRow("error page closed mid-body") << "{server}/missing-cut";
-    QTest::newRow("chunked body without its end") << "{server}/chunked-cut";
-    QTest::newRow("chunked error page without its end") << "{server}/missing-chunked-cut";
-    QTest::newRow("over the size limit") << "{server}/size/4097";
-    QTest::newRow("chunked, over the size limit") << "{server}/chunked-size/4097";
-    QTest::newRow("no length, over the size limit") << "{server}/to-close-size/4097";
-    QTest::newRow("chunk longer than its size") << "{server}/chunk-overrun";
-    QTest::newRow("sixth redirect") << "{server}/hops/6";
-    QTest::newRow("redirect to file://") << "{server}/to-file";
-    QTest::newRow("redirect to ftp://") << "{server}/to-ftp";
-    QTest::newRow("TLS handshake fails") << "{tls}/gbk";
-    QTest::newRow("not an HTTP response") << "{server}/not-http";
-    QTest::newRow("transfer coding not chunked") << "{server}/coding/notchunked";
-    QTest::newRow("gzip under chunked") << "{server}/coding/gzip,+chunked";
-    QTest::newRow("chunk size near 2^63") << "{server}/huge-chunk";
-    QTest::newRow("backslash before a user name") << "{server}\\@example.com/gbk";
-    QTest::newRow("user name") << "{userinfo}/gbk";
-    QTest::newRow("ftp address") << "ftp://127.0.0.1/gbk";
-    QTest::newRow("file address") << "file:///etc/hostname";
-    QTest::newRow("no scheme") << "127.0.0.1/gbk";
-    QTest::newRow("empty address") << "";
+    QTest::addColumn<HttpFailure>("failure"); // the cause the caller is told
+    QTest::newRow("refused connection") << "{closed}/gbk" << HttpFailure::Unreachable;
+    QTest::newRow("server never answers") << "{server}/silent" << HttpFailure::TimedOut;
+    QTest::newRow("server stalls mid-body") << "{server}/stall" << HttpFailure::TimedOut;
+    QTest::newRow("connection closed mid-body") << "{server}/cut" << HttpFailure::Broken;
+    QTest::newRow("error page closed mid-body") << "{server}/missing-cut" << HttpFailure::Broken;
+    QTest::newRow("chunked body without its end") << "{server}/chunked-cut" << HttpFailure::Broken;
+    QTest::newRow("chunked error page without its end") << "{server}/missing-chunked-cut" << HttpFailure::Broken;
+    QTest::newRow("over the size limit") << "{server}/size/4097" << HttpFailure::Broken;
+    QTest::newRow("chunked, over the size limit") << "{server}/chunked-size/4097" << HttpFailure::Broken;
+    QTest::newRow("no length, over the size limit") << "{server}/to-close-size/4097" << HttpFailure::Broken;
+    QTest::newRow("chunk longer than its size") << "{server}/chunk-overrun" << HttpFailure::Broken;
+    QTest::newRow("sixth redirect") << "{server}/hops/6" << HttpFailure::Broken;
+    QTest::newRow("redirect to file://") << "{server}/to-file" << HttpFailure::Broken;
+    QTest::newRow("redirect to ftp://") << "{server}/to-ftp" << HttpFailure::Broken;
+    QTest::newRow("TLS handshake fails") << "{tls}/gbk" << HttpFailure::Broken;
+    QTest::newRow("not an HTTP response") << "{server}/not-http" << HttpFailure::Broken;
+    QTest::newRow("transfer coding not chunked") << "{server}/coding/notchunked" << HttpFailure::Broken;
+    QTest::newRow("gzip under chunked") << "{server}/coding/gzip,+chunked" << HttpFailure::Broken;
+    QTest::newRow("chunk size near 2^63") << "{server}/huge-chunk" << HttpFailure::Broken;
+    QTest::newRow("backslash before a user name") << "{server}\\@example.com/gbk" << HttpFailure::BadAddress;
+    QTest::newRow("user name") << "{userinfo}/gbk" << HttpFailure::BadAddress;
+    QTest::newRow("ftp address") << "ftp://127.0.0.1/gbk" << HttpFailure::BadAddress;
+    QTest::newRow("file address") << "file:///etc/hostname" << HttpFailure::BadAddress;
+    QTest::newRow("no scheme") << "127.0.0.1/gbk" << HttpFailure::BadAddress;
+    QTest::newRow("empty address") << "" << HttpFailure::BadAddress;
 }
 
 void TestHttp::failuresGiveNothing()
@@ -595,12 +600,44 @@ void TestHttp::failuresGiveNothing()
     HttpClient client(testLimits());
     QElapsedTimer clock;
     clock.start();
+    QFETCH(HttpFailure, failure);
     QCOMPARE(client.getText(address), QString());
-    QCOMPARE(client.getBytes(address), QByteArray());
+    const HttpReply reply = client.getNow(address);
+    QVERIFY(!reply.ok);
+    QCOMPARE(reply.body, QByteArray());
+    QCOMPARE(reply.failure, failure);
+    QVERIFY(!HttpClient::failureText(reply, QStringLiteral("服务")).isEmpty());
     if (address.contains(u'@'))
         QCOMPARE(m_server->received.size(), 0); // fetched from nowhere rather than from another host
     // Each of the two calls ends within about one time-out.
     QVERIFY2(clock.elapsed() < 2 * (timeoutMs + stallCheckMs + 300), qPrintable(QString::number(clock.elapsed())));
+}
+
+void TestHttp::errorPagesCarryTheirStatus_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<HttpFailure>("failure");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("answer") << "/gbk" << 200 << HttpFailure::None << QString();
+    QTest::newRow("empty answer") << "/empty" << 200 << HttpFailure::None << QString();
+    QTest::newRow("404") << "/missing" << 404 << HttpFailure::ServerError << QStringLiteral("演示服务器出错（HTTP 状态 404），请稍后再试。");
+    QTest::newRow("500") << "/failing" << 500 << HttpFailure::ServerError << QStringLiteral("演示服务器出错（HTTP 状态 500），请稍后再试。");
+}
+
+void TestHttp::errorPagesCarryTheirStatus()
+{
+    QFETCH(QString, path);
+    QFETCH(int, status);
+    QFETCH(HttpFailure, failure);
+    QFETCH(QString, text);
+    const HttpReply reply = HttpClient(testLimits()).getNow(m_server->url(path));
+    // An error page is still a complete answer: its text reaches the caller, with its status.
+    QVERIFY(reply.ok);
+    QCOMPARE(reply.status, status);
+    QCOMPARE(reply.failure, failure);
+    QCOMPARE(reply.usable(), failure == HttpFailure::None);
+    QCOMPARE(HttpClient::failureText(reply, QStringLiteral("演示服务器")), text);
 }
 
 void TestHttp::requestAsTheServerReceivesIt_data()

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -45,6 +46,7 @@ private Q_SLOTS:
     void initTestCase();
     void init();
     void treeHoldsWhatThePackageShips();
+    void materialsAreInstalledAsDrawn();
     void iconsHaveTheirSizes_data();
     void iconsHaveTheirSizes();
     void desktopEntryStartsTheProgram();
@@ -142,6 +144,49 @@ void TestInstall::treeHoldsWhatThePackageShips()
     // So are the sample pictures beside them, which `setfile` finds from the script's folder.
     for (const QString &picture : QDir(QStringLiteral(QIHUI_SOURCE_DIR "/examples/pictures")).entryList({QStringLiteral("*.jpg")}))
         QVERIFY2(files.contains(QStringLiteral("share/qihui/examples/pictures/") + picture), qPrintable(picture));
+}
+
+void TestInstall::materialsAreInstalledAsDrawn()
+{
+    // Every material of the source tree, byte for byte, and nothing else under materials/.
+    const QDir source(QStringLiteral(QIHUI_SOURCE_DIR "/materials"));
+    QStringList drawn;
+    QDirIterator it(source.path(), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        drawn << source.relativeFilePath(it.next());
+    QStringList shipped;
+    const QDir materials(installed(QStringLiteral("share/qihui/materials")));
+    QDirIterator in(materials.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (in.hasNext())
+        shipped << materials.relativeFilePath(in.next());
+    drawn.sort();
+    shipped.sort();
+    QCOMPARE(shipped, drawn);
+    for (const QString &file : std::as_const(drawn))
+        QVERIFY2(readAll(materials.filePath(file)) == readAll(source.filePath(file)), qPrintable(file));
+
+    // The pictures have the sizes the guide and the windows promise, and stay small.
+    const QList<QPair<QString, QSize>> kinds{{QStringLiteral("arrows"), QSize(40, 64)},
+                                             {QStringLiteral("avatars"), QSize(46, 46)},
+                                             {QStringLiteral("backgrounds"), QSize(200, 200)}};
+    for (const auto &[folder, size] : kinds) {
+        const QFileInfoList pictures = QDir(materials.filePath(folder)).entryInfoList({QStringLiteral("*.png")});
+        QVERIFY2(pictures.size() >= 6, qPrintable(folder));
+        for (const QFileInfo &picture : pictures) {
+            QCOMPARE(QImage(picture.filePath()).size(), size);
+            QVERIFY2(picture.size() < 8 * 1024, qPrintable(picture.fileName()));
+        }
+    }
+    // Arrows come in pairs, the right one the left one mirrored.
+    const QImage left(materials.filePath(QStringLiteral("arrows/arrow-01-left.png")));
+    const QImage right(materials.filePath(QStringLiteral("arrows/arrow-01-right.png")));
+    QCOMPARE(right.convertToFormat(QImage::Format_ARGB32), left.mirrored(true, false).convertToFormat(QImage::Format_ARGB32));
+    // The guide is a page of its own that shows the pictures beside it.
+    const QString guide = QString::fromUtf8(readAll(materials.filePath(QStringLiteral("guide.html"))));
+    QVERIFY(guide.contains(QStringLiteral("<meta charset=\"utf-8\">")));
+    QVERIFY(guide.contains(QStringLiteral("src=\"arrows/arrow-01-left.png\"")));
+    // It loads nothing from elsewhere: every picture it names lies beside it.
+    QVERIFY(!guide.contains(QRegularExpression(QStringLiteral("(src|href)=\"[a-z]+:|url\\([a-z]+:"))));
 }
 
 void TestInstall::iconsHaveTheirSizes_data()

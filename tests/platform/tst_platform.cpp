@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <QUrl>
@@ -42,6 +43,8 @@ private Q_SLOTS:
     void noBrowserSaysSo();
     void onlyWebAddressesAndOurPagesAreOpened_data();
     void onlyWebAddressesAndOurPagesAreOpened();
+    void installedMaterialsAreOpened_data();
+    void installedMaterialsAreOpened();
     void refusedAddressSaysSo();
     void scriptBrowsersStayOnThisMachine_data();
     void scriptBrowsersStayOnThisMachine();
@@ -101,6 +104,49 @@ void TestPlatform::onlyWebAddressesAndOurPagesAreOpened()
     QCOMPARE(url.has_value(), !opened.isEmpty());
     if (url)
         QCOMPARE(url->toString(), opened);
+}
+
+void TestPlatform::installedMaterialsAreOpened_data()
+{
+    // "{m}" stands for the installed materials folder; `opened` is relative to its real place
+    // ("." the folder itself), empty when the address is refused.
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("installed"); // whether the program has a materials folder at all
+    QTest::addColumn<QString>("opened");
+    QTest::newRow("the folder") << "{m}" << true << ".";
+    QTest::newRow("a folder in it") << "{m}/arrows" << true << "arrows";
+    QTest::newRow("a folder in it, trailing slash") << "{m}/arrows/" << true << "arrows";
+    QTest::newRow("a picture in it") << "{m}/arrows/arrow-01-left.png" << true << "arrows/arrow-01-left.png";
+    QTest::newRow("the guide") << "{m}/guide.html" << true << "guide.html";
+    QTest::newRow("back in by ..") << "{m}/arrows/../guide.html" << true << "guide.html";
+    QTest::newRow("out by ..") << "{m}/../outside.txt" << true << "";
+    QTest::newRow("a sibling whose name starts alike") << "{m}-extra/x.png" << true << "";
+    QTest::newRow("a link in it to a file elsewhere") << "{m}/link.txt" << true << "";
+    QTest::newRow("a file that is not there") << "{m}/arrows/none.png" << true << "";
+    QTest::newRow("as a file: address") << "file://{m}/guide.html" << true << "";
+    QTest::newRow("relative") << "materials/guide.html" << true << "";
+    QTest::newRow("no materials installed") << "{m}/guide.html" << false << "";
+}
+
+void TestPlatform::installedMaterialsAreOpened()
+{
+    QFETCH(QString, address);
+    QFETCH(bool, installed);
+    QFETCH(QString, opened);
+    QTemporaryDir share;
+    const QDir root(share.path());
+    QVERIFY(root.mkpath(QStringLiteral("materials/arrows")) && root.mkpath(QStringLiteral("materials-extra")));
+    for (const char *file : {"materials/arrows/arrow-01-left.png", "materials/guide.html", "materials-extra/x.png", "outside.txt"}) {
+        QFile made(root.filePath(QString::fromUtf8(file)));
+        QVERIFY(made.open(QIODevice::WriteOnly));
+    }
+    QVERIFY(QFile::link(root.filePath(QStringLiteral("outside.txt")), root.filePath(QStringLiteral("materials/link.txt"))));
+    const QString materials = root.filePath(QStringLiteral("materials"));
+    address.replace(QLatin1String("{m}"), materials);
+    const std::optional<QUrl> url = QtServices::openableUrl(address, installed ? materials : QString());
+    QCOMPARE(url.has_value(), !opened.isEmpty());
+    if (url)
+        QCOMPARE(*url, QUrl::fromLocalFile(QDir::cleanPath(QFileInfo(materials).canonicalFilePath() + u'/' + opened)));
 }
 
 void TestPlatform::refusedAddressSaysSo()

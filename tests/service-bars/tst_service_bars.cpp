@@ -98,9 +98,11 @@ QString unreachable()
 // test setup names it.
 struct Fixture
 {
-    explicit Fixture(const QString &statusPage)
+    // `more`: further lines of the section "服务".
+    explicit Fixture(const QString &statusPage, const QString &more = {})
         : main(services, Branding::makers(),
-               ServiceAddresses::from(IniFile::parse(QByteArray("\xEF\xBB\xBF[服务]\r\n旺旺状态页：=") + statusPage.toUtf8() + "\r\n")))
+               ServiceAddresses::from(IniFile::parse(QByteArray("\xEF\xBB\xBF[服务]\r\n旺旺状态页：=") + statusPage.toUtf8()
+                                                     + "\r\n" + more.toUtf8())))
     {
     }
     QWidget *open(const QString &button) { return main.openFromCatalogue(button); }
@@ -456,13 +458,14 @@ void TestServiceBars::avatarDownloads()
 {
     QFETCH(int, answer);
     QFETCH(bool, opens);
-    Fixture f(unreachable());
+    // An agent's download page for the avatars (tst_tools covers the installed ones).
+    Fixture f(unreachable(), QStringLiteral("头像素材：=https://pan.example/s/avatars\r\n"));
     QWidget *w = f.open(QStringLiteral("按钮44"));
     f.services.queueAnswer(answer);
     click(w, QStringLiteral("按钮3"));
     QCOMPARE(f.services.messages.last().message.title, QStringLiteral("下载头像素材"));
     QCOMPARE(f.services.messages.last().message.text, QStringLiteral("下载头像素材后上传到图片空间,替换软件中的图片地址."));
-    QCOMPARE(f.services.opened.size(), opens ? 1 : 0);
+    QCOMPARE(f.services.opened, opens ? QStringList{QStringLiteral("https://pan.example/s/avatars")} : QStringList{});
 }
 
 void TestServiceBars::messengerWindowPlacement()

@@ -1,6 +1,8 @@
 // The shop tools: the parcel-tracking query against a local tracking service, the gift downloads and the
 // agent join, driven from the main window as a user drives them.
 #include "app/Branding.h"
+#include "app/IniFile.h"
+#include "app/ServiceAddresses.h"
 #include "app/MainWindow.h"
 #include "platform/FakeServices.h"
 #include "platform/HttpClient.h"
@@ -11,6 +13,10 @@
 #include "ui/BusyGuard.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QTcpServer>
@@ -44,6 +50,8 @@ class TrackingServer : public QTcpServer
 {
 public:
     QByteArray body;
+    QByteArray status = "200 OK";
+    bool silent = false; // reads the request and never answers
     int delayMs = 0;
     QList<QByteArray> targets;
 
@@ -64,7 +72,9 @@ private:
         if (!request.contains("\r\n\r\n"))
             return void(socket->setProperty("buffer", request));
         targets << request.split(' ').value(1);
-        const QByteArray reply = "HTTP/1.1 200 OK\r\nContent-Type: text/plain; "
+        if (silent)
+            return;
+        const QByteArray reply = "HTTP/1.1 " + status + "\r\nContent-Type: text/plain; "
                                  "charset=utf-8\r\nContent-Length: "
                                  + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
         QTimer::singleShot(delayMs, socket, [socket, reply] {
@@ -113,6 +123,15 @@ ServiceAddresses trackingAt(const QString &address)
     return addresses;
 }
 
+// The texts of the messages shown, in order.
+QStringList messageTexts(const FakeServices &services)
+{
+    QStringList texts;
+    for (const FakeServices::ShownMessage &shown : services.messages)
+        texts << shown.message.text;
+    return texts;
+}
+
 int notFoundMessages(const FakeServices &services)
 {
     int count = 0;
@@ -139,8 +158,14 @@ private Q_SLOTS:
     void queries_data();
     void queries();
     void numberStaysInItsKey();
+    void failuresSayWhatHappened_data();
+    void failuresSayWhatHappened();
     void secondClickWhileQueryingIsIgnored();
+    void giftDownloads_data();
     void giftDownloads();
+    void materialButtons_data();
+    void materialButtons();
+    void noInventedShareAddresses();
     void agentJoin_data();
     void agentJoin();
 };
@@ -271,18 +296,82 @@ void TestTools::numberStaysInItsKey()
     QCOMPARE(query.queryItemValue(QStringLiteral("nu"), QUrl::FullyDecoded), number);
     QCOMPARE(rows(window), kThreeRows);
 
-    // The service is down: no row is added, the not-found message is shown.
-    server.close();
-    ask(window);
-    QCOMPARE(rows(window), kThreeRows);
-    QCOMPARE(notFoundMessages(services), 1);
-
     // Without a number nothing is asked.
     type(window, QStringLiteral("快递单号"), QStringLiteral("  "));
     const qsizetype asked = services.requested.size();
     ask(window);
     QCOMPARE(services.requested.size(), asked);
-    QCOMPARE(notFoundMessages(services), 2);
+    QCOMPARE(notFoundMessages(services), 1);
+}
+
+void TestTools::failuresSayWhatHappened_data()
+{
+    // How the service behaves, the message the query shows (none: rows only), and the rows.
+    QTest::addColumn<QString>("behaviour"); // "answer", "silent" or "down"
+    QTest::addColumn<QByteArray>("status");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("records");
+    QTest::newRow("refused") << "down" << QByteArray() << QByteArray()
+                             << QStringLiteral("无法连接查询服务，请检查网络连接后再试。") << QStringList{};
+    QTest::newRow("time-out") << "silent" << QByteArray() << QByteArray()
+                              << QStringLiteral("查询服务没有及时回复（连接超时），请稍后再试。") << QStringList{};
+    QTest::newRow("500") << "answer" << QByteArray("500 Internal Server Error") << kThreeRecords
+                         << QStringLiteral("查询服务出错（HTTP 状态 500），请稍后再试。") << QStringList{};
+    QTest::newRow("not json") << "answer" << QByteArray("200 OK") << QByteArray("<html><body>请先登录</body></html>")
+                              << QStringLiteral("查询服务的回复不是快递查询结果，无法读取，请稍后再试。") << QStringList{};
+    QTest::newRow("json without records") << "answer" << QByteArray("200 OK")
+                                          << QByteArray("{\"message\":\"ok\",\"status\":\"1\",\"data\":[]}") << kNotFound
+                                          << QStringList{};
+    QTest::newRow("records") << "answer" << QByteArray("200 OK") << kThreeRecords << QString() << kThreeRows;
+}
+
+void TestTools::failuresSayWhatHappened()
+{
+    QFETCH(QString, behaviour);
+    QFETCH(QByteArray, status);
+    QFETCH(QByteArray, body);
+    QFETCH(QString, message);
+    QFETCH(QStringList, records);
+    TrackingServer server;
+    server.status = status;
+    server.body = body;
+    server.silent = behaviour == QLatin1String("silent");
+    const QString address = server.address();
+    if (behaviour == QLatin1String("down"))
+        server.close();
+    HttpServices services;
+    services.client = HttpClient(HttpClient::Limits{400, 1024 * 1024, 0, 5000, {}});
+    MainWindow main(services, Branding::makers(), trackingAt(address));
+    click(&main, QStringLiteral("超级按钮_快递查询"));
+    QWidget *window = main.registry().existing(WindowId::ParcelTracking);
+    type(window, QStringLiteral("快递单号"), QStringLiteral("123"));
+    ask(window);
+    QCOMPARE(rows(window), records);
+    QCOMPARE(messageTexts(services), message.isEmpty() ? QStringList{} : QStringList{message});
+    if (!message.isEmpty())
+        QCOMPARE(services.messages.first().message.title, QStringLiteral("提示"));
+
+    // A failure after records still says what happened, and leaves the rows alone.
+    if (message.isEmpty() || message == kNotFound)
+        return;
+    TrackingServer working;
+    working.body = kThreeRecords;
+    MainWindow other(services, Branding::makers(), trackingAt(working.address()));
+    click(&other, QStringLiteral("超级按钮_快递查询"));
+    QWidget *second = other.registry().existing(WindowId::ParcelTracking);
+    type(second, QStringLiteral("快递单号"), QStringLiteral("123"));
+    ask(second);
+    QCOMPARE(rows(second), kThreeRows);
+    services.messages.clear();
+    working.body = body;
+    working.status = status;
+    working.silent = server.silent;
+    if (behaviour == QLatin1String("down"))
+        working.close();
+    ask(second);
+    QCOMPARE(rows(second), kThreeRows);
+    QCOMPARE(messageTexts(services), QStringList{message});
 }
 
 void TestTools::secondClickWhileQueryingIsIgnored()
@@ -312,44 +401,188 @@ void TestTools::secondClickWhileQueryingIsIgnored()
     QCOMPARE(services.messages.size(), 0);
 }
 
+void TestTools::giftDownloads_data()
+{
+    // The branding file's section "服务" (none: the built-in gifts), each row's address and code
+    // ("" when the row has nothing to open), and the archive password.
+    QTest::addColumn<QString>("ini");
+    QTest::addColumn<QStringList>("addresses");
+    QTest::addColumn<QStringList>("codes");
+    QTest::addColumn<QString>("password");
+    const QString materials = QStringLiteral(QIHUI_SOURCE_DIR "/materials");
+    QTest::newRow("installed") << QString()
+                               << QStringList{{}, materials + "/backgrounds", {}, materials + "/guide.html"}
+                               << QStringList{{}, {}, {}, {}} << QString();
+    QTest::newRow("an agent's shares win")
+        << QStringLiteral("[服务]\r\n赠品1：=https://pan.example/s/marketing\r\n赠品1提取码：=k7m2\r\n"
+                          "赠品2：=https://pan.example/s/backgrounds\r\n赠品解压密码：=52013\r\n")
+        << QStringList{"https://pan.example/s/marketing", "https://pan.example/s/backgrounds", {}, materials + "/guide.html"}
+        << QStringList{"k7m2", {}, {}, {}} << QStringLiteral("52013");
+}
+
 void TestTools::giftDownloads()
 {
+    QFETCH(QString, ini);
+    QFETCH(QStringList, addresses);
+    QFETCH(QStringList, codes);
+    QFETCH(QString, password);
     FakeServices services;
-    MainWindow main(services, Branding::makers());
+    const QString materials = QStringLiteral(QIHUI_SOURCE_DIR "/materials");
+    MainWindow main(services, Branding::makers(), ServiceAddresses::from(IniFile::parse("\xEF\xBB\xBF" + ini.toUtf8()), materials));
     click(&main, QStringLiteral("超级按钮_赠品下载"));
     QWidget *window = main.registry().existing(WindowId::GiftDownloads);
     QVERIFY(window);
     QCOMPARE(window->windowTitle(), QStringLiteral("赠品下载"));
     QCOMPARE(window->size(), QSize(841, 255));
-    auto *password = qobject_cast<QLineEdit *>(child(window, QStringLiteral("编辑框21")));
-    QCOMPARE(window->focusWidget(), password);
-    const QString archivePassword = password->text();
-    QCOMPARE(archivePassword.size(), 5);
-    QVERIFY(archivePassword.toInt() > 0);
+    auto *field = qobject_cast<QLineEdit *>(child(window, QStringLiteral("编辑框21")));
+    if (!password.isEmpty())
+        QCOMPARE(window->focusWidget(), field);
 
-    // Typing over the password: after every keystroke the field shows it again.
-    password->selectAll();
-    QTest::keyClicks(password, QStringLiteral("9x"));
-    QCOMPARE(password->text(), archivePassword);
-    QTest::keyClick(password, Qt::Key_Backspace);
-    QCOMPARE(password->text(), archivePassword);
-    password->clear();
-    QCOMPARE(password->text(), archivePassword);
-
-    // Each "下载" opens whatever its own address field holds, typed text included.
-    const QList<QPair<QString, QString>> rowsOf{
-        {"按钮12", "编辑框24"}, {"按钮4", "编辑框7"}, {"按钮3", "编辑框6"}, {"按钮1", "编辑框1"}};
-    for (const auto &[button, field] : rowsOf) {
-        QVERIFY(text(window, field).startsWith(QStringLiteral("https://")));
-        click(window, button);
-        QCOMPARE(services.opened.last(), text(window, field));
+    // Each "下载" opens whatever its own address field holds; a row with nothing to open is
+    // disabled and its tooltip names the branding key that would give it.
+    const QStringList buttons{"按钮12", "按钮4", "按钮3", "按钮1"};
+    const QStringList fields{"编辑框24", "编辑框7", "编辑框6", "编辑框1"};
+    const QStringList codeFields{"编辑框4", "编辑框8", "编辑框25", "编辑框2"};
+    for (int row = 0; row < 4; ++row) {
+        QCOMPARE(text(window, fields[row]), addresses[row]);
+        QCOMPARE(text(window, codeFields[row]), codes[row]);
+        QWidget *button = child(window, buttons[row]);
+        QCOMPARE(button->isEnabled(), !addresses[row].isEmpty());
+        if (addresses[row].isEmpty()) {
+            QVERIFY2(button->toolTip().contains(QStringLiteral("赠品%1：").arg(row + 1)), qPrintable(button->toolTip()));
+            continue;
+        }
+        QVERIFY(button->toolTip().isEmpty());
+        click(window, buttons[row]);
+        QCOMPARE(services.opened.last(), addresses[row]);
+        // What the program installed exists where the field says.
+        if (!addresses[row].startsWith(QStringLiteral("https://")))
+            QVERIFY(QFileInfo::exists(addresses[row]));
     }
-    type(window, QStringLiteral("编辑框7"), QStringLiteral("pan.example/s/typed by hand"));
-    click(window, QStringLiteral("按钮4"));
+    // Typing an address into an empty row enables its button; emptying a field disables it.
+    type(window, QStringLiteral("编辑框6"), QStringLiteral("pan.example/s/typed by hand"));
+    QVERIFY(child(window, QStringLiteral("按钮3"))->isEnabled());
+    click(window, QStringLiteral("按钮3"));
     QCOMPARE(services.opened.last(), QStringLiteral("pan.example/s/typed by hand"));
-    QCOMPARE(services.opened.size(), 5);
-    for (const char *code : {"编辑框4", "编辑框8", "编辑框25", "编辑框2"})
-        QCOMPARE(text(window, QString::fromUtf8(code)).size(), 4);
+    type(window, QStringLiteral("编辑框1"), QString());
+    QVERIFY(!child(window, QStringLiteral("按钮1"))->isEnabled());
+
+    // The archive password: shown only for archives, and it cannot be typed over.
+    QCOMPARE(field->text(), password);
+    QCOMPARE(field->isVisible(), !password.isEmpty());
+    QCOMPARE(child(window, QStringLiteral("透明标签23"))->isVisible(), !password.isEmpty());
+    if (password.isEmpty())
+        return;
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("9x"));
+    QCOMPARE(field->text(), password);
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QCOMPARE(field->text(), password);
+    field->clear();
+    QCOMPARE(field->text(), password);
+}
+
+void TestTools::materialButtons_data()
+{
+    // Where the button is (a catalogue button opening its window; empty: the main window's
+    // flagship page), the branding file's section "服务", whether the materials are installed,
+    // and what OK opens (relative to the materials folder unless it is an address) after which
+    // question. Empty `opened`: the button is disabled.
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("ini");
+    QTest::addColumn<bool>("installed");
+    QTest::addColumn<QString>("opened");
+    QTest::addColumn<QString>("question");
+    const QString arrows = QStringLiteral("超级按钮_箭头素材下载");
+    QTest::newRow("twin arrows, installed") << "超级按钮1" << arrows << QString() << true << "arrows"
+                                            << QStringLiteral("下载箭头素材");
+    QTest::newRow("poster arrows, an agent's archive wins")
+        << "按钮2" << arrows
+        << QStringLiteral("[服务]\r\n箭头素材：=https://pan.example/s/arrows\r\n箭头素材密码：=8k3d\r\n") << true
+        << "https://pan.example/s/arrows" << QStringLiteral("下载箭头素材");
+    QTest::newRow("avatars, installed") << "按钮44" << "按钮3" << QString() << true << "avatars"
+                                        << QStringLiteral("下载头像素材");
+    QTest::newRow("avatars, an agent's page wins")
+        << "按钮44" << "按钮3" << QStringLiteral("[服务]\r\n头像素材：=https://pan.example/s/avatars\r\n") << true
+        << "https://pan.example/s/avatars" << QStringLiteral("下载头像素材");
+    QTest::newRow("arrows nowhere") << QString() << arrows << QString() << false << QString() << QString();
+    QTest::newRow("avatars nowhere") << "按钮44" << "按钮3" << QString() << false << QString() << QString();
+    QTest::newRow("avatars only from the branding file")
+        << "按钮44" << "按钮3" << QStringLiteral("[服务]\r\n头像素材：=https://pan.example/s/avatars\r\n") << false
+        << "https://pan.example/s/avatars" << QStringLiteral("下载头像素材");
+}
+
+void TestTools::materialButtons()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, button);
+    QFETCH(QString, ini);
+    QFETCH(bool, installed);
+    QFETCH(QString, opened);
+    QFETCH(QString, question);
+    const QString materials = QStringLiteral(QIHUI_SOURCE_DIR "/materials");
+    FakeServices services;
+    MainWindow main(services, Branding::makers(),
+                    ServiceAddresses::from(IniFile::parse("\xEF\xBB\xBF" + ini.toUtf8()), installed ? materials : QString()));
+    main.show();
+    QWidget *host = window.isEmpty() ? &main : main.openFromCatalogue(window);
+    QVERIFY(host);
+    QWidget *control = child(host, button);
+    if (opened.isEmpty()) {
+        QVERIFY(!control->isEnabled());
+        QVERIFY2(control->toolTip().contains(button == QStringLiteral("按钮3") ? QStringLiteral("头像素材：")
+                                                                               : QStringLiteral("箭头素材：")),
+                 qPrintable(control->toolTip()));
+        return;
+    }
+    QVERIFY(control->isEnabled());
+    if (!opened.contains(QLatin1String("://")))
+        opened = materials + u'/' + opened;
+
+    // Cancel opens nothing; OK opens the material.
+    services.queueAnswer(Cancel);
+    click(host, button);
+    QVERIFY(services.opened.isEmpty());
+    services.queueAnswer(Ok);
+    click(host, button);
+    QCOMPARE(services.opened, QStringList{opened});
+    QCOMPARE(services.messages.size(), 2);
+    const Message &asked = services.messages.last().message;
+    QCOMPARE(asked.title, question);
+    QCOMPARE(asked.buttons, MessageButtons::OkCancel);
+    // The question names the installed folder, or an archive's password.
+    if (!opened.contains(QLatin1String("://")))
+        QVERIFY2(asked.text.contains(QDir::toNativeSeparators(opened)), qPrintable(asked.text));
+    else if (ini.contains(QStringLiteral("箭头素材密码")))
+        QCOMPARE(asked.text, QStringLiteral("箭头素材压缩包 解压密码：8k3d"));
+    else
+        QCOMPARE(asked.text, QStringLiteral("下载头像素材后上传到图片空间,替换软件中的图片地址."));
+}
+
+void TestTools::noInventedShareAddresses()
+{
+    // Downloads come from the materials we install or from an agent's branding file: no file the
+    // program is built from, installs or runs names a cloud-drive share of its own.
+    const QStringList shareHosts{"pan.baidu.", "yun.baidu.", "weiyun.", "lanzou", "ctfile.", "115.com/s/", "vdisk.",
+                                 "kuaipan.", "1lihesoft"};
+    int scanned = 0;
+    for (const char *folder : {"src", "examples", "materials", "templates", "packaging"}) {
+        QDirIterator files(QStringLiteral(QIHUI_SOURCE_DIR "/") + QLatin1String(folder), QDir::Files,
+                           QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString path = files.next();
+            if (path.endsWith(QLatin1String(".png")) || path.endsWith(QLatin1String(".jpg")))
+                continue;
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QString content = QString::fromUtf8(file.readAll());
+            ++scanned;
+            for (const QString &host : shareHosts)
+                QVERIFY2(!content.contains(host, Qt::CaseInsensitive), qPrintable(path + QStringLiteral(": ") + host));
+        }
+    }
+    QVERIFY(scanned > 100);
 }
 
 void TestTools::agentJoin_data()

@@ -1,8 +1,10 @@
 #include "platform/FakeServices.h"
+#include "platform/HttpClient.h"
 #include "ui/CodeBox.h"
 #include "ui/ColourPicker.h"
 #include "effects/EffectWindow.h"
 #include "ui/PictureBox.h"
+#include "ui/PictureFetch.h"
 #include "ui/WindowHost.h"
 
 #include <QBuffer>
@@ -113,6 +115,8 @@ private Q_SLOTS:
     void copyToThumbnailsIncludesEmptyRows();
     void colourPickerWritesColourText();
     void pictureBoxShowsOnlyPictures();
+    void pictureChecksNameTheCause_data();
+    void pictureChecksNameTheCause();
     void fakeServicesRecordQuestions();
 };
 
@@ -274,6 +278,50 @@ void TestUi::pictureBoxShowsOnlyPictures()
     QVERIFY(!box->showBytes("<html>not found</html>"));
     QVERIFY(!box->hasPicture());
     QVERIFY(!box->showBytes({}));
+}
+
+void TestUi::pictureChecksNameTheCause_data()
+{
+    // The address's reply ("picture", "page", "refused", "time-out", "404"), and the box's note.
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<QString>("note"); // empty: the picture is shown, or nothing was asked
+    const QString at = QStringLiteral("http://img.example/a.png");
+    QTest::newRow("a picture") << at << "picture" << QString();
+    QTest::newRow("no address") << QString() << QString() << QString();
+    QTest::newRow("not a web address") << "ftp://img.example/a.png" << QString()
+                                       << QStringLiteral("图片地址不是以 http:// 或 https:// 开头的网址。");
+    QTest::newRow("refused") << at << "refused" << QStringLiteral("无法连接图片服务器，请检查网络连接后再试。");
+    QTest::newRow("time-out") << at << "time-out" << QStringLiteral("图片服务器没有及时回复（连接超时），请稍后再试。");
+    QTest::newRow("404") << at << "404" << QStringLiteral("图片服务器出错（HTTP 状态 404），请稍后再试。");
+    QTest::newRow("a page, not a picture") << at << "page" << QStringLiteral("这个地址给出的内容不是图片。");
+}
+
+void TestUi::pictureChecksNameTheCause()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, reply);
+    QFETCH(QString, note);
+    FakeServices services;
+    const QHash<QString, HttpReply> replies{
+        {QStringLiteral("picture"), HttpReply::answered(pngBytes())},
+        {QStringLiteral("page"), HttpReply::answered("<html>not found</html>")},
+        {QStringLiteral("refused"), HttpReply::failed(HttpFailure::Unreachable)},
+        {QStringLiteral("time-out"), HttpReply::failed(HttpFailure::TimedOut)},
+        {QStringLiteral("404"), HttpReply::answered("<html>not found</html>", {}, 404)}};
+    services.httpReplies.insert(address, replies.value(reply));
+    SampleWindow window(services, nullptr);
+    auto *box = window.findChild<PictureBox *>("图片框1");
+    box->setText(QStringLiteral("an earlier note"));
+    bool done = false;
+    fetchPicture(services, address, box, [&](const QByteArray &bytes, const QString &why) {
+        QCOMPARE(box->showFetched(bytes, why), reply == QLatin1String("picture"));
+        done = true;
+    });
+    QVERIFY(done);
+    QCOMPARE(box->hasPicture(), reply == QLatin1String("picture"));
+    QCOMPARE(box->text(), note);
+    QCOMPARE(box->toolTip(), note);
 }
 
 void TestUi::fakeServicesRecordQuestions()

@@ -175,7 +175,8 @@ ControlTable Editor::twinControls()
     return table;
 }
 
-Editor::FullscreenCarouselEditor(EffectInputs &page, Variant variant) : QObject(&page), m_inputs(page), m_variant(variant)
+Editor::FullscreenCarouselEditor(EffectInputs &page, Variant variant, const MaterialLink &arrows)
+    : QObject(&page), m_inputs(page), m_variant(variant), m_arrows(arrows)
 {
     wire();
 }
@@ -257,7 +258,7 @@ void Editor::wire()
     p.onClick("单选框1", [arrowsEnabled] { arrowsEnabled(false); });
     p.onClick("单选框2", [arrowsEnabled] { arrowsEnabled(true); });
 
-    p.onClick("超级按钮_箭头素材下载", [&p] { offerArrowMaterial(p); });
+    wireArrowMaterial(p, m_arrows);
 
     QList<QPair<QString, QString>> copies;
     QList<EffectInputs::ImageField> images, thumbs;
@@ -296,14 +297,14 @@ SubstitutionList Editor::arrowSteps(const EffectInputs &page)
     return steps;
 }
 
-void Editor::offerArrowMaterial(EffectInputs &page)
+void Editor::wireArrowMaterial(EffectInputs &page, const MaterialLink &arrows)
 {
-    const int answer = page.services().message({QStringLiteral("箭头素材压缩包 解压密码：") + constants::kArrowArchivePassword,
-                                                QStringLiteral("下载箭头素材"), MessageButtons::OkCancel,
-                                                MessageIcon::None},
-                                               page.window());
-    if (answer == Ok)
-        page.services().openAddress(constants::kArrowArchive);
+    const QString button = QStringLiteral("超级按钮_箭头素材下载");
+    const QString what = QStringLiteral("箭头素材");
+    materials::enableButton(page.named().widget(button), arrows, what, materials::kArrowsKey);
+    page.onClick(button, [&page, arrows, what] {
+        materials::offer(page.services(), page.window(), arrows, QStringLiteral("下载箭头素材"), what);
+    });
 }
 
 void Editor::stepCentring(int delta)

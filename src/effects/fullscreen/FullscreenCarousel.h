@@ -2,6 +2,7 @@
 
 #include "ui/Control.h"
 #include "ui/EffectInputs.h"
+#include "ui/Materials.h"
 
 #include <QObject>
 
@@ -19,7 +20,8 @@ public:
         Twin,     // centring from the preset combo only; templates with the transparent src
     };
 
-    FullscreenCarouselEditor(EffectInputs &page, Variant variant);
+    // `arrows` is what "箭头素材" opens (the host's arrow material).
+    FullscreenCarouselEditor(EffectInputs &page, Variant variant, const MaterialLink &arrows);
 
     // Controls of the flagship page, placed on the tab page named `page`.
     static ControlTable flagshipControls(const QString &page);
@@ -30,8 +32,10 @@ public:
     QString templatePath() const;
     int imageCount() const;
 
-    // "箭头素材": the archive's password, and on OK its address in the browser.
-    static void offerArrowMaterial(EffectInputs &page);
+    // "箭头素材" (`超级按钮_箭头素材下载`) of either arrow window: enabled when there is an arrow
+    // material (else a tooltip says why), and a click offers it: the installed folder, or an
+    // agent's archive with its password, opened on OK.
+    static void wireArrowMaterial(EffectInputs &page, const MaterialLink &arrows);
     // "不显示" or the two arrow pictures, as both arrow windows substitute them.
     static SubstitutionList arrowSteps(const EffectInputs &page);
 
@@ -50,4 +54,5 @@ private:
 
     EffectInputs &m_inputs;
     Variant m_variant;
+    MaterialLink m_arrows;
 };

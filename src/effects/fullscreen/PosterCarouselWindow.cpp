@@ -7,6 +7,7 @@
 
 #include "ui/Artwork.h"
 #include "ui/PictureBox.h"
+#include "ui/WindowHost.h"
 
 #include <QComboBox>
 #include <QRadioButton>
@@ -95,7 +96,7 @@ PosterCarouselWindow::PosterCarouselWindow(Services &services, const WindowHost 
                     QStringLiteral("按钮4")})
 {
     named().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(artwork::carouselIllustration(QSize(740, 193), false));
-    wire();
+    wire(host ? host->arrowMaterial() : MaterialLink{});
     named().get<QComboBox>(QStringLiteral("组合框1"))->setCurrentIndex(2);
 }
 
@@ -131,7 +132,7 @@ ViewerCheck PosterCarouselWindow::imageCheck()
     return check;
 }
 
-void PosterCarouselWindow::wire()
+void PosterCarouselWindow::wire(const MaterialLink &arrows)
 {
     EffectInputs &p = inputs();
     QList<QStringList> rows;
@@ -153,7 +154,7 @@ void PosterCarouselWindow::wire()
     posterSizing::coupleCentring(p, QStringLiteral("编辑框大图尺寸1"), QStringLiteral("编辑框居中调节"));
     posterSizing::coupleHeight(p, QStringLiteral("编辑框大图尺寸2"), QStringLiteral("编辑框模板占位"), 40);
 
-    p.onClick("超级按钮_箭头素材下载", [&p] { FullscreenCarouselEditor::offerArrowMaterial(p); });
+    FullscreenCarouselEditor::wireArrowMaterial(p, arrows);
 
     p.trackImages(QStringLiteral("透明标签_图片框地址"), QString(), images);
     ImageViewer::attach(p, imageCheck());

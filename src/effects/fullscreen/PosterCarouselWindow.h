@@ -3,6 +3,7 @@
 #include "gen/Substitution.h"
 #include "effects/EffectWindow.h"
 
+struct MaterialLink;
 struct ViewerCheck;
 
 // "全屏轮播（带缩略图/箭头）" without thumbnails: a full-screen poster carousel with two arrows,
@@ -22,5 +23,5 @@ public:
 
 private:
     static ControlTable controls();
-    void wire();
+    void wire(const MaterialLink &arrows);
 };

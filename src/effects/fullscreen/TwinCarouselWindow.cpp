@@ -4,6 +4,7 @@
 
 #include "ui/Artwork.h"
 #include "ui/PictureBox.h"
+#include "ui/WindowHost.h"
 
 #include <QComboBox>
 
@@ -12,7 +13,8 @@ TwinCarouselWindow::TwinCarouselWindow(Services &services, const WindowHost *hos
                    {WindowId::TwinCarousel, QSize(745, 626), FullscreenCarouselEditor::twinControls(),
                     familyNames(QStringLiteral("编辑框_链接%1"), 6, 2), {}, QStringLiteral("按钮_生成代码"),
                     false}),
-      m_editor(new FullscreenCarouselEditor(inputs(), FullscreenCarouselEditor::Variant::Twin))
+      m_editor(new FullscreenCarouselEditor(inputs(), FullscreenCarouselEditor::Variant::Twin,
+                                            host ? host->arrowMaterial() : MaterialLink{}))
 {
     named().get<PictureBox>(QStringLiteral("图片框2图"))->setPixmap(artwork::carouselIllustration(QSize(745, 196)));
     named().get<QComboBox>(QStringLiteral("组合框1"))->setCurrentIndex(2);

@@ -5,6 +5,7 @@
 #include "gen/StatusCode.h"
 #include "platform/Services.h"
 #include "ui/PictureBox.h"
+#include "ui/WindowHost.h"
 
 
 #include <QComboBox>
@@ -28,7 +29,6 @@ const QString kStartMarker = QStringLiteral("编辑框_前");
 const QString kEndMarker = QStringLiteral("编辑框_后");
 const QString kOnlineIcon = QStringLiteral("编辑框_在线图标");
 const QString kAvatarBackground = QStringLiteral("编辑框_头像背景");
-const QString kAvatarDownloads = QStringLiteral("https://pan.baidu.com/s/1lihesoft-avatars");
 
 QString sample(const QString &what) { return QStringLiteral("http://img.alicdn.com/imgextra/i2/2850201314/sample-%1").arg(what); }
 
@@ -130,7 +130,11 @@ ServiceBarPortraitsWindow::ServiceBarPortraitsWindow(Services &services, const W
         watch(numbered(kPreIds, n, 2), numbered(kPreLinks, n, 1));
     for (int n = 1; n <= kAfterSale; ++n)
         watch(numbered(kAfterIds, n, 2), numbered(kAfterLinks, n, 1));
-    p.onClick(QStringLiteral("按钮3"), [this] { offerAvatars(); });
+    // "客服头像素材": the avatars the program installs, or an agent's download page.
+    const MaterialLink avatars = host ? host->avatarMaterial() : MaterialLink{};
+    materials::enableButton(named().widget(QStringLiteral("按钮3")), avatars, QStringLiteral("客服头像素材"),
+                            materials::kAvatarsKey);
+    p.onClick(QStringLiteral("按钮3"), [this, avatars] { offerAvatars(avatars); });
 }
 
 void ServiceBarPortraitsWindow::keepChatAddress(const QString &linkField, const QString &status)
@@ -142,14 +146,11 @@ void ServiceBarPortraitsWindow::keepChatAddress(const QString &linkField, const 
     p.setText(linkField, statuscode::extractLink(p.text(kScratch), p.text(kStartMarker), p.text(kEndMarker)));
 }
 
-void ServiceBarPortraitsWindow::offerAvatars()
+void ServiceBarPortraitsWindow::offerAvatars(const MaterialLink &avatars)
 {
-    Services &services = inputs().services();
-    const int answer = services.message({QStringLiteral("下载头像素材后上传到图片空间,替换软件中的图片地址."),
-                                         QStringLiteral("下载头像素材"), MessageButtons::OkCancel},
-                                        this);
-    if (answer == Ok)
-        services.openAddress(kAvatarDownloads);
+    const QString note = avatars.isLocal() ? QStringLiteral("把头像素材上传到图片空间,替换软件中的图片地址.")
+                                           : QStringLiteral("下载头像素材后上传到图片空间,替换软件中的图片地址.");
+    materials::offer(inputs().services(), this, avatars, QStringLiteral("下载头像素材"), QStringLiteral("客服头像素材"), note);
 }
 
 QString ServiceBarPortraitsWindow::templatePath() const { return QStringLiteral("service-bar/portraits.html"); }

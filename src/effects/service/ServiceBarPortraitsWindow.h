@@ -1,6 +1,7 @@
 #pragma once
 
 #include "StatusCaptureWindow.h"
+#include "ui/Materials.h"
 
 // "950客服条制作（美女头像）": a 950-pixel bar of eleven messenger contacts with avatars (six
 // pre-sale, three after-sale, two complaint-and-suggestion), on a transparent or white background.
@@ -16,5 +17,5 @@ public:
 
 private:
     void keepChatAddress(const QString &linkField, const QString &status);
-    void offerAvatars();
+    void offerAvatars(const MaterialLink &avatars);
 };
