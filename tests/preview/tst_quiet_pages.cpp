@@ -19,7 +19,7 @@ using namespace driving;
 namespace {
 
 // What an owner might paste into a text field: every call that would open a dialog or a window,
-// and a mark that the script went on after them (with what confirm, prompt and open returned).
+// and a mark that the script went on after them (with what confirm and prompt returned).
 const QString kDialogs = QStringLiteral(
     "<script>alert('a'); var c = confirm('b'); var p = prompt('c', 'd'); print(); var w = window.open('about:blank');"
     " document.title = 'ran ' + c + ' ' + p + ' ' + w;</script>");
@@ -67,7 +67,9 @@ void TestQuietPages::generatedCodeRunsToItsEnd()
     WidgetRuntime runtime;
     const RuntimeResult result = runtime.run(code);
     QVERIFY2(result.loaded && result.done, qPrintable(result.summary()));
-    QCOMPARE(runtime.evaluate(QStringLiteral("document.title")).toString(), QStringLiteral("ran false null null"));
+    // The script went on after every call (window.open() hands back a window the engine then drops).
+    const QString title = runtime.evaluate(QStringLiteral("document.title")).toString();
+    QVERIFY2(title.startsWith(QStringLiteral("ran false null ")), qPrintable(title));
     // print() is answered after the script's turn.
     QTRY_VERIFY2(missingCalls(runtime.consoleErrors()).isEmpty(), qPrintable(runtime.consoleErrors().join(u'\n')));
     QVERIFY(dynamic_cast<QuietPage *>(runtime.view()->page()));
