@@ -122,7 +122,7 @@ QStringList skeleton(const QString &html, std::vector<bool> *textAt = nullptr)
             ++i;
             continue;
         }
-        if (html.mid(i, 4) == u"<!--") {
+        if (QStringView(html).mid(i, 4) == u"<!--") {
             const qsizetype end = html.indexOf(QStringLiteral("-->"), i + 4);
             items << QStringLiteral("#comment");
             if (end < 0) {
@@ -256,13 +256,25 @@ Prepared prepared(const Template &chosen)
 // measure the machine's memory, so they are skipped past this length.
 constexpr qsizetype kMaxLength = 1 << 18;
 
-bool growsTooLong(QString text, const QStringList &words, const QStringList &values)
+bool growsTooLong(const QString &text, const QStringList &words, const QStringList &values)
 {
+    // Without a value holding another word, the text grows by each word's values once per
+    // occurrence; otherwise the plain rule tells (an escape is at most 6 characters long).
+    bool nested = false;
+    qsizetype length = text.size();
     for (qsizetype k = 0; k < words.size(); ++k) {
-        const qsizetype growth = (values.at(k).size() * 6) - words.at(k).size(); // an escape is at most 6 long
-        if (growth > 0 && text.size() + text.count(words.at(k)) * growth > kMaxLength)
+        length += text.count(words.at(k)) * values.at(k).size() * 6;
+        for (qsizetype j = k + 1; j < words.size() && !nested; ++j)
+            nested = values.at(k).contains(words.at(j));
+    }
+    if (!nested)
+        return length > kMaxLength;
+    QString grown = text;
+    for (qsizetype k = 0; k < words.size(); ++k) {
+        const qsizetype growth = values.at(k).size() * 6 - words.at(k).size();
+        if (growth > 0 && grown.size() + grown.count(words.at(k)) * growth > kMaxLength)
             return true;
-        text = replaceAll(text, words.at(k), values.at(k));
+        grown = replaceAll(grown, words.at(k), values.at(k));
     }
     return false;
 }
@@ -276,7 +288,8 @@ SubstitutionList stepsOf(const QStringList &words, const QStringList &values)
 }
 
 // The addresses of `html` as a browser reads them: each link and picture attribute value.
-void checkAddresses(const QString &html, const QString &detail)
+template<class Detail>
+void checkAddresses(const QString &html, const Detail &detail)
 {
     static const QStringList attributes{QStringLiteral("href="), QStringLiteral("src="), QStringLiteral("data-ks-lazyload=")};
     for (const QString &attribute : attributes) {
@@ -291,8 +304,8 @@ void checkAddresses(const QString &html, const QString &detail)
             while (end < html.size() && (quote.isNull() ? !isBlank(html[end]) && html[end] != u'>' : html[end] != quote))
                 ++end;
             const QString scheme = addressSlots::schemeOf(html.mid(from, end - from));
-            FUZZ_CHECK(scheme != u"javascript" && scheme != u"vbscript", detail);
-            FUZZ_CHECK(!(attribute == u"href=" && scheme == u"data"), detail);
+            FUZZ_CHECK(scheme != u"javascript" && scheme != u"vbscript", detail());
+            FUZZ_CHECK(!(attribute == u"href=" && scheme == u"data"), detail());
         }
     }
 }
@@ -346,13 +359,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const QString code = contextSlots::fill(chosen.text, stepsOf(chosen.words, with));
         return styleSheet ? QStringLiteral("<style>") + code + QStringLiteral("</style>") : code;
     };
-    const QStringList expected = skeleton(filled(harmless));
+    // The skeleton of harmless values, once per template.
+    static QList<QStringList> expectedOf(all.size());
+    if (expectedOf.at(index).isEmpty())
+        expectedOf[index] = skeleton(filled(harmless));
+    const QStringList &expected = expectedOf.at(index);
     const QString code = filled(values);
-    QString detail = u"template " + QString::number(index);
-    for (qsizetype k = 0; k < values.size(); ++k)
-        detail += u"\n" + units(chosen.words.at(k)) + u": " + units(values.at(k));
+    auto detail = [&] {
+        QString out = u"template " + QString::number(index);
+        for (qsizetype k = 0; k < values.size(); ++k)
+            out += u"\n" + units(chosen.words.at(k)) + u": " + units(values.at(k));
+        return out;
+    };
     const QStringList got = skeleton(code);
-    FUZZ_CHECK(got == expected, detail + u"\nskeleton: " + got.join(u' ').left(2000) + u"\nexpected: " +
+    FUZZ_CHECK(got == expected, detail() + u"\nskeleton: " + got.join(u' ').left(2000) + u"\nexpected: " +
                                     expected.join(u' ').left(2000));
     checkAddresses(code, detail);
     return 0;
