@@ -581,17 +581,16 @@ QString forAttribute(const QString &value, Carrier carrier, bool all)
     return out;
 }
 
-// A CSS value that cannot end its declaration, rule or block: ; { } < > \ ` and line ends
-// dropped, a comment start or end taken apart, and only quotes and brackets that close within
-// the value kept.
+// A CSS value that cannot end its declaration, rule or block: ; { } < > \ and ` dropped, a
+// comment start or end taken apart, and only quotes and brackets that close within the value
+// kept (a quoted part without line ends).
 QString cssValue(const QString &value)
 {
     QString kept;
     kept.reserve(value.size());
     for (qsizetype i = 0; i < value.size(); ++i) {
         const QChar c = value[i];
-        if (c == u';' || c == u'{' || c == u'}' || c == u'<' || c == u'>' || c == u'\\' || c == u'`' || c == u'\n'
-            || c == u'\r' || c == u'\f')
+        if (c == u';' || c == u'{' || c == u'}' || c == u'<' || c == u'>' || c == u'\\' || c == u'`')
             continue;
         if (c == u'*' && ((i > 0 && value[i - 1] == u'/') || (i + 1 < value.size() && value[i + 1] == u'/')))
             continue;
@@ -605,7 +604,10 @@ QString cssValue(const QString &value)
         if (c == u'"' || c == u'\'') {
             const qsizetype close = kept.indexOf(c, i + 1);
             if (close > i) {
-                out += QStringView(kept).mid(i, close - i + 1);
+                // A line end would end the string early and let its closing quote open another.
+                for (qsizetype k = i; k <= close; ++k)
+                    if (kept[k] != u'\n' && kept[k] != u'\r' && kept[k] != u'\f')
+                        out += kept[k];
                 i = close;
             }
             continue;

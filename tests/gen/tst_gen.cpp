@@ -492,6 +492,10 @@ void TestGen::valuesCannotLeaveTheirSlot_data()
                                                  << "<div style=\"width: 1pxposition:fixedtop:0px\">";
     QTest::newRow("size that is no number stays visible") << "<div style=\"width: 词px\">" << "abc"
                                                           << "<div style=\"width: abcpx\">";
+    QTest::newRow("size with a pasted line break") << "<div style=\"width: 词px\">" << "100\r\n"
+                                                   << "<div style=\"width: 100\r\npx\">";
+    QTest::newRow("line break inside a quoted part") << "<p style=\"font: 词\">" << "'a\nb' x"
+                                                     << "<p style=\"font: 'ab' x\">";
     QTest::newRow("colour") << "<div style=\"color: 词\">" << "#FF0000" << "<div style=\"color: #FF0000\">";
     QTest::newRow("colour function") << "<div style=\"color: 词\">" << "rgb(1, 2, 3)" << "<div style=\"color: rgb(1, 2, 3)\">";
     QTest::newRow("colour with a lone bracket and comment") << "<div style=\"color: 词\">" << "red(/* x"
