@@ -683,12 +683,14 @@ QString commentText(const QString &value)
     return out.replace(u'>', QStringLiteral("&gt;"));
 }
 
-QString markupName(const QString &value)
+// The inside of a tag takes attributes the program composes from the owner's choices (the
+// scrolling text's direction and behaviour, whose template closes the last quote): it keeps them
+// but loses what would end the tag or open another.
+QString tagInside(const QString &value)
 {
-    QString out;
-    for (const QChar c : value)
-        if (c.isLetterOrNumber() || c == u'-' || c == u'_' || c == u'.' || c == u':')
-            out += c;
+    QString out = value;
+    out.remove(u'<');
+    out.remove(u'>');
     return out;
 }
 
@@ -700,7 +702,7 @@ QString writtenAs(const Context &context, const QString &value, bool *refused)
     case Slot::Comment:
         return commentText(value);
     case Slot::Markup:
-        return markupName(value);
+        return tagInside(value);
     case Slot::Attribute:
         return forAttribute(value, context.carrier, true);
     case Slot::Address:

@@ -19,7 +19,8 @@
 //   - CSS loses what would end its declaration, rule or block (; { } < > \, a lone quote or
 //     bracket, a comment start);
 //   - script code keeps only what a number or a name is made of; a script string gets its quote,
-//     backslash and line ends escaped.
+//     backslash and line ends escaped;
+//   - the inside of a tag (attributes the program composes from the owner's choices) loses < and >.
 // What was typed that needs none of this (numbers, colours, Chinese text, addresses with ?&=)
 // comes out exactly as typed.
 namespace contextSlots {

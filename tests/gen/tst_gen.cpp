@@ -517,7 +517,9 @@ void TestGen::valuesCannotLeaveTheirSlot_data()
                                          << "<script>f(\"\\\");\\x3C/script>\\x3Cscript>alert(1)//\")</script>";
     QTest::newRow("empty unquoted value") << "<img alt=词 src=\"a.png\">" << "" << "<img alt=\"\" src=\"a.png\">";
     QTest::newRow("empty unquoted value") << "<img alt=词 src=\"a.png\">" << "" << "<img alt=\"\" src=\"a.png\">";
-    QTest::newRow("inside a tag") << "<img 词>" << "onerror=alert(1) x" << "<img onerroralert1x>";
+    QTest::newRow("attributes inside a tag") << "<marquee 词\" loop=\"1\">" << "direction=\"left"
+                                             << "<marquee direction=\"left\" loop=\"1\">";
+    QTest::newRow("inside a tag, ending it") << "<img 词>" << "x><script>" << "<img xscript>";
     QTest::newRow("comment") << "<!-- 词 --><p>" << "--><script>" << "<!-- --&gt;<script&gt; --><p>";
 }
 
