@@ -1,6 +1,8 @@
 // Generation speed: a 25 KB template through a 32-step substitution list, against the floor of
-// copying the same bytes 32 times, measured in the same run. Prints both and their ratio, and the
-// plain step-by-step rule for comparison (whose result generation must equal).
+// copying the same bytes 32 times, measured in the same run. Prints both and their ratio, the
+// plain step-by-step rule for comparison (whose result generation must equal), and generation
+// with every value written for its context, as the windows generate.
+#include "gen/ContextSlots.h"
 #include "gen/ReplaceAll.h"
 #include "gen/Substitution.h"
 #include "gen/Templates.h"
@@ -97,5 +99,13 @@ int main(int argc, char *argv[])
                 plain / 1000, plain / floor);
     std::printf("generate: %.1f us\nfloor (32 copies): %.1f us\nratio: %.2f\n", generate / 1000, floor / 1000,
                 generate / floor);
+    // What the windows generate: the same steps with every value written for its context.
+    if (contextSlots::fill(text, steps) != generated) {
+        std::printf("values written for their context differ from the plain rule\n");
+        return 1;
+    }
+    const double inContext = bestNanoseconds([&] { sink = sink + contextSlots::fill(text, steps).size(); }, 100);
+    std::printf("generate, values written for their context: %.1f us (ratio %.2f)\n", inContext / 1000,
+                inContext / floor);
     return 0;
 }

@@ -3,7 +3,7 @@
 #include "ui/Artwork.h"
 #include "ui/FixedLayout.h"
 #include "Catalogue.h"
-#include "gen/AddressSlots.h"
+#include "gen/ContextSlots.h"
 #include "gen/Constants.h"
 #include "EffectWindows.h"
 #include "Skin.h"
@@ -248,7 +248,7 @@ void MainWindow::followInLivePreview(QWidget *window) const
 
 QString MainWindow::flagshipCode() const
 {
-    return addressSlots::fill(templates::load(m_editor->templatePath()), m_editor->substitutions());
+    return contextSlots::fill(templates::load(m_editor->templatePath()), m_editor->substitutions());
 }
 
 void MainWindow::wireCatalogue()

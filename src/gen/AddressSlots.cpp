@@ -1,83 +1,19 @@
 #include "AddressSlots.h"
 
-#include <QStringList>
-
 namespace addressSlots {
 
 namespace {
 
-// Attributes whose value is an address.
-bool isAddressAttribute(QStringView name)
-{
-    static const QStringList names{QStringLiteral("href"),        QStringLiteral("src"),
-                                   QStringLiteral("data-ks-lazyload"), QStringLiteral("data-src"),
-                                   QStringLiteral("data-original"), QStringLiteral("lowsrc"),
-                                   QStringLiteral("background"),  QStringLiteral("action"),
-                                   QStringLiteral("poster"),      QStringLiteral("data-href"),
-                                   QStringLiteral("data-url")};
-    for (const QString &known : names)
-        if (name.compare(known, Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
-}
-
-bool isNameChar(QChar c) { return c.isLetterOrNumber() || c == u'-' || c == u'_' || c == u':'; }
-
-// The attribute name that ends just before `end` (blanks before it skipped).
-QStringView nameBefore(QStringView text, qsizetype end)
-{
-    while (end > 0 && text[end - 1].isSpace())
-        --end;
-    qsizetype start = end;
-    while (start > 0 && isNameChar(text[start - 1]))
-        --start;
-    return text.mid(start, end - start);
-}
-
-// Whether the text ending at `open` (just after an opening "(") reads "url(".
-bool isUrlCall(QStringView text, qsizetype open)
-{
-    qsizetype end = open;
-    while (end > 0 && text[end - 1].isSpace())
-        --end;
-    return end >= 3 && text.mid(end - 3, 3).compare(u"url", Qt::CaseInsensitive) == 0;
-}
-
-// Whether the position `at` lies inside an address slot: in the quoted value of an address
-// attribute, or inside url(…), quoted or not. The stored templates quote every attribute value.
-bool isAddressSlot(QStringView text, qsizetype at)
-{
-    for (qsizetype i = at - 1; i >= 0; --i) {
-        const QChar c = text[i];
-        if (c == u'"' || c == u'\'') {
-            // The opening quote of a value: `name="` or `url("`.
-            qsizetype before = i;
-            while (before > 0 && text[before - 1].isSpace())
-                --before;
-            if (before > 0 && text[before - 1] == u'=')
-                return isAddressAttribute(nameBefore(text, before - 1));
-            if (before > 0 && text[before - 1] == u'(')
-                return isUrlCall(text, before - 1);
-            return false;
-        }
-        if (c == u'(')
-            return isUrlCall(text, i);
-        if (c == u'<' || c == u'>' || c == u')' || c == u'\n')
-            return false;
-    }
-    return false;
-}
-
-} // namespace
-
-QString encoded(const QString &value)
+QString percentEncoded(const QString &value, bool css)
 {
     static const char hex[] = "0123456789ABCDEF";
     const QString trimmed = value.trimmed();
     QString out;
     out.reserve(trimmed.size());
     for (const QChar c : trimmed) {
-        const bool ends = c == u'"' || c == u'\'' || c == u'<' || c == u'>' || c == u'`' || c.isSpace();
+        bool ends = c == u'"' || c == u'\'' || c == u'<' || c == u'>' || c == u'`' || c.isSpace();
+        if (css)
+            ends = ends || c == u'(' || c == u')' || c == u'\\';
         if (!ends) {
             out.append(c);
             continue;
@@ -88,26 +24,90 @@ QString encoded(const QString &value)
     return out;
 }
 
-bool inAddressSlot(const QString &text, const QString &word)
+// The character a reference at `at` (just after "&") stands for, with its length in `length`;
+// a null character when none starts there. Numeric references and the few named ones that can
+// make up or split a scheme.
+QChar referenceAt(QStringView text, qsizetype at, qsizetype *length)
 {
-    if (word.isEmpty())
-        return false;
-    for (qsizetype at = text.indexOf(word); at >= 0; at = text.indexOf(word, at + word.size()))
-        if (isAddressSlot(text, at))
-            return true;
-    return false;
-}
-
-SubstitutionList guarded(const QString &text, SubstitutionList steps)
-{
-    for (SubstitutionStep &step : steps) {
-        if (!step.value || !inAddressSlot(text, step.word))
-            continue;
-        step.value = [value = std::move(step.value)] { return encoded(value()); };
+    static const struct
+    {
+        const char16_t *name;
+        char16_t c;
+    } named[] = {{u"colon;", u':'}, {u"Tab;", u'\t'}, {u"NewLine;", u'\n'}};
+    for (const auto &entry : named) {
+        const QStringView name(entry.name);
+        if (text.mid(at).startsWith(name)) {
+            *length = name.size();
+            return QChar(entry.c);
+        }
     }
-    return steps;
+    if (at >= text.size() || text[at] != u'#')
+        return {};
+    qsizetype i = at + 1;
+    const bool hexDigits = i < text.size() && (text[i] == u'x' || text[i] == u'X');
+    if (hexDigits)
+        ++i;
+    const qsizetype digitsFrom = i;
+    uint code = 0;
+    while (i < text.size()) {
+        const char16_t u = text[i].unicode();
+        int digit = -1;
+        if (u >= u'0' && u <= u'9')
+            digit = u - u'0';
+        else if (hexDigits && u >= u'a' && u <= u'f')
+            digit = u - u'a' + 10;
+        else if (hexDigits && u >= u'A' && u <= u'F')
+            digit = u - u'A' + 10;
+        if (digit < 0)
+            break;
+        code = qMin<uint>(code * (hexDigits ? 16 : 10) + uint(digit), 0x110000);
+        ++i;
+    }
+    if (i == digitsFrom)
+        return {};
+    if (i < text.size() && text[i] == u';')
+        ++i;
+    *length = i - at;
+    return code < 0x10000 ? QChar(char16_t(code)) : QChar(u'\uFFFD');
 }
 
-QString fill(const QString &text, const SubstitutionList &steps) { return applySubstitutions(text, guarded(text, steps)); }
+} // namespace
+
+QString encoded(const QString &value) { return percentEncoded(value, false); }
+
+QString encodedForCss(const QString &value) { return percentEncoded(value, true); }
+
+QString schemeOf(const QString &value)
+{
+    // Only the beginning matters: read up to the first character that ends a scheme.
+    QString read;
+    for (qsizetype i = 0; i < value.size() && read.size() < 64; ++i) {
+        QChar c = value[i];
+        if (c == u'&') {
+            qsizetype length = 0;
+            const QChar decoded = referenceAt(value, i + 1, &length);
+            if (!decoded.isNull()) {
+                c = decoded;
+                i += length;
+            }
+        }
+        if (c == u'\t' || c == u'\n' || c == u'\r')
+            continue; // a browser drops these anywhere in an address
+        if (read.isEmpty() && c.unicode() <= 0x20)
+            continue; // and blanks and control characters before it
+        read.append(c);
+        if (c == u':' || c == u'/' || c == u'?' || c == u'#')
+            break;
+    }
+    const qsizetype colon = read.indexOf(u':');
+    if (colon <= 0 || !(read[0].unicode() < 0x80 && read[0].isLetter()))
+        return {};
+    for (qsizetype i = 1; i < colon; ++i) {
+        const QChar c = read[i];
+        if (!(c.unicode() < 0x80 && (c.isLetterOrNumber() || c == u'+' || c == u'-' || c == u'.')))
+            return {};
+    }
+    return read.left(colon).toLower();
+}
 
 } // namespace addressSlots

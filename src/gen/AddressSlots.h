@@ -1,28 +1,25 @@
 #pragma once
 
-#include "Substitution.h"
-
 #include <QString>
 
 // Addresses in generated code. A template puts picture and link addresses into attribute values
 // (href, src, data-ks-lazyload, …) and CSS url(…) slots; a pasted address that holds a quote or
-// an angle bracket would end its attribute there and turn the rest into live markup. So a word
-// that stands in such a slot gets its value as an address: blanks around it dropped (a browser
-// drops them too), and the characters that could end the slot (", ', <, >, `, and blanks inside)
-// percent-encoded. Words in text and in other attributes keep their values exactly as typed:
-// owners paste markup into text fields on purpose.
+// an angle bracket would end its attribute there and turn the rest into live markup. So a value
+// that stands in such a slot is written as an address: blanks around it dropped (a browser drops
+// them too), and the characters that could end the slot percent-encoded. Which slot a value
+// stands in is decided by the template (see ContextSlots.h).
 namespace addressSlots {
 
-// `value` as it may stand inside an address slot.
+// `value` as it may stand inside an address slot of an attribute: ", ', <, >, ` and blanks
+// inside percent-encoded.
 QString encoded(const QString &value);
 
-// Whether `word` stands in an address slot anywhere in `text`.
-bool inAddressSlot(const QString &text, const QString &word);
+// As encoded(), for the inside of a CSS url(…): also (, ) and \, which would end the url early.
+QString encodedForCss(const QString &value);
 
-// The steps, with the values of words that stand in an address slot of `text` encoded.
-SubstitutionList guarded(const QString &text, SubstitutionList steps);
-
-// The code of `text` after `steps`, with the addresses guarded: what every effect generates.
-QString fill(const QString &text, const SubstitutionList &steps);
+// The scheme `value` has for a browser ("javascript", "data", …, lower case), or empty when it
+// has none. Read as the browser reads an attribute: character references decoded, tabs and line
+// ends inside and blanks and control characters around dropped.
+QString schemeOf(const QString &value);
 
 } // namespace addressSlots

@@ -14,7 +14,9 @@ bool splitsCharacter(const QString &text, qsizetype at, qsizetype length)
     return betweenHalves(text, at) || betweenHalves(text, at + length);
 }
 
-qsizetype nextMatch(const QString &text, const QString &word, qsizetype from)
+} // namespace
+
+qsizetype findWord(const QString &text, const QString &word, qsizetype from)
 {
     qsizetype at = text.indexOf(word, from, Qt::CaseSensitive);
     while (at >= 0 && splitsCharacter(text, at, word.size()))
@@ -22,13 +24,11 @@ qsizetype nextMatch(const QString &text, const QString &word, qsizetype from)
     return at;
 }
 
-} // namespace
-
 QString replaceAll(const QString &text, const QString &word, const QString &replacement)
 {
     if (text.isEmpty() || word.isEmpty())
         return text;
-    qsizetype at = nextMatch(text, word, 0);
+    qsizetype at = findWord(text, word, 0);
     if (at < 0)
         return text; // shares the data, no copy
 
@@ -39,7 +39,7 @@ QString replaceAll(const QString &text, const QString &word, const QString &repl
         result.append(QStringView(text).mid(copiedUpTo, at - copiedUpTo));
         result.append(replacement);
         copiedUpTo = at + word.size();
-        at = nextMatch(text, word, copiedUpTo);
+        at = findWord(text, word, copiedUpTo);
     }
     result.append(QStringView(text).mid(copiedUpTo));
     return result;

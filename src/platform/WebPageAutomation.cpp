@@ -1,5 +1,7 @@
 #include "WebPageAutomation.h"
 
+#include "QuietPage.h"
+
 #include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -75,7 +77,7 @@ bool WebPageAutomation::bind(const QString &address)
         return true;
     m_bound.clear();
     if (!m_page)
-        m_page = new QWebEnginePage(QWebEngineProfile::defaultProfile());
+        m_page = new QuietPage(QWebEngineProfile::defaultProfile());
     QEventLoop loop;
     bool loaded = false;
     const auto finished = QObject::connect(m_page, &QWebEnginePage::loadFinished, &loop, [&](bool ok) {

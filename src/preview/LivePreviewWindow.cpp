@@ -3,6 +3,8 @@
 #include "ShopPreview.h"
 #include "WidgetRuntime.h"
 
+#include "platform/QuietPage.h"
+
 #include "ui/CodeBox.h"
 #include "ui/ColourPicker.h"
 
@@ -92,10 +94,10 @@ qint64 shopBytes(const QString &code)
 } // namespace
 
 // Keeps the page's script errors, as the widget runtime of the template checks does.
-class LivePage : public QWebEnginePage
+class LivePage : public QuietPage
 {
 public:
-    using QWebEnginePage::QWebEnginePage;
+    using QuietPage::QuietPage;
 
     QStringList errors;
     std::function<void()> onError;

@@ -1,6 +1,7 @@
 #include "preview/WidgetRuntime.h"
 
 #include "platform/ProgramFiles.h"
+#include "platform/QuietPage.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -74,10 +75,10 @@ void pause(int ms)
 
 // Keeps the page's script errors. Console messages of the error level are what an uncaught
 // exception or a failing script produces; warnings and logs are the library's own chatter.
-class RuntimePage : public QWebEnginePage
+class RuntimePage : public QuietPage
 {
 public:
-    using QWebEnginePage::QWebEnginePage;
+    using QuietPage::QuietPage;
 
     QStringList errors;
 

@@ -3,7 +3,7 @@
 #include "ClickLabel.h"
 #include "CodeBox.h"
 #include "ColourPicker.h"
-#include "gen/AddressSlots.h"
+#include "gen/ContextSlots.h"
 #include "ui/ProgressNotice.h"
 #include "platform/Services.h"
 
@@ -101,11 +101,17 @@ void EffectInputs::generate(const QString &templateText, const SubstitutionList 
     box->clear();
     // The intermediate texts of the steps are not observable, so they stay in a string and the
     // code box receives the result once.
-    box->setText(addressSlots::fill(templateText, steps));
+    const contextSlots::Filled filled = contextSlots::fillReporting(templateText, steps);
+    box->setText(filled.code);
     m_services.setClipboardText(box->text());
     notice.close();
     m_services.message({generatedMessageText(), QStringLiteral("成功生成"), MessageButtons::Ok, MessageIcon::None},
                        m_window);
+    // An address that would run a script in the shop went in as "#": the owner hears it once.
+    if (!filled.refusedAddresses.isEmpty())
+        m_services.message({contextSlots::refusedMessage(filled.refusedAddresses), defaultMessageTitle(),
+                            MessageButtons::Ok, MessageIcon::Warning},
+                           m_window);
 }
 
 bool EffectInputs::clearData(const QString &question, const QString &title, const QStringList &fields)

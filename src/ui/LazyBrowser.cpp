@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QResizeEvent>
+#include "platform/QuietPage.h"
 #include "platform/WebAddress.h"
 
 #include <QWebEnginePage>
@@ -26,6 +27,7 @@ void LazyBrowser::navigate(const QString &address)
     }
     if (!m_view) {
         m_view = new QWebEngineView(this);
+        m_view->setPage(new QuietPage(m_view));
         m_view->setGeometry(rect());
         m_view->show();
         connect(m_view, &QWebEngineView::loadFinished, this, &LazyBrowser::onLoadFinished);

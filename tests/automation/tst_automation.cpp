@@ -70,6 +70,7 @@ private Q_SLOTS:
     void refusedIniIsReported_data();
     void refusedIniIsReported();
     void previewAndPictureCheck();
+    void dialogsInTheCodeDoNotStopTheScript();
     void brandingFromGivenIni();
     void errorsNameFileAndLine_data();
     void errorsNameFileAndLine();
@@ -383,6 +384,18 @@ void TestAutomation::previewAndPictureCheck()
     QVERIFY(result.out[6].startsWith(QStringLiteral("编辑框_大图地址02 ")) &&
             result.out[6].endsWith(QStringLiteral(" bg=#FFFFFF")));
     QCOMPARE(result.out[8], QStringLiteral("window 如果不显示图片，请确认图片地址是否正确."));
+}
+
+void TestAutomation::dialogsInTheCodeDoNotStopTheScript()
+{
+    // A dialog nobody answers would keep the run waiting until the test gives up on it.
+    const Run result = runScript(kScripts + QStringLiteral("dialogs.qhs"));
+    QVERIFY2(result.exitCode == 0, qPrintable(result.err));
+    QCOMPARE(result.out.value(0),
+             QStringLiteral("message 成功生成|代码已生成，并复制至粘贴板，可直接粘贴到装修模块代码上使用。|OK|ok"));
+    QVERIFY2(result.out.value(1).startsWith(QStringLiteral("标签_预览状态=")) &&
+                 result.out.value(1).contains(QStringLiteral(" · 错误 5 · ")),
+             qPrintable(result.out.join(u'\n')));
 }
 
 void TestAutomation::brandingFromGivenIni()

@@ -1,4 +1,4 @@
-#include "gen/AddressSlots.h"
+#include "gen/ContextSlots.h"
 #include "gen/ColourText.h"
 #include "gen/CompiledTemplate.h"
 #include "gen/Numbers.h"
@@ -43,10 +43,14 @@ class TestGen : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void addressSlots_data();
-    void addressSlots();
-    void addressesCannotLeaveTheirSlot_data();
-    void addressesCannotLeaveTheirSlot();
+    void slotContexts_data();
+    void slotContexts();
+    void valuesCannotLeaveTheirSlot_data();
+    void valuesCannotLeaveTheirSlot();
+    void typedValuesOfTheTemplatesComeOutAsTyped_data();
+    void typedValuesOfTheTemplatesComeOutAsTyped();
+    void laterWordInsideAValueTakesItsContext();
+    void refusedAddressesAreReportedOnce();
     void leadingNumber_data();
     void leadingNumber();
     void numberText_data();
@@ -403,55 +407,188 @@ void TestGen::templateLoadsByteForByte()
     QCOMPARE(templates::load(path).constData(), text.constData());
 }
 
-void TestGen::addressSlots_data()
+void TestGen::slotContexts_data()
 {
+    using contextSlots::Slot;
     QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("slot"); // whether the word 图址 stands in an address slot
-    QTest::newRow("link") << "<a href=\"图址\">x</a>" << true;
-    QTest::newRow("picture") << "<img src='图址' />" << true;
-    QTest::newRow("lazy picture, blanks around =") << "<img data-ks-lazyload = \"图址\">" << true;
-    QTest::newRow("upper-case tag and attribute") << "<IMG SRC=\"图址\">" << true;
-    QTest::newRow("inside a longer address") << "<a href=\"http://s.example/search?q=1&k=图址\">" << true;
-    QTest::newRow("CSS url") << "<div style=\"background:#fff url(图址) no-repeat\">" << true;
-    QTest::newRow("CSS url, quoted") << "<div style=\"background-image: url('图址')\">" << true;
-    QTest::newRow("text of a link") << "<a href=\"x\">图址</a>" << false;
-    QTest::newRow("title attribute") << "<a title=\"图址\">" << false;
-    QTest::newRow("style colour") << "<div style=\"color:图址\">" << false;
-    QTest::newRow("widget configuration") << "<div data-widget-config=\"{'effect':'图址'}\">" << false;
-    QTest::newRow("quoted words in text") << "<p>he said \"图址\"</p>" << false;
-    QTest::newRow("once as text, once as link") << "<p>图址</p><a href=\"图址\">" << true;
-    QTest::newRow("absent") << "<a href=\"x\">" << false;
+    QTest::addColumn<int>("slot"); // where the word 词 stands
+    QTest::addColumn<bool>("atStart"); // at the very start of an attribute value or url(…)
+    QTest::newRow("element text") << "<p>词</p>" << int(Slot::Text) << false;
+    QTest::newRow("quoted words in text") << "<p>he said \"词\"</p>" << int(Slot::Text) << false;
+    QTest::newRow("< before a Chinese character is text") << "a <词" << int(Slot::Text) << false;
+    QTest::newRow("link") << "<a href=\"词\">x</a>" << int(Slot::Link) << true;
+    QTest::newRow("link, unquoted") << "<a href=词>x</a>" << int(Slot::Link) << true;
+    QTest::newRow("inside a longer address") << "<a href=\"http://s.example/search?q=1&k=词\">" << int(Slot::Link) << false;
+    QTest::newRow("> inside an earlier value") << "<a title=\"a>b\" href=\" 词\">" << int(Slot::Link) << true;
+    QTest::newRow("picture") << "<img src='词' />" << int(Slot::Address) << true;
+    QTest::newRow("lazy picture, blanks around =") << "<img data-ks-lazyload = \"词\">" << int(Slot::Address) << true;
+    QTest::newRow("upper-case tag and attribute") << "<IMG SRC=\"词\">" << int(Slot::Address) << true;
+    QTest::newRow("CSS url") << "<div style=\"background:#fff url(词) no-repeat\">" << int(Slot::Address) << true;
+    QTest::newRow("CSS url, quoted") << "<div style=\"background-image: url('词')\">" << int(Slot::Address) << true;
+    QTest::newRow("title") << "<a title=\"词\">" << int(Slot::Attribute) << true;
+    QTest::newRow("class name") << "<div class=\"ux词\">" << int(Slot::Attribute) << false;
+    QTest::newRow("size attribute") << "<img width=\"词\">" << int(Slot::Attribute) << true;
+    QTest::newRow("CSS length") << "<div style=\"width: 词px\">" << int(Slot::Css) << false;
+    QTest::newRow("CSS string") << "<div style=\"font-family: '词'\">" << int(Slot::CssString) << false;
+    QTest::newRow("widget configuration string") << "<div data-widget-config=\"{'trigger':'.ux词'}\">"
+                                                 << int(Slot::ScriptString) << false;
+    QTest::newRow("widget configuration number") << "<div data-widget-config=\"{'viewSize':[词]}\">" << int(Slot::Script)
+                                                 << false;
+    QTest::newRow("script block string") << "<script>f(\"词\")</script>" << int(Slot::ScriptString) << false;
+    QTest::newRow("style block") << "<style>.a{color:词}</style>" << int(Slot::Css) << false;
+    QTest::newRow("text after a style block") << "<style>a{}</STYLE>词" << int(Slot::Text) << false;
+    QTest::newRow("style sheet") << "body {\r\n\tbackground-color: 词;\r\n}" << int(Slot::Css) << false;
+    QTest::newRow("style sheet url") << "body {\r\n\tbackground-image: url(词);\r\n}" << int(Slot::Address) << true;
+    QTest::newRow("comment") << "<!-- 词 --><p>" << int(Slot::Comment) << false;
+    QTest::newRow("inside a tag") << "<img 词>" << int(Slot::Markup) << false;
 }
 
-void TestGen::addressSlots()
+void TestGen::slotContexts()
 {
     QFETCH(QString, text);
-    QFETCH(bool, slot);
-    QCOMPARE(addressSlots::inAddressSlot(text, QStringLiteral("图址")), slot);
+    QFETCH(int, slot);
+    QFETCH(bool, atStart);
+    const QList<contextSlots::Context> found = contextSlots::contextsOf(text, QStringLiteral("词"));
+    QCOMPARE(found.size(), 1);
+    QCOMPARE(int(found.front().slot), slot);
+    QCOMPARE(found.front().atStart, atStart);
 }
 
-void TestGen::addressesCannotLeaveTheirSlot_data()
+void TestGen::valuesCannotLeaveTheirSlot_data()
 {
+    QTest::addColumn<QString>("text"); // a template with the word 词
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("link"); // what stands in the link's href
-    QTest::newRow("plain address") << "https://shop.example/item.htm?id=1&a=b" << "https://shop.example/item.htm?id=1&a=b";
-    QTest::newRow("blanks around") << "  http://img.example/a.jpg\r\n" << "http://img.example/a.jpg";
-    QTest::newRow("quote and markup") << "x\" onmouseover=\"alert(1)\"><script>" << "x%22%20onmouseover=%22alert(1)%22%3E%3Cscript%3E";
-    QTest::newRow("single quote, backquote") << "a'b`c" << "a%27b%60c";
-    QTest::newRow("ideographic space") << "a\u3000b" << "a%E3%80%80b";
-    QTest::newRow("Chinese stays") << "http://店.example/宝贝" << "http://店.example/宝贝";
+    QTest::addColumn<QString>("code");
+    const QString link = QStringLiteral("<a href=\"词\">x</a>");
+    QTest::newRow("address with query") << link << "https://shop.example/item.htm?id=1&a=b"
+                                        << "<a href=\"https://shop.example/item.htm?id=1&a=b\">x</a>";
+    QTest::newRow("address, blanks around") << link << "  http://img.example/a.jpg\r\n"
+                                            << "<a href=\"http://img.example/a.jpg\">x</a>";
+    QTest::newRow("address, quote and markup") << link << "x\" onmouseover=\"alert(1)\"><script>"
+                                               << "<a href=\"x%22%20onmouseover=%22alert(1)%22%3E%3Cscript%3E\">x</a>";
+    QTest::newRow("address, single quote, backquote") << link << "a'b`c" << "<a href=\"a%27b%60c\">x</a>";
+    QTest::newRow("address, ideographic space") << link << "a\u3000b" << "<a href=\"a%E3%80%80b\">x</a>";
+    QTest::newRow("address, Chinese stays") << link << "http://店.example/宝贝" << "<a href=\"http://店.example/宝贝\">x</a>";
+    QTest::newRow("link to a script") << link << "javascript:alert(1)" << "<a href=\"#\">x</a>";
+    QTest::newRow("link to a script, disguised") << link << " \tJaVa&#115;cr\nipt&colon;alert(1)" << "<a href=\"#\">x</a>";
+    QTest::newRow("link to a VBScript") << link << "vbscript:msgbox(1)" << "<a href=\"#\">x</a>";
+    QTest::newRow("link to a data document") << link << "data:text/html,<script>alert(1)</script>" << "<a href=\"#\">x</a>";
+    QTest::newRow("picture as data") << "<img src=\"词\">" << "data:image/gif;base64,R0lGODlhAQABAAAAACw="
+                                     << "<img src=\"data:image/gif;base64,R0lGODlhAQABAAAAACw=\">";
+    QTest::newRow("picture running a script") << "<img src=\"词\">" << "javascript:alert(1)" << "<img src=\"#\">";
+    QTest::newRow("scheme word inside an address") << "<a href=\"http://s.example/?q=词\">" << "javascript:1"
+                                                   << "<a href=\"http://s.example/?q=javascript:1\">";
+    QTest::newRow("url ended early") << "<div style=\"background: url(词) no-repeat\">" << "a.jpg) red; x:url(y"
+                                     << "<div style=\"background: url(a.jpg%29%20red;%20x:url%28y) no-repeat\">";
+    const QString title = QStringLiteral("<a title=\"词\">词</a>");
+    QTest::newRow("attribute and text") << title << "<b>\"新品\"</b>"
+                                        << "<a title=\"&lt;b&gt;&quot;新品&quot;&lt;/b&gt;\"><b>\"新品\"</b></a>";
+    QTest::newRow("attribute, ampersands") << title << "A&B &amp; C" << "<a title=\"A&amp;B &amp; C\">A&B &amp; C</a>";
+    QTest::newRow("attribute, Chinese and numbers") << title << "新品 ５折 1920" << "<a title=\"新品 ５折 1920\">新品 ５折 1920</a>";
+    QTest::newRow("size that leaves its style") << "<div style=\"width: 词px; height: 9px\">"
+                                                << "100px\" onmouseover=\"alert(1)"
+                                                << "<div style=\"width: 100px&quot; onmouseover=&quot;alert(1)px; height: 9px\">";
+    QTest::newRow("size that adds declarations") << "<div style=\"width: 词px\">" << "1px;position:fixed;top:0"
+                                                 << "<div style=\"width: 1pxposition:fixedtop:0px\">";
+    QTest::newRow("size that is no number stays visible") << "<div style=\"width: 词px\">" << "abc"
+                                                          << "<div style=\"width: abcpx\">";
+    QTest::newRow("size with a pasted line break") << "<div style=\"width: 词px\">" << "100\r\n"
+                                                   << "<div style=\"width: 100\r\npx\">";
+    QTest::newRow("line break inside a quoted part") << "<p style=\"font: 词\">" << "'a\nb' x"
+                                                     << "<p style=\"font: 'ab' x\">";
+    QTest::newRow("colour") << "<div style=\"color: 词\">" << "#FF0000" << "<div style=\"color: #FF0000\">";
+    QTest::newRow("colour function") << "<div style=\"color: 词\">" << "rgb(1, 2, 3)" << "<div style=\"color: rgb(1, 2, 3)\">";
+    QTest::newRow("colour with a lone bracket and comment") << "<div style=\"color: 词\">" << "red(/* x"
+                                                            << "<div style=\"color: red/ x\">";
+    QTest::newRow("colour closing a style block") << "<style>.a{color:词}</style>"
+                                                  << "red;}</style><script>alert(1)</script>"
+                                                  << "<style>.a{color:red/stylescriptalert(1)/script}</style>";
+    QTest::newRow("colour in a style sheet") << "body {\r\n\tbackground-color: 词;\r\n}" << "#e4bf80;}body{x:y"
+                                             << "body {\r\n\tbackground-color: #e4bf80bodyx:y;\r\n}";
+    QTest::newRow("font name") << "<p style=\"font-family: '词'\">" << "微软雅黑', x: 'y"
+                               << "<p style=\"font-family: '微软雅黑, x: y'\">";
+    QTest::newRow("configuration string") << "<div data-widget-config=\"{'trigger':'.ux词'}\">" << "1'},'x':'\\"
+                                          << "<div data-widget-config=\"{'trigger':'.ux1\\'},\\'x\\':\\'\\\\'}\">";
+    QTest::newRow("configuration number") << "<div data-widget-config=\"{'viewSize':[词]}\">"
+                                          << "1],'autoplay':alert(1),[1" << "<div data-widget-config=\"{'viewSize':[1autoplayalert11]}\">";
+    QTest::newRow("configuration number as typed") << "<div data-widget-config=\"{'viewSize':[词]}\">" << "1920"
+                                                   << "<div data-widget-config=\"{'viewSize':[1920]}\">";
+    QTest::newRow("script block string") << "<script>f(\"词\")</script>" << "\");</script><script>alert(1)//"
+                                         << "<script>f(\"\\\");\\x3C/script>\\x3Cscript>alert(1)//\")</script>";
+    QTest::newRow("empty unquoted value") << "<img alt=词 src=\"a.png\">" << "" << "<img alt=\"\" src=\"a.png\">";
+    QTest::newRow("empty unquoted value") << "<img alt=词 src=\"a.png\">" << "" << "<img alt=\"\" src=\"a.png\">";
+    QTest::newRow("attributes inside a tag") << "<marquee 词\" loop=\"1\">" << "direction=\"left"
+                                             << "<marquee direction=\"left\" loop=\"1\">";
+    QTest::newRow("inside a tag, ending it") << "<img 词>" << "x><script>" << "<img xscript>";
+    QTest::newRow("comment") << "<!-- 词 --><p>" << "--><script>" << "<!-- --&gt;<script&gt; --><p>";
 }
 
-void TestGen::addressesCannotLeaveTheirSlot()
+void TestGen::valuesCannotLeaveTheirSlot()
 {
+    QFETCH(QString, text);
     QFETCH(QString, typed);
-    QFETCH(QString, link);
-    const QString text = QStringLiteral("<a href=\"链址\" title=\"题字\">题字</a>");
-    const QString title = QStringLiteral("<b>\"新品\"</b>");
-    const QString code = addressSlots::fill(text, {{QStringLiteral("链址"), [typed] { return typed; }},
-                                                   {QStringLiteral("题字"), [title] { return title; }}});
-    // The text field keeps what the owner typed, markup included.
-    QCOMPARE(code, QStringLiteral("<a href=\"%1\" title=\"%2\">%2</a>").arg(link, title));
+    QFETCH(QString, code);
+    QCOMPARE(contextSlots::fill(text, {{QStringLiteral("词"), [typed] { return typed; }}}), code);
+}
+
+void TestGen::typedValuesOfTheTemplatesComeOutAsTyped_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("flagship, 6 pictures") << "fullscreen-carousel/flagship/6.html";
+    QTest::newRow("background style sheet") << "fullscreen-background/fixed.css";
+}
+
+void TestGen::typedValuesOfTheTemplatesComeOutAsTyped()
+{
+    // What owners type every day (addresses with queries, sizes, colours, Chinese text) is written
+    // exactly as the plain rule writes it, wherever the template puts it.
+    QFETCH(QString, path);
+    const QString text = templates::load(path);
+    QVERIFY(!text.isEmpty());
+    QStringList words{QStringLiteral("模板居中调节"), QStringLiteral("大图尺寸1"), QStringLiteral("大图尺寸2"),
+                      QStringLiteral("模板占位"),     QStringLiteral("小图宽"),    QStringLiteral("小图高"),
+                      QStringLiteral("距顶"),         QStringLiteral("箭头间隔"),  QStringLiteral("边框"),
+                      QStringLiteral("biankuangse"),  QStringLiteral("背景颜色"),  QStringLiteral("背景图片"),
+                      QStringLiteral("箭头1"),        QStringLiteral("箭头2")};
+    QStringList values{"-50", "1920", "500", "490", "186", "48", "444", "960", "2", "#33CCFF", "#e4bf80",
+                       "https://img.alicdn.com/imgextra/i1/2850201314/bg.jpg?x=1&y=2",
+                       "https://img.alicdn.com/l.png", "https://img.alicdn.com/r.png"};
+    for (int n = 1; n <= 6; ++n) {
+        words << QStringLiteral("大图地址%1").arg(n) << QStringLiteral("小图地址%1").arg(n) << QStringLiteral("链接地址%1").arg(n);
+        values << QStringLiteral("https://img.alicdn.com/imgextra/i1/%1/宝贝.jpg").arg(n)
+               << QStringLiteral("data:image/png;base64,iVBORw0KGgo%1=").arg(n)
+               << QStringLiteral("https://item.taobao.com/item.htm?id=%1&spm=a1z10.1").arg(n);
+    }
+    QCOMPARE(contextSlots::fill(text, constantSteps(words, values)), stepByStep(text, words, values));
+}
+
+void TestGen::laterWordInsideAValueTakesItsContext()
+{
+    // The link's value holds the title's word: the later step writes the title's value there as
+    // an address, and in the title as an attribute value.
+    const QString text = QStringLiteral("<a href=\"链址\" title=\"题字\">");
+    const QString code = contextSlots::fill(text, constantSteps({QStringLiteral("链址"), QStringLiteral("题字")},
+                                                                {QStringLiteral("题字"), QStringLiteral("a\"b")}));
+    QCOMPARE(code, QStringLiteral("<a href=\"a%22b\" title=\"a&quot;b\">"));
+    // A script address put together by two steps is refused all the same.
+    const contextSlots::Filled joined = contextSlots::fillReporting(
+        QStringLiteral("<a href=\"链址\">"),
+        constantSteps({QStringLiteral("链址"), QStringLiteral("题字")}, {QStringLiteral("题字"), QStringLiteral("javascript:x")}));
+    QCOMPARE(joined.code, QStringLiteral("<a href=\"#\">"));
+}
+
+void TestGen::refusedAddressesAreReportedOnce()
+{
+    const QString text = QStringLiteral("<a href=\"链址1\"><img src=\"图址\"></a><a href=\"链址2\">链址1</a>");
+    const contextSlots::Filled filled = contextSlots::fillReporting(
+        text, constantSteps({QStringLiteral("链址1"), QStringLiteral("链址2"), QStringLiteral("图址")},
+                            {QStringLiteral("javascript:alert(1)"), QStringLiteral("javascript:alert(1)"),
+                             QStringLiteral("data:image/gif;base64,R0lGOD")}));
+    QCOMPARE(filled.code, QStringLiteral("<a href=\"#\"><img src=\"data:image/gif;base64,R0lGOD\"></a><a href=\"#\">"
+                                         "javascript:alert(1)</a>"));
+    QCOMPARE(filled.refusedAddresses, QStringList{QStringLiteral("javascript:alert(1)")});
+    QVERIFY(contextSlots::refusedMessage(filled.refusedAddresses).contains(QStringLiteral("javascript:alert(1)")));
+    QVERIFY(contextSlots::refusedMessage({}).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestGen)

@@ -109,6 +109,7 @@ private Q_SLOTS:
     void familiesNumberWithTheirDigits();
     void creationComposesTitleAndFillsLinks();
     void generateDeliversToClipboardAndReports();
+    void generateTellsOfARefusedLinkOnce();
     void clearDataActsOnlyOnYes_data();
     void clearDataActsOnlyOnYes();
     void imageSyncFollowsFocusAndTyping();
@@ -192,6 +193,25 @@ void TestUi::generateDeliversToClipboardAndReports()
     // The progress notice is gone once the message shows.
     for (QWidget *top : QApplication::topLevelWidgets())
         QVERIFY(top->windowTitle() != QStringLiteral("正在生成...") || !top->isVisible());
+}
+
+void TestUi::generateTellsOfARefusedLinkOnce()
+{
+    FakeServices services;
+    SampleWindow window(services, nullptr);
+    auto *generateButton = window.findChild<QPushButton *>("按钮_生成代码");
+    generateButton->setEnabled(true);
+    window.inputs().setText("编辑框_链接01", " javascript:alert(document.cookie)");
+    QTest::mouseClick(generateButton, Qt::LeftButton);
+
+    QVERIFY2(services.clipboard.startsWith(QStringLiteral("<a href=\"#\">")), qPrintable(services.clipboard));
+    // The success message as always, then one warning that names the address.
+    QCOMPARE(services.messages.size(), 2);
+    QCOMPARE(services.messages[0].message.title, QStringLiteral("成功生成"));
+    const Message &warning = services.messages[1].message;
+    QCOMPARE(warning.icon, MessageIcon::Warning);
+    QCOMPARE(warning.buttons, MessageButtons::Ok);
+    QVERIFY(warning.text.contains(QStringLiteral("javascript:alert(document.cookie)")));
 }
 
 void TestUi::clearDataActsOnlyOnYes_data()

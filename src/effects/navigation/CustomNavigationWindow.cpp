@@ -1,6 +1,6 @@
 #include "CustomNavigationWindow.h"
 
-#include "gen/AddressSlots.h"
+#include "gen/ContextSlots.h"
 #include "gen/Constants.h"
 #include "gen/Numbers.h"
 #include "gen/Templates.h"
@@ -223,7 +223,7 @@ QString CustomNavigationWindow::labelsCode() const
             continue;
         const QString gap = first ? QStringLiteral("0") : p.text(kGap);
         first = false;
-        code += addressSlots::fill(snippet, {
+        code += contextSlots::fill(snippet, {
                                                 {QStringLiteral("标签左距"), [gap] { return gap; }},
                                                 p.fromControl(QStringLiteral("标签宽度"), numbered(kWidth, n, 1)),
                                                 p.fromControl(QStringLiteral("导航条高"), QStringLiteral("编辑框_导航高")),

@@ -1,0 +1,120 @@
+// No page the program shows can open a dialog or a window: generated code that calls alert(),
+// confirm(), prompt(), print() or window.open() runs to its end, each call counted as an error.
+#include "support/CatalogueFixture.h"
+#include "platform/LocalRequestsOnly.h"
+#include "platform/QuietPage.h"
+#include "platform/WebPageAutomation.h"
+#include "effects/EffectWindow.h"
+#include "preview/LivePreviewWindow.h"
+#include "preview/WidgetRuntime.h"
+#include "ui/LazyBrowser.h"
+
+#include <QTemporaryDir>
+#include <QWebEngineProfile>
+#include <QWebEngineView>
+#include <QtTest>
+
+using namespace driving;
+
+namespace {
+
+// What an owner might paste into a text field: every call that would open a dialog or a window,
+// and a mark that the script went on after them (with what confirm and prompt returned).
+const QString kDialogs = QStringLiteral(
+    "<script>alert('a'); var c = confirm('b'); var p = prompt('c', 'd'); print(); var w = window.open('about:blank');"
+    " document.title = 'ran ' + c + ' ' + p + ' ' + w;</script>");
+
+const QStringList kCalls{QStringLiteral("alert("), QStringLiteral("confirm("), QStringLiteral("prompt("),
+                         QStringLiteral("print()"), QStringLiteral("window.open()")};
+
+// The calls among `errors` that are not there.
+QStringList missingCalls(const QStringList &errors)
+{
+    QStringList missing;
+    for (const QString &call : kCalls)
+        if (errors.filter(call).isEmpty())
+            missing << call;
+    return missing;
+}
+
+} // namespace
+
+class TestQuietPages : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void generatedCodeRunsToItsEnd();
+    void livePreviewCountsTheCallsAsErrors();
+    void pictureViewerAndCapturePageAreQuiet();
+};
+
+void TestQuietPages::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    blockOutsideRequests(QWebEngineProfile::defaultProfile());
+}
+
+void TestQuietPages::generatedCodeRunsToItsEnd()
+{
+    // Typed into the scrolling text, whose text the code keeps as typed.
+    CatalogueFixture f;
+    QWidget *window = f.open(QStringLiteral("按钮13"));
+    setText(window, QStringLiteral("编辑框_滚动内容"), kDialogs + QStringLiteral("新品上市"));
+    const QString code = f.generate(window);
+    QVERIFY(code.contains(kDialogs));
+
+    WidgetRuntime runtime;
+    const RuntimeResult result = runtime.run(code);
+    QVERIFY2(result.loaded && result.done, qPrintable(result.summary()));
+    // The script went on after every call (window.open() hands back a window the engine then drops).
+    const QString title = runtime.evaluate(QStringLiteral("document.title")).toString();
+    QVERIFY2(title.startsWith(QStringLiteral("ran false null ")), qPrintable(title));
+    // print() is answered after the script's turn.
+    QTRY_VERIFY2(missingCalls(runtime.consoleErrors()).isEmpty(), qPrintable(runtime.consoleErrors().join(u'\n')));
+    QVERIFY(dynamic_cast<QuietPage *>(runtime.view()->page()));
+}
+
+void TestQuietPages::livePreviewCountsTheCallsAsErrors()
+{
+    CatalogueFixture f;
+    QWidget *window = f.open(QStringLiteral("按钮13"));
+    setText(window, QStringLiteral("编辑框_滚动内容"), kDialogs);
+    LivePreviewWindow preview;
+    preview.follow(window, [window] { return static_cast<EffectWindow *>(window)->code(); });
+    preview.show();
+    QVERIFY(dynamic_cast<QuietPage *>(preview.view()->page()));
+    QTRY_VERIFY_WITH_TIMEOUT(child(&preview, LivePreviewWindow::kStatusLabel)->property("text").toString().contains(
+                                 QStringLiteral("错误 5")),
+                             20000);
+    QCOMPARE(static_cast<QuietPage *>(preview.view()->page())->refused().size(), kCalls.size());
+}
+
+void TestQuietPages::pictureViewerAndCapturePageAreQuiet()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString page = dir.filePath(QStringLiteral("dialogs.html"));
+    {
+        QFile file(page);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QStringLiteral("<html><body>%1</body></html>").arg(kDialogs).toUtf8());
+    }
+    // The embedded browser of the windows (and of the picture viewer) shows pages on a quiet page.
+    LazyBrowser browser;
+    browser.resize(400, 300);
+    browser.show();
+    QSignalSpy settled(&browser, &LazyBrowser::settled);
+    browser.navigate(QUrl::fromLocalFile(page).toString());
+    QVERIFY(settled.wait(20000));
+    auto *quiet = dynamic_cast<QuietPage *>(browser.view()->page());
+    QVERIFY(quiet);
+    QTRY_VERIFY2(missingCalls(quiet->refused()).isEmpty(), qPrintable(quiet->refused().join(u'\n')));
+
+    // The hidden capture page loads it to its end as well.
+    WebPageAutomation automation;
+    QVERIFY(automation.bind(QUrl::fromLocalFile(page).toString()));
+}
+
+QTEST_MAIN(TestQuietPages)
+#include "tst_quiet_pages.moc"
