@@ -39,7 +39,8 @@ public:
     QStringList opened;
     QSize screen{1366, 768};
     qint64 waitedMs = 0;
-    // Canned HTTP bodies by address; missing addresses fail (empty). `http`, when set, answers instead.
+    // Canned HTTP bodies by address; missing addresses fail (empty), except the sample addresses that
+    // have a shipped picture (SamplePictures.h). `http`, when set, answers instead.
     QHash<QString, QByteArray> httpBodies;
     std::function<QByteArray(const QString &)> http;
     QStringList requested;
