@@ -257,6 +257,10 @@ void TestSamples::defaultsShowEveryPictureInTheLivePreview()
     QFETCH(QString, button);
     QWidget *window = openRow(button);
     QVERIFY(window);
+    if (window != m_main.get() && !qobject_cast<EffectWindow *>(window)) {
+        window->close();
+        QSKIP("a tool window: no effect, no code");
+    }
     const QString code = codeOf(window);
     QVERIFY(!code.isEmpty());
 
@@ -314,12 +318,20 @@ void TestSamples::mappingLeavesGeneratedCodeAlone()
     QFETCH(QString, button);
     QWidget *window = openRow(button);
     QVERIFY(window);
+    auto *effect = qobject_cast<EffectWindow *>(window);
+    if (window != m_main.get() && !effect) {
+        window->close();
+        QSKIP("a tool window: no effect, no code");
+    }
     // "生成代码" with the pictures shipped and without them: the same bytes on the clipboard, with
     // the sample addresses as the windows hold them.
     const auto generate = [&] {
         m_services.clipboard.clear();
         m_services.messages.clear();
-        click(window, QStringLiteral("按钮_生成代码"));
+        if (effect)
+            effect->generate();
+        else
+            click(window, QStringLiteral("按钮_生成代码"));
         return m_services.clipboard;
     };
     const QString withPictures = generate();

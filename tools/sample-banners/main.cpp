@@ -700,6 +700,7 @@ bool drawAll(const QDir &folder, QString *error)
         {"sample-theme-1.jpg", promotion({129, 83}, 3)},
         {"sample-theme-2.jpg", portrait({133, 267}, 4)},
         {"sample-sign.jpg", promotion({950, 120}, 1)},
+        {"sample-service-centre.jpg", promotion({190, 120}, 7)},
         {"sample-arrow-left.png", arrow({40, 70}, true, true)},
         {"sample-arrow-right.png", arrow({40, 70}, false, true)},
         {"nav-square-sprite.png", navigationSprite()},
