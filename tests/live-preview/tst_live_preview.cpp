@@ -186,7 +186,7 @@ void TestLivePreview::scrollPositionSurvivesAnUpdate()
     setText(m_main.get(), QStringLiteral("编辑框大图尺寸2"), QStringLiteral("620"));
     QVERIFY(waitForUpdate());
     QVERIFY(evaluate(QStringLiteral("document.body.innerHTML.indexOf('height=\"620\"') >= 0")).toBool());
-    QVERIFY(qAbs(evaluate(QStringLiteral("window.scrollY")).toDouble() - before) <= slack);
+    QVERIFY2(qAbs(evaluate(QStringLiteral("window.scrollY")).toDouble() - before) <= slack, qPrintable(QString::number(evaluate(QStringLiteral("window.scrollY")).toDouble()) + QStringLiteral(" ") + QString::number(before)));
     m_live->resize(size);
     m_live->findChild<QComboBox *>(QStringLiteral("组合框_预览宽度"))->setCurrentIndex(0);
 }
