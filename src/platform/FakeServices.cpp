@@ -3,6 +3,7 @@
 #include "PageAutomation.h"
 
 #include "platform/HttpClient.h"
+#include "platform/SamplePictures.h"
 
 int FakeServices::message(const Message &message, QWidget *)
 {
@@ -36,7 +37,10 @@ void FakeServices::httpGet(const QString &address, QObject *, std::function<void
     if (const auto reply = httpReplies.constFind(address); reply != httpReplies.constEnd())
         return done(*reply);
     // A canned body has no Content-Type: its text is read as the real client reads such a body.
-    const QByteArray body = http ? http(address) : httpBodies.value(address);
+    QByteArray body = http ? http(address) : httpBodies.value(address);
+    // The shipped sample pictures answer their addresses here as in the real client.
+    if (body.isEmpty())
+        body = samplePictures::bytesFor(address);
     done(body.isEmpty() ? HttpReply::failed(HttpFailure::Unreachable) : HttpReply::answered(body));
 }
 

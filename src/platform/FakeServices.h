@@ -42,8 +42,9 @@ public:
     qint64 waitedMs = 0;
     // Whole replies by address (a time-out, a server error, …), asked first.
     QHash<QString, HttpReply> httpReplies;
-    // Canned HTTP bodies by address; missing addresses fail as unreachable (empty). `http`, when
-    // set, answers instead.
+    // Canned HTTP bodies by address; missing addresses fail as unreachable (empty), except the
+    // sample addresses that have a shipped picture (SamplePictures.h). `http`, when set, answers
+    // instead.
     QHash<QString, QByteArray> httpBodies;
     std::function<QByteArray(const QString &)> http;
     QStringList requested;

@@ -1,5 +1,6 @@
 #include "HttpClient.h"
 
+#include "SamplePictures.h"
 #include "WebAddress.h"
 
 #include <QCoreApplication>
@@ -429,10 +430,20 @@ void initialiseCurl()
 
 void HttpClient::get(const QString &address, QObject *context, std::function<void(const HttpReply &)> done) const
 {
-    initialiseCurl();
     auto shared = std::make_shared<Shared>();
     auto *receiver = new Receiver(shared, std::move(done), context);
     shared->receiver = receiver;
+    // A sample address of the windows' defaults is answered with the picture the program ships,
+    // as the previews show it: the picture checks work offline, and the image host is not asked
+    // for a picture that is not there. Later, like any reply.
+    const QString sample = samplePictures::localFileFor(QUrl(address, QUrl::StrictMode));
+    if (!sample.isEmpty()) {
+        const QByteArray bytes = samplePictures::bytesFor(address);
+        const HttpReply reply{!bytes.isEmpty(), bytes, samplePictures::contentTypeFor(sample)};
+        QMetaObject::invokeMethod(receiver, [receiver, reply] { receiver->deliver(reply); }, Qt::QueuedConnection);
+        return;
+    }
+    initialiseCurl();
     // Detached: a cancelled request ends at its next progress call, within about a second, and
     // touches nothing but what it shares with its receiver.
     std::thread([shared, address, limits = m_limits] {

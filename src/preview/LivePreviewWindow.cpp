@@ -4,6 +4,7 @@
 #include "WidgetRuntime.h"
 
 #include "platform/QuietPage.h"
+#include "platform/SamplePictures.h"
 
 #include "ui/CodeBox.h"
 #include "ui/ColourPicker.h"
@@ -61,7 +62,8 @@ QString livePage(const QString &code, double scrollX, double scrollY)
     const qsizetype at = page.indexOf(QStringLiteral("<!--CODE-->"));
     if (at >= 0)
         page.replace(at, qsizetype(sizeof("<!--CODE-->") - 1), code);
-    return page;
+    // The sample pictures of the windows' defaults show from the program's own files.
+    return samplePictures::withLocalPictures(page);
 }
 
 // Calls `changed` whenever one of the inputs under `root` changes, by the user or by the program.
@@ -154,6 +156,9 @@ LivePreviewWindow::LivePreviewWindow(QWidget *parent) : QWidget(parent, Qt::Wind
     // as keeping scripted runs off the network) holds here too.
     m_page = new LivePage(QWebEngineProfile::defaultProfile(), m_view);
     m_page->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
+    // The page is a local one (its address is a file:), and the owner's pictures are on the web:
+    // without this the engine refuses them before any request filter sees them.
+    m_page->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
     m_view->setPage(m_page);
     m_page->onDone = [this] { probe(m_load); };
     m_page->onError = [this] {
@@ -187,7 +192,7 @@ LivePreviewWindow::LivePreviewWindow(QWidget *parent) : QWidget(parent, Qt::Wind
     m_settle->setSingleShot(true);
     m_settle->setInterval(kSettleMs);
     connect(m_settle, &QTimer::timeout, this, &LivePreviewWindow::refresh);
-    m_statusLine->setText(statusText(0, 0, 0));
+    m_statusLine->setText(statusText(0, 0, 0, 0));
 }
 
 LivePreviewWindow::~LivePreviewWindow()
@@ -218,11 +223,12 @@ void LivePreviewWindow::setNetworkBlocked(bool blocked)
     m_page->setUrlRequestInterceptor(blocked ? m_filter : nullptr);
 }
 
-QString LivePreviewWindow::statusText(int widgets, int errors, qint64 codeBytes)
+QString LivePreviewWindow::statusText(int widgets, int errors, int unloadedPictures, qint64 codeBytes)
 {
-    return QStringLiteral("控件 %1 · 错误 %2 · 代码 %3 KB")
+    return QStringLiteral("控件 %1 · 错误 %2 · 图片未载入 %3 · 代码 %4 KB")
         .arg(widgets)
         .arg(errors)
+        .arg(unloadedPictures)
         .arg(QString::number(double(codeBytes) / 1024.0, 'f', 1));
 }
 
@@ -283,8 +289,9 @@ void LivePreviewWindow::keepAsking(int load, int attempt)
 void LivePreviewWindow::probe(int load)
 {
     const QString script = QStringLiteral(
-        "(function () { var r = window.__widgetRuntime; if (!r || !r.done) return ''; "
-        "window.scrollTo(%1, %2); return JSON.stringify({widgets: r.widgets.length, errors: r.errors}); })()")
+        "(function () { var r = window.__widgetRuntime; var p = window.__qihuiUnloadedPictures; "
+        "if (!r || !r.done || typeof p !== 'number') return ''; "
+        "window.scrollTo(%1, %2); return JSON.stringify({widgets: r.widgets.length, errors: r.errors, pictures: p}); })()")
                                .arg(m_scrollX)
                                .arg(m_scrollY);
     m_page->runJavaScript(script, [this, load](const QVariant &v) {
@@ -293,6 +300,7 @@ void LivePreviewWindow::probe(int load)
             return; // a newer page is on its way, this one was described already, or it is not ready
         const QJsonObject record = QJsonDocument::fromJson(json.toUtf8()).object();
         m_status.widgets = record.value(QStringLiteral("widgets")).toInt();
+        m_status.unloadedPictures = record.value(QStringLiteral("pictures")).toInt();
         for (const QJsonValue &e : record.value(QStringLiteral("errors")).toArray())
             m_status.errors << e.toString();
         m_status.ready = true;
@@ -303,7 +311,7 @@ void LivePreviewWindow::probe(int load)
 void LivePreviewWindow::showStatus()
 {
     const QStringList errors = m_status.errors + m_page->errors;
-    m_statusLine->setText(statusText(m_status.widgets, int(errors.size()), m_status.codeBytes));
+    m_statusLine->setText(statusText(m_status.widgets, int(errors.size()), m_status.unloadedPictures, m_status.codeBytes));
     m_statusLine->setToolTip(errors.value(0));
     Q_EMIT updated();
 }

@@ -18,7 +18,8 @@ class QWebEngineView;
 // the flagship page): a quarter of a second after the last change it generates their code in
 // memory, exactly as "生成代码" would, and shows it, keeping the page's scroll position. The
 // status line says how many widgets the library created, how many script errors the page had
-// (the first one's text on hover) and how large the code is.
+// (the first one's text on hover), how many of its pictures did not load and how large the code
+// is. The sample pictures of the windows' defaults show from the program's own files.
 class LivePreviewWindow : public QWidget
 {
     Q_OBJECT
@@ -52,11 +53,12 @@ public:
         bool ready = false;  // the page shown holds the current code and its widgets are made
         int widgets = 0;
         QStringList errors;  // the library's own record, then the page's script errors
+        int unloadedPictures = 0; // pictures (and background pictures) that did not load
         qint64 codeBytes = 0;
     };
     const Status &status() const { return m_status; }
-    // "控件 3 · 错误 0 · 代码 12.4 KB"
-    static QString statusText(int widgets, int errors, qint64 codeBytes);
+    // "控件 3 · 错误 0 · 图片未载入 0 · 代码 12.4 KB"
+    static QString statusText(int widgets, int errors, int unloadedPictures, qint64 codeBytes);
 
     QWebEngineView *view() const { return m_view; }
     // The window width the page is laid out for.

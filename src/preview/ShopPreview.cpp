@@ -5,6 +5,7 @@
 #include "gen/ReplaceAll.h"
 #include "gen/Templates.h"
 #include "platform/ProgramFiles.h"
+#include "platform/SamplePictures.h"
 #include "platform/Services.h"
 #include "ui/CodeBox.h"
 #include "ui/EffectInputs.h"
@@ -116,7 +117,10 @@ QString shopPreview::show(EffectInputs &page)
     if (zero >= 0)
         constantPage.truncate(zero);
     const QString withCode = replaceAll(QStringDecoder(kEncoding).decode(constantPage), kWord, page.codeBox()->text());
-    const QString path = writeNewPage(runDirectory(), QStringEncoder(kEncoding).encode(withCode));
+    // The sample pictures of the windows' defaults show from the program's own files; the code
+    // box, and what the owner copies, keep their addresses.
+    const QString shown = samplePictures::withLocalPictures(withCode);
+    const QString path = writeNewPage(runDirectory(), QStringEncoder(kEncoding).encode(shown));
     if (path.isEmpty()) {
         page.services().message({QStringLiteral("无法写入预览页面文件：%1").arg(QDir::toNativeSeparators(runDirectory())),
                                  QStringLiteral("预览错误"), MessageButtons::Ok, MessageIcon::Warning},

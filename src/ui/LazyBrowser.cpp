@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QResizeEvent>
 #include "platform/QuietPage.h"
+#include "platform/SamplePictures.h"
 #include "platform/WebAddress.h"
 
 #include <QWebEnginePage>
@@ -43,6 +44,17 @@ void LazyBrowser::navigate(const QString &address)
     // Only a plain web address is loaded for a picture: nothing of the disk, no other scheme.
     if (!m_note.isEmpty() && !webAddress::isPlain(address))
         return showNote();
+    // A sample address of the windows' defaults shows the picture the program ships, under its
+    // own address (the page's address stays the one the owner is checking).
+    if (!m_note.isEmpty()) {
+        const QUrl url = QUrl::fromUserInput(address);
+        const QString sample = samplePictures::localFileFor(url);
+        const QByteArray bytes = sample.isEmpty() ? QByteArray() : samplePictures::bytesFor(url.toString());
+        if (!bytes.isEmpty()) {
+            m_view->setContent(bytes, QString::fromLatin1(samplePictures::contentTypeFor(sample)), url);
+            return;
+        }
+    }
     m_view->setUrl(QUrl::fromUserInput(address));
 }
 

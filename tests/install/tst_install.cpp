@@ -12,6 +12,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QtTest>
 
 #include <memory>
@@ -144,6 +145,13 @@ void TestInstall::treeHoldsWhatThePackageShips()
     // So are the sample pictures beside them, which `setfile` finds from the script's folder.
     for (const QString &picture : QDir(QStringLiteral(QIHUI_SOURCE_DIR "/examples/pictures")).entryList({QStringLiteral("*.jpg")}))
         QVERIFY2(files.contains(QStringLiteral("share/qihui/examples/pictures/") + picture), qPrintable(picture));
+    // And every sample picture of the windows' defaults, byte for byte.
+    const QDir samples(QStringLiteral(QIHUI_SOURCE_DIR "/samples"));
+    const QStringList pictures = samples.entryList(QDir::Files);
+    QVERIFY(pictures.contains(QStringLiteral("sample-banner-01.jpg")));
+    for (const QString &picture : pictures)
+        QVERIFY2(readAll(installed(QStringLiteral("share/qihui/samples/") + picture)) == readAll(samples.filePath(picture)),
+                 qPrintable(picture));
 }
 
 void TestInstall::materialsAreInstalledAsDrawn()
@@ -285,6 +293,12 @@ void TestInstall::previewLoadsTheInstalledLibrary()
     QCOMPARE(page.contains(QUrl::fromLocalFile(perUser).toString(QUrl::FullyEncoded)), damaged);
     // The installed copy needs nothing written to the user's folder.
     QCOMPARE(QFileInfo::exists(perUser), damaged);
+    // The second picture kept its sample address, which the page shows from the installed sample;
+    // the typed address stays as typed.
+    QVERIFY(page.contains(QUrl::fromLocalFile(installed(QStringLiteral("share/qihui/samples/sample-banner-02.jpg")))
+                              .toString(QUrl::FullyEncoded)));
+    QVERIFY(!page.contains(QStringLiteral("http://img.alicdn.com/imgextra/i2/2850201314/sample-banner-02.jpg")));
+    QVERIFY(page.contains(QStringLiteral("http://img.alicdn.com/imgextra/i1/1/a.jpg")));
 }
 
 void TestInstall::brandingBesideTheInstalledProgram()

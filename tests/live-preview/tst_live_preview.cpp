@@ -6,6 +6,7 @@
 #include "app/MainWindow.h"
 #include "effects/EffectWindow.h"
 #include "platform/FakeServices.h"
+#include "platform/SamplePictures.h"
 #include "preview/DemonstrationPreview.h"
 #include "preview/LivePreviewWindow.h"
 #include "preview/ShopPreview.h"
@@ -74,13 +75,15 @@ private:
 
 void TestLivePreview::initTestCase()
 {
+    // The pictures the program ships for the sample addresses (a test has no data folder).
+    samplePictures::setDirectory(QStringLiteral(QIHUI_SOURCE_DIR "/samples"));
     m_main = std::make_unique<MainWindow>(m_services, Branding::makers());
     m_main->show();
     click(m_main.get(), QStringLiteral("超级按钮_实时预览"));
     m_live = m_main->livePreview();
     QVERIFY(m_live);
     QCOMPARE(m_live->windowTitle(), QStringLiteral("实时预览"));
-    m_live->setNetworkBlocked(true); // the sample pictures live on the marketplace's host
+    m_live->setNetworkBlocked(true); // offline: the sample pictures come from the shipped files
     QVERIFY(m_live->isVisible());
     QCOMPARE(m_live->following(), m_main->named().widget(QStringLiteral("高级选择夹1.页0")));
     QVERIFY(waitForUpdate());
@@ -117,7 +120,7 @@ void TestLivePreview::typingIntoTheFlagshipUpdatesStatusAndPage()
     // of exactly the code "生成代码" gives.
     const auto expected = [this](const QString &code) {
         const QByteArray bytes = QStringEncoder("GB18030").encode(code);
-        return LivePreviewWindow::statusText(4, 0, bytes.size());
+        return LivePreviewWindow::statusText(4, 0, 0, bytes.size());
     };
     auto *status = m_live->findChild<QLabel *>(QStringLiteral("标签_预览状态"));
     QVERIFY(status);
@@ -183,7 +186,7 @@ void TestLivePreview::scrollPositionSurvivesAnUpdate()
     setText(m_main.get(), QStringLiteral("编辑框大图尺寸2"), QStringLiteral("620"));
     QVERIFY(waitForUpdate());
     QVERIFY(evaluate(QStringLiteral("document.body.innerHTML.indexOf('height=\"620\"') >= 0")).toBool());
-    QVERIFY(qAbs(evaluate(QStringLiteral("window.scrollY")).toDouble() - before) <= slack);
+    QVERIFY2(qAbs(evaluate(QStringLiteral("window.scrollY")).toDouble() - before) <= slack, qPrintable(QString::number(evaluate(QStringLiteral("window.scrollY")).toDouble()) + QStringLiteral(" ") + QString::number(before)));
     m_live->resize(size);
     m_live->findChild<QComboBox *>(QStringLiteral("组合框_预览宽度"))->setCurrentIndex(0);
 }

@@ -300,9 +300,9 @@ void TestThumbnailCarousels::captionCheckAddsTheTabRow()
     QCOMPARE(QRect(viewer->pos(), viewer->size()), QRect(400, 0, 800, 330));
     QCOMPARE(viewer->browser()->size(), QSize(1000, 700));
     QVERIFY(viewer->label()->isHidden());
-    // The samples alternate: pictures 2 and 4 hold the same address.
+    // Each picture has a sample of its own: only picture 4 holds its address.
     for (int k = 1; k <= 5; ++k)
-        QCOMPARE(isGreen(window, QStringLiteral("编辑框_大图地址%1").arg(k, 2, 10, QLatin1Char('0'))), k % 2 == 0);
+        QCOMPARE(isGreen(window, QStringLiteral("编辑框_大图地址%1").arg(k, 2, 10, QLatin1Char('0'))), k == 4);
     focus(window, "编辑框_标题01");
     QCOMPARE(controlBackground(child(window, "编辑框_大图地址04")), kWhite);
 }
@@ -319,9 +319,9 @@ void TestThumbnailCarousels::twentyCheckAtTheRightEdge()
     QCOMPARE(QRect(viewer->pos(), viewer->size()), QRect(946, 0, 420, 633));
     QCOMPARE(viewer->browser()->size(), QSize(500, 700));
     QVERIFY(viewer->label()->isHidden());
-    // The samples alternate, so every odd picture holds the same address as picture 17.
+    // Each picture has a sample of its own: only picture 17 holds its address.
     for (int k = 1; k <= 20; ++k)
-        QCOMPARE(isGreen(window, QStringLiteral("编辑框_图片%1").arg(k, 2, 10, QLatin1Char('0'))), k % 2 == 1);
+        QCOMPARE(isGreen(window, QStringLiteral("编辑框_图片%1").arg(k, 2, 10, QLatin1Char('0'))), k == 17);
     setControlBackground(child(window, "编辑框_链接03"), 0x00FF00);
     focus(window, "编辑框_链接01");
     for (const char *name : {"编辑框_图片17", "编辑框_链接03"})

@@ -26,7 +26,7 @@ ControlTable controls()
         {K::Label, {}, {678, 10, 40, 16}, "价格", 0, rows},
     };
     table += expand({K::Label, "编号%1", kPanels, 3, {12, 36, 30, 16}, {0, 30}, [](int n) { return padded(n, 3); }, 0, rows});
-    table += expand({K::Edit, kPictures, kPanels, 1, {46, 32, 270, 24}, {0, 30}, constants::samplePicture, 0, rows});
+    table += expand({K::Edit, kPictures, kPanels, 1, {46, 32, 270, 24}, {0, 30}, [](int n) { return constants::samplePicture(constants::Sample::Item, n); }, 0, rows});
     table += expand({K::Edit, kTitles, kPanels, 1, {322, 32, 130, 24}, {0, 30},
                      [](int n) { return QStringLiteral("输入标题%1").arg(n); }, 0, rows});
     table += expand({K::Edit, kLinks, kPanels, 1, {458, 32, 200, 24}, {0, 30}, [](int) { return constants::kMarketHome; }, 0, rows});

@@ -22,7 +22,7 @@ ControlTable controls()
         {K::Label, {}, {648, 10, 40, 16}, "标题", 0, rows},
     };
     table += expand({K::Label, "编号%1", kPanels, 2, {14, 36, 26, 16}, {0, 30}, [](int n) { return padded(n, 2); }, 0, rows});
-    table += expand({K::Edit, kPictures, kPanels, 1, {46, 32, 320, 24}, {0, 30}, constants::samplePicture, 0, rows});
+    table += expand({K::Edit, kPictures, kPanels, 1, {46, 32, 320, 24}, {0, 30}, [](int n) { return constants::samplePicture(constants::Sample::Wide, n); }, 0, rows});
     table += expand({K::Edit, kLinks, kPanels, 1, {374, 32, 220, 24}, {0, 30}, [](int) { return constants::kMarketHome; }, 0, rows});
     table += expand({K::Edit, kTitles, kPanels, 1, {602, 32, 126, 24}, {0, 30},
                      [](int n) { return QStringLiteral("%1绮绘坊").arg(n); }, 0, rows});

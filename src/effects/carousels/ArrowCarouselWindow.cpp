@@ -26,15 +26,15 @@ ControlTable controls()
     };
     table += expand({K::Label, "编号%1", kRows, 2, {14, 34, 26, 16}, {0, 28}, [](int n) { return padded(n, 2); }, 0, rows});
     table += expand({K::Edit, kPictures, kRows, 1, {46, 30, 320, 24}, {0, 28},
-                     constants::samplePicture, 0, rows});
+                     [](int n) { return constants::samplePicture(constants::Sample::Photo, n); }, 0, rows});
     table += expand({K::Edit, kLinks, kRows, 1, {374, 30, 316, 24}, {0, 28},
                      [](int) { return constants::kMarketHome; }, 0, rows});
     table += ControlTable{
         {K::Group, arrows, {10, 308, 700, 72}},
         {K::Label, {}, {10, 14, 66, 16}, "箭头图片：", 0, arrows},
-        {K::Edit, "编辑框箭头1", {78, 10, 250, 24}, constants::kSampleArrowLeft, 0, arrows},
+        {K::Edit, "编辑框箭头1", {78, 10, 250, 24}, constants::kSampleArrowLeftGif, 0, arrows},
         {K::Label, {}, {334, 14, 56, 16}, "< 左 右 >", 0, arrows},
-        {K::Edit, "编辑框箭头2", {394, 10, 250, 24}, constants::kSampleArrowRight, 0, arrows},
+        {K::Edit, "编辑框箭头2", {394, 10, 250, 24}, constants::kSampleArrowRightGif, 0, arrows},
         {K::Label, {}, {10, 44, 28, 16}, "距顶", 0, arrows},
         {K::Edit, "编辑框箭头间隔", {40, 40, 44, 24}, "130", 0, arrows},
         {K::Label, {}, {86, 44, 18, 16}, "PX", 0, arrows},

@@ -33,7 +33,7 @@ ControlTable controls()
         {K::Label, {}, {734, 10, 60, 16}, "背景颜色", 0, rows},
     };
     table += expand({K::Label, "编号%1", kTabs, 2, {12, 36, 26, 16}, {0, 30}, [](int n) { return padded(n, 2); }, 0, rows});
-    table += expand({K::Edit, kPictures, kTabs, 2, {40, 32, 260, 24}, {0, 30}, constants::samplePicture, 0, rows});
+    table += expand({K::Edit, kPictures, kTabs, 2, {40, 32, 260, 24}, {0, 30}, [](int n) { return constants::samplePicture(constants::Sample::Slide, n); }, 0, rows});
     table += expand({K::Edit, kLinks, kTabs, 2, {306, 32, 200, 24}, {0, 30}, [](int) { return constants::kMakerShop; }, 0, rows});
     table += expand({K::Edit, kCaptions, kTabs, 2, {512, 32, 110, 24}, {0, 30},
                      [](int n) { return QStringLiteral("修改标题%1").arg(n); }, 0, rows});

@@ -21,7 +21,7 @@ ControlTable controls()
     table += expand({K::Label, "序号%1", kSlides, 2, {14, 36, 26, 16}, {0, 30},
                      [](int n) { return padded(n, 2); }, 0, rows});
     table += expand({K::Edit, kPictures, kSlides, 1, {46, 32, 260, 24}, {0, 30},
-                     constants::samplePicture, 0, rows});
+                     [](int n) { return constants::samplePicture(constants::Sample::Slide, n); }, 0, rows});
     table += expand({K::Edit, kLinks, kSlides, 1, {314, 32, 256, 24}, {0, 30},
                      [](int) { return constants::kMarketHome; }, 0, rows});
     table += ControlTable{

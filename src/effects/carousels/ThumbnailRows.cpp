@@ -45,7 +45,8 @@ ControlTable ThumbnailRows::controls(const QString &group, QRect place, const QS
     };
     table += expand({K::Label, "编号%1", count, numberDigits, {10, 36, 32, 16}, {0, 30},
                      [this](int n) { return padded(n, numberDigits); }, 0, group});
-    table += expand({K::Edit, big, count, nameDigits, {left, 32, bigWidth, 24}, {0, 30}, constants::samplePicture, 0, group});
+    table += expand({K::Edit, big, count, nameDigits, {left, 32, bigWidth, 24}, {0, 30},
+                     [this](int n) { return constants::samplePicture(bigSample, n); }, 0, group});
     table += expand({K::Edit, small, count, nameDigits, {smallLeft, 32, smallWidth, 24}, {0, 30}, {}, 0, group});
     table += expand({K::Edit, links, count, nameDigits, {linkLeft, 32, linkWidth, 24}, {0, 30},
                      [linkText](int) { return linkText; }, 0, group});

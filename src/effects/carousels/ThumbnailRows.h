@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gen/Constants.h"
 #include "ui/Control.h"
 #include "ui/EffectInputs.h"
 
@@ -20,6 +21,7 @@ struct ThumbnailRows
     QString bigCaption;
     QString smallCaption;
     QString linkCaption;
+    constants::Sample bigSample = constants::Sample::Slide; // the big pictures' sample series
 
     QStringList bigNames() const { return familyNames(big, count, nameDigits); }
     QStringList smallNames() const { return familyNames(small, count, nameDigits); }

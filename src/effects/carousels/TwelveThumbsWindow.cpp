@@ -11,7 +11,7 @@ const ThumbnailRows &rows()
     static const ThumbnailRows r{QStringLiteral("编辑框_大图地址%1"), QStringLiteral("编辑框_小图地址%1"),
                                  QStringLiteral("编辑框_链接地址%1"), 12, 1, 2, QStringLiteral("透明标签41"),
                                  QStringLiteral("大图地址（420*376）"), QStringLiteral("小图地址（120*120）"),
-                                 QStringLiteral("链接地址")};
+                                 QStringLiteral("链接地址"), constants::Sample::Card};
     return r;
 }
 

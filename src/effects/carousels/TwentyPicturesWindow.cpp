@@ -23,7 +23,8 @@ ControlTable group(const QString &name, int left, int first)
     };
     table += expand({K::Label, "编号%1", kPerGroup, 2, {12, 36, 26, 16}, {0, 30}, [](int n) { return padded(n, 2); }, 0,
                      name, first});
-    table += expand({K::Edit, kPictures, kPerGroup, 2, {40, 32, 250, 24}, {0, 30}, constants::samplePicture, 0, name, first});
+    table += expand({K::Edit, kPictures, kPerGroup, 2, {40, 32, 250, 24}, {0, 30},
+                     [](int n) { return constants::samplePicture(constants::Sample::Portrait, n); }, 0, name, first});
     table += expand({K::Edit, kLinks, kPerGroup, 2, {296, 32, 174, 24}, {0, 30}, [](int) { return constants::kMakerShop; },
                      0, name, first});
     return table;

@@ -15,7 +15,7 @@ ControlTable controls()
     ControlTable table{
         {K::Label, "透明标签1", {12, 10, 300, 18}, "基础版+专业版背景图片代码"},
         {K::Label, {}, {12, 40, 300, 16}, "背景图图片地址（先上传图片到空间）"},
-        {K::Edit, kPicture, {12, 60, 600, 24}, constants::samplePicture(1)},
+        {K::Edit, kPicture, {12, 60, 600, 24}, samplePictures::address(QStringLiteral("sample-backdrop.jpg"), 1)},
         {K::Button, "按钮_生成代码", {622, 56, 96, 32}, "生成代码"},
     };
     const QStringList captions{QStringLiteral("不悬浮固屏幕+不铺平"), QStringLiteral("悬浮固屏幕+铺平"),

@@ -51,7 +51,7 @@ ControlTable controls()
     table += expand({K::Label, QStringLiteral("透明标签_编号%1"), PosterGridWindow::kPosters, 1, {20, 44, 40, 16}, {0, 30},
                      [](int n) { return padded(n, 3); }, 0, posters});
     table += expand({K::Edit, kPictures, PosterGridWindow::kPosters, 1, {74, 40, 326, 24}, {0, 30},
-                     constants::samplePicture, 0, posters});
+                     [](int n) { return constants::samplePicture(constants::Sample::Banner, n); }, 0, posters});
     table += expand({K::Edit, kLinks, PosterGridWindow::kPosters, 1, {410, 40, 318, 24}, {0, 30},
                      [](int) { return constants::kMarketHome; }, 0, posters});
     table += ControlTable{

@@ -21,7 +21,7 @@ ControlTable controls()
         {K::Label, {}, {430, 14, 20, 16}, "px"},
         {K::Label, {}, {12, 46, 80, 16}, "插入代码："},
         {K::MultiEdit, kCode, {12, 66, 716, 250},
-         QStringLiteral("<p><img src=\"%1\" /></p>").arg(constants::samplePicture(1))},
+         QStringLiteral("<p><img src=\"%1\" /></p>").arg(constants::samplePicture(constants::Sample::Slide, 1))},
         {K::Label, "透明标签1", {12, 326, 460, 16}, "备注：模板高 + 向上移动 = 实际模板的高度"},
         {K::Label, "透明标签2", {12, 348, 460, 40}, "备注：此功能针对静态模板所开发。如加入特效代码可能效果会失效。"},
         {K::Button, "按钮_清除内容", {556, 328, 80, 32}, "清除内容"},

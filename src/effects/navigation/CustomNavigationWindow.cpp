@@ -51,7 +51,7 @@ ControlTable settingsControls()
     return {
         {K::Group, g, {5, 38, 950, 56}},
         {K::Label, {}, {8, 24, 56, 16}, "店招图片", 0, g},
-        {K::Edit, "编辑框_店招图片", {66, 20, 222, 24}, constants::kSampleImage1, 0, g},
+        {K::Edit, "编辑框_店招图片", {66, 20, 222, 24}, samplePictures::address(QStringLiteral("sample-sign.jpg"), 1), 0, g},
         {K::Label, {}, {296, 24, 84, 16}, "店招图片尺寸", 0, g},
         {K::Edit, "编辑框_店招图片尺寸宽", {382, 20, 44, 24}, "950", 0, g},
         {K::Label, {}, {430, 24, 12, 16}, "X", 0, g},

@@ -24,7 +24,7 @@ ControlTable controls()
         {K::Label, {}, {470, 10, 60, 16}, "链接地址", 0, rows},
     };
     table += expand({K::Label, "编号%1", kRows, 3, {18, 36, 40, 16}, {0, 30}, [](int n) { return padded(n, 3); }, 0, rows});
-    table += expand({K::Edit, kPictures, kRows, 1, {70, 32, 330, 24}, {0, 30}, constants::samplePicture, 0, rows});
+    table += expand({K::Edit, kPictures, kRows, 1, {70, 32, 330, 24}, {0, 30}, [](int n) { return constants::samplePicture(constants::Sample::Slide, n); }, 0, rows});
     table += expand(
         {K::Edit, kLinks, kRows, 1, {408, 32, 232, 24}, {0, 30}, [](int) { return constants::kMarketHome; }, 0, rows});
     table += ControlTable{

@@ -19,7 +19,7 @@ ControlTable controls()
     for (int k = 1; k <= kCount; ++k) {
         const int y = 14 + (k - 1) * 30;
         table.append({K::Label, {}, {442, y + 4, 40, 16}, QStringLiteral("图片%1").arg(k)});
-        table.append({K::Edit, numbered(kPictureFields, k, 1), {484, y, 250, 24}, constants::samplePicture(k)});
+        table.append({K::Edit, numbered(kPictureFields, k, 1), {484, y, 250, 24}, constants::samplePicture(constants::Sample::Frame, k)});
         table.append({K::Label, {}, {744, y + 4, 60, 16}, QStringLiteral("商品链接%1").arg(k)});
         table.append({K::Edit, numbered(kLinks, k, 1), {806, y, 170, 24}, constants::kMarketHome});
     }

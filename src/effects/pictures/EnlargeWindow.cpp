@@ -46,9 +46,9 @@ ControlTable controls()
         {K::Label, {}, {598, 194, 120, 16}, "扩大图尺寸（px）"},
     };
     table += expand({K::Label, "编号%1", kRows, 2, {14, 220, 26, 16}, {0, 30}, [](int n) { return padded(n, 2); }});
-    table += expand({K::Edit, kSmall, kRows, 1, {44, 216, 176, 24}, {0, 30}, constants::samplePicture});
+    table += expand({K::Edit, kSmall, kRows, 1, {44, 216, 176, 24}, {0, 30}, [](int n) { return constants::samplePicture(constants::Sample::Item, n); }});
     table += expand({K::Edit, kLarge, kRows, 1, {226, 216, 176, 24}, {0, 30},
-                     [](int n) { return constants::samplePicture(n + 1); }});
+                     [](int n) { return constants::samplePicture(constants::Sample::Item, n + 4); }});
     table += expand({K::Edit, kLinks, kRows, 1, {408, 216, 176, 24}, {0, 30}, [](int) { return constants::kMarketHome; }});
     table += expand({K::Edit, kWidths, kRows, 1, {592, 216, 56, 24}, {0, 30},
                      [](int n) { return n == 2 || n == 3 ? QStringLiteral("750") : QStringLiteral("500"); }});

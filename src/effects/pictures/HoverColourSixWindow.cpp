@@ -30,7 +30,7 @@ ControlTable product(int k)
         {QStringLiteral("链接地址"), numbered(kLinks, k, 1)},
     };
     const QStringList defaults{QStringLiteral("宝贝标题%1").arg(k), QStringLiteral("6%1.00").arg(k),
-                               QStringLiteral("绮绘工坊%1").arg(k), constants::samplePicture(k), QString()};
+                               QStringLiteral("绮绘工坊%1").arg(k), constants::samplePicture(constants::Sample::Item, k), QString()};
     for (int i = 0; i < rows.size(); ++i) {
         const int y = 24 + i * 28;
         table.append({K::Label, {}, {8, y + 4, 56, 16}, rows[i].first, 0, box});

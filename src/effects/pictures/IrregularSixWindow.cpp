@@ -35,14 +35,14 @@ ControlTable controls()
     };
     table +=
         expand({K::Label, "序号%1", kCells, 3, {12, 36, 30, 16}, {0, 30}, [](int n) { return padded(n, 3); }, 0, rows});
-    table += expand({K::Edit, kFirst, kCells, 2, {46, 32, 230, 24}, {0, 30}, constants::samplePicture, 0, rows});
+    table += expand({K::Edit, kFirst, kCells, 2, {46, 32, 230, 24}, {0, 30}, [](int n) { return constants::samplePicture(constants::Sample::Card, n); }, 0, rows});
     table += expand({K::Edit,
                      kSecond,
                      kCells,
                      2,
                      {282, 32, 230, 24},
                      {0, 30},
-                     [](int n) { return constants::samplePicture(n + 1); },
+                     [](int n) { return constants::samplePicture(constants::Sample::Card, n + 6); },
                      0,
                      rows});
     table += expand(

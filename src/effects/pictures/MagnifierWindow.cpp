@@ -35,7 +35,7 @@ ControlTable product(int k)
         {QStringLiteral("链接"), numbered(kLinks, k, 1)},
     };
     const QStringList defaults{QStringLiteral("绮绘工坊%1").arg(k), QStringLiteral("86%1").arg(k),
-                               QStringLiteral("16%1.00").arg(k), constants::samplePicture(k), QString()};
+                               QStringLiteral("16%1.00").arg(k), constants::samplePicture(constants::Sample::Item, k), QString()};
     for (int i = 0; i < rows.size(); ++i) {
         const int y = 24 + i * 28;
         table.append({K::Label, {}, {8, y + 4, 30, 16}, rows[i].first, 0, box});

@@ -66,8 +66,8 @@ ControlTable controls()
     };
     table += expand(
         {K::Label, kNumbers, kCells, 3, {10, 36, 30, 16}, {0, kRowStep}, [](int n) { return padded(n, 3); }, 0, kRows});
-    table += column(kFirst, 44, 170, constants::samplePicture);
-    table += column(kSecond, 220, 170, [](int n) { return constants::samplePicture(n + 1); });
+    table += column(kFirst, 44, 170, [](int n) { return constants::samplePicture(constants::Sample::Portrait, n); });
+    table += column(kSecond, 220, 170, [](int n) { return constants::samplePicture(constants::Sample::Portrait, n + 10); });
     table += column(kLinks, 396, 130, [](int) { return constants::kMarketHome; });
     table += column(kPrices, 532, 44, [](int) { return QStringLiteral("100"); });
     table += column(kSales, 582, 46, [](int) { return QStringLiteral("100"); });

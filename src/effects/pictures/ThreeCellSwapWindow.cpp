@@ -48,14 +48,14 @@ ControlTable controls()
     };
     table +=
         expand({K::Label, "编号%1", kCells, 2, {14, 36, 26, 16}, {0, 30}, [](int n) { return padded(n, 2); }, 0, rows});
-    table += expand({K::Edit, kFirst, kCells, 1, {44, 32, 290, 24}, {0, 30}, constants::samplePicture, 0, rows});
+    table += expand({K::Edit, kFirst, kCells, 1, {44, 32, 290, 24}, {0, 30}, [](int n) { return constants::samplePicture(constants::Sample::Strip, n); }, 0, rows});
     table += expand({K::Edit,
                      kSecond,
                      kCells,
                      1,
                      {382, 32, 290, 24},
                      {0, 30},
-                     [](int n) { return constants::samplePicture(n + 1); },
+                     [](int n) { return constants::samplePicture(constants::Sample::Strip, n + 3); },
                      0,
                      rows});
     table += expand(

@@ -39,16 +39,16 @@ ControlTable controls()
         {K::Label, {}, {484, 218, 96, 16}, "链接地址（右）"},
     };
     table += expand({K::Label, "编号%1", kPairs, 2, {12, 244, 22, 16}, {0, 30}, [](int n) { return padded(n, 2); }});
-    table += column(kLeftPictures, 38, 110, constants::samplePicture);
+    table += column(kLeftPictures, 38, 110, [](int n) { return constants::samplePicture(constants::Sample::Portrait, n); });
     table += column(kLeftLinks, 152, 120, shop);
     table += column(kTitles, 294, 72, [](int) { return QStringLiteral("输入标题"); });
-    table += column(kRightPictures, 370, 110, [](int n) { return constants::samplePicture(n + 1); });
+    table += column(kRightPictures, 370, 110, [](int n) { return constants::samplePicture(constants::Sample::Portrait, n + 5); });
     table += column(kRightLinks, 484, 96, shop);
     table += ControlTable{
         {K::Label, {}, {10, 398, 150, 16}, "主题图片1（129*83px）"},
-        {K::Edit, "编辑框_主题图1", {162, 394, 418, 24}, constants::kSampleImage1},
+        {K::Edit, "编辑框_主题图1", {162, 394, 418, 24}, samplePictures::address(QStringLiteral("sample-theme-1.jpg"), 3)},
         {K::Label, {}, {10, 428, 150, 16}, "主题图片2（133*267px）"},
-        {K::Edit, "编辑框_主题图2", {162, 424, 418, 24}, constants::kSampleImage2},
+        {K::Edit, "编辑框_主题图2", {162, 424, 418, 24}, samplePictures::address(QStringLiteral("sample-theme-2.jpg"), 4)},
         {K::Label, {}, {10, 464, 56, 16}, "字体颜色"},
         {K::Edit, "编辑框_文字颜色", {68, 460, 70, 24}, "#FF00FF"},
         {K::ColourPicker, "颜色选择器_文字颜色", {142, 460, 24, 24}},

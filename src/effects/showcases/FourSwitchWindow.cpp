@@ -35,8 +35,8 @@ ControlTable product(int k)
         {QStringLiteral("切换图B"), numbered(kPicturesB, k, 1)},     {QStringLiteral("链接地址"), numbered(kLinks, k, 1)},
     };
     const QStringList defaults{QStringLiteral("10字内%1").arg(n), QStringLiteral("21%1.00").arg(n),
-                               QStringLiteral("本周新品已售出29%1件").arg(n), constants::kSampleImage1,
-                               constants::kSampleImage2, constants::kMarketHome};
+                               QStringLiteral("本周新品已售出29%1件").arg(n), constants::samplePicture(constants::Sample::Item, 2 * n - 1),
+                               constants::samplePicture(constants::Sample::Item, 2 * n), constants::kMarketHome};
     for (int row = 0; row < rows.size(); ++row) {
         const int y = 24 + row * 30;
         table.append({K::Label, {}, {8, y + 4, 56, 16}, rows[row].first, 0, box});

@@ -56,7 +56,7 @@ ControlTable group(int n)
         table += ControlTable{
             {K::Group, cell, {x, y, 224, 74}, QString::number(m), 0, box},
             {K::Label, {}, {8, 20, 28, 16}, "图片", 0, cell},
-            {K::Edit, picture(n, m), {38, 17, 178, 22}, constants::samplePicture(m), 0, cell},
+            {K::Edit, picture(n, m), {38, 17, 178, 22}, constants::samplePicture(constants::Sample::Item, (n - 1) * kPictures + m), 0, cell},
             {K::Label, {}, {8, 46, 28, 16}, "链接", 0, cell},
             {K::Edit, link(n, m), {38, 43, 178, 22}, defaultLink, 0, cell},
         };

@@ -46,7 +46,7 @@ ControlTable controls()
          "图片地址（310*310）          商品链接                  商品标题          商品价格  收藏   销量", 0, rows},
     };
     table += expand({K::Label, "编号%1", kProducts, 2, {14, 36, 26, 16}, {0, 31}, [](int n) { return padded(n, 2); }, 0, rows});
-    table += column(kPictures, 46, 284, constants::samplePicture);
+    table += column(kPictures, 46, 284, [](int n) { return constants::samplePicture(constants::Sample::Item, 2 - n % 2); });
     table += column(kLinks, 336, 200, [](int) { return constants::kMarketHome; });
     table += column(kTitles, 542, 148, [](int n) { return QStringLiteral("%1修改标题").arg(n); });
     table += column(kPrices, 696, 100, [](int) { return QStringLiteral("88.00"); });

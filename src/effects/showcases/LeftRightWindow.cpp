@@ -30,7 +30,7 @@ ControlTable controls()
          "序号    图片地址（330*350PX）           宝贝标题（25字内）                  商品链接               价格", 0, rows},
     };
     table += expand({K::Label, "序号%1", kProducts, 2, {14, 36, 26, 16}, {0, 31}, [](int n) { return padded(n, 2); }, 0, rows});
-    table += column(kPictures, 46, 300, constants::samplePicture);
+    table += column(kPictures, 46, 300, [](int n) { return constants::samplePicture(constants::Sample::Item, n); });
     table += column(kTitles, 352, 250, [](int n) { return QStringLiteral("%1装修代码生成").arg(n); });
     table += column(kLinks, 608, 240, [](int) { return constants::kMarketHome; });
     table += column(kPrices, 854, 94, [](int) { return QStringLiteral("218.00"); });

@@ -61,7 +61,7 @@ ControlTable controls()
         return expand({K::Edit, pattern, kProducts, 1, {x, 34, width, 24}, {0, 32}, std::move(text), 0, rows});
     };
     table += expand({K::Label, "编号%1", kProducts, 2, {14, 38, 26, 16}, {0, 32}, [](int n) { return padded(n, 2); }, 0, rows});
-    table += column(kPictures, 46, 200, constants::samplePicture);
+    table += column(kPictures, 46, 200, [](int n) { return constants::samplePicture(constants::Sample::Item, n); });
     table += column(kLinks, 252, 150, [](int) { return constants::kMarketHome; });
     table += column(kTitles, 408, 110, [](int n) { return QStringLiteral("标题%1").arg(n); });
     table += column(kRegular, 524, 50, [](int n) { return QString::number(320 + n); });

@@ -92,7 +92,7 @@ ControlTable entry(const List &list, int n)
     return {
         {K::Group, box, {x, y, 334, 126}, {}, 0, list.page},
         {K::Label, {}, {8, 17, 132, 16}, ordinal, 0, box},
-        {K::Edit, field(list, "图片地址", n), {142, 14, 184, 22}, constants::samplePicture(n), 0, box},
+        {K::Edit, field(list, "图片地址", n), {142, 14, 184, 22}, constants::samplePicture(constants::Sample::Item, n), 0, box},
         {K::Label, {}, {8, 43, 132, 16}, "链接地址：", 0, box},
         {K::Edit, field(list, "链接地址", n), {142, 40, 184, 22}, {}, 0, box},
         {K::Label, {}, {8, 69, 132, 16}, "宝贝标题(20字内)：", 0, box},

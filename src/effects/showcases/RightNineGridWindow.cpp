@@ -30,7 +30,7 @@ ControlTable controls()
         {K::Label, {}, {854, 10, 60, 16}, "价格", 0, rows},
     };
     table += expand({K::Label, "编号%1", kProducts, 2, {14, 36, 26, 16}, {0, 31}, [](int n) { return padded(n, 2); }, 0, rows});
-    table += column(kPictures, 46, 340, constants::samplePicture);
+    table += column(kPictures, 46, 340, [](int n) { return constants::samplePicture(constants::Sample::Item, n); });
     table += column(kLinks, 392, 260, [](int) { return constants::kMarketHome; });
     table += column(kTitles, 658, 190, [](int) { return QStringLiteral("输入标题"); });
     table += column(kPrices, 854, 94, [](int) { return QStringLiteral("128.00"); });

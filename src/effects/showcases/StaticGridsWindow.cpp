@@ -63,7 +63,7 @@ ControlTable product(int k)
     return {
         {K::Group, box, {10 + (k - 1) * 238, 158, 230, 300}, QStringLiteral("宝贝%1属性").arg(k)},
         {K::Label, {}, {8, 27, 52, 16}, "图片地址", 0, box},
-        {K::Edit, numbered(kPictures, k, 1), {62, 24, 160, 22}, constants::samplePicture(k), 0, box},
+        {K::Edit, numbered(kPictures, k, 1), {62, 24, 160, 22}, constants::samplePicture(constants::Sample::Item, k), 0, box},
         {K::Label, {}, {8, 55, 52, 16}, "链接地址", 0, box},
         {K::Edit, numbered(kLinks, k, 1), {62, 52, 160, 22}, {}, 0, box},
         {K::Label, {}, {8, 83, 52, 16}, "宝贝标题", 0, box},

@@ -41,9 +41,9 @@ ControlTable column(int n)
         const int y = 12 + m * 30;
         table += ControlTable{
             {K::Label, {}, {10, y + 4, 26, 16}, padded(m, 2), 0, box},
-            {K::Edit, field(n, "大图地址", m), {40, y, 150, 24}, constants::samplePicture(m), 0, box},
+            {K::Edit, field(n, "大图地址", m), {40, y, 150, 24}, constants::samplePicture(constants::Sample::Item, (n - 1) * 3 + m), 0, box},
             {K::Edit, field(n, "链接地址", m), {194, y, 122, 24}, constants::kMarketHome, 0, box},
-            {K::Edit, field(n, "小图地址", m), {320, y, 140, 24}, constants::samplePicture(m), 0, box},
+            {K::Edit, field(n, "小图地址", m), {320, y, 140, 24}, constants::samplePicture(constants::Sample::Item, (n - 1) * 3 + m), 0, box},
         };
     }
     return table;
