@@ -2,7 +2,7 @@
 
 #include "ServiceSketches.h"
 #include "StatusCapture.h"
-#include "gen/AddressSlots.h"
+#include "gen/ContextSlots.h"
 #include "gen/Constants.h"
 #include "gen/Templates.h"
 #include "platform/Services.h"
@@ -123,11 +123,11 @@ QString ServiceBarWindow::contactsCode(const Column &column) const
         // contacts after it close up, so the bar shows no name without its icon.
         if (p.text(numbered(column.ids, n, 2)).trimmed().isEmpty())
             continue;
-        code += addressSlots::fill(snippet, {
-                                                p.fromControl(QStringLiteral("联系人状态码"), numbered(column.codes, n, 1)),
+        code += contextSlots::fill(snippet, {
+                                            p.fromControl(QStringLiteral("联系人状态码"), numbered(column.codes, n, 1)),
                                                 // The name last, so no later step looks into it.
-                                                p.fromControl(QStringLiteral("联系人显示名"), numbered(column.names, n, 2)),
-                                            });
+                                            p.fromControl(QStringLiteral("联系人显示名"), numbered(column.names, n, 2)),
+                                        });
     }
     return code;
 }
@@ -137,7 +137,7 @@ QString ServiceBarWindow::groupCode() const
     // Without a group number the line would read "旺旺群：" and nothing: it is left out.
     if (inputs().text(QStringLiteral("编辑框_旺旺群")).trimmed().isEmpty())
         return {};
-    return addressSlots::fill(templates::load(QStringLiteral("service-bar/950-group.html")),
+    return contextSlots::fill(templates::load(QStringLiteral("service-bar/950-group.html")),
                               {inputs().fromControl(QStringLiteral("旺旺群号码"), QStringLiteral("编辑框_旺旺群"))});
 }
 
