@@ -581,15 +581,40 @@ QString forAttribute(const QString &value, Carrier carrier, bool all)
     return out;
 }
 
-// A CSS value that cannot end its declaration, rule or block: ; { } < > \ and ` dropped, a
-// comment start or end taken apart, and only quotes and brackets that close within the value
-// kept (a quoted part without line ends).
+// The end of an unquoted url(…) that starts at `from` and closes within `value` with nothing in
+// it that could end it early (quotes, brackets, blanks, a backslash); -1 otherwise. Inside such a
+// url a ";" is part of the address (data:image/gif;base64,…) and ends no declaration.
+qsizetype plainUrlEnd(const QString &value, qsizetype from)
+{
+    if (value.mid(from, 4).compare(QLatin1String("url("), Qt::CaseInsensitive) != 0)
+        return -1;
+    for (qsizetype k = from + 4; k < value.size(); ++k) {
+        const QChar c = value[k];
+        if (c == u')')
+            return k;
+        if (c == u'"' || c == u'\'' || c == u'(' || c == u'\\' || c.isSpace() || c == u'{' || c == u'}' || c == u'<' ||
+            c == u'>' || c == u'`')
+            return -1;
+    }
+    return -1;
+}
+
+// A CSS value that cannot end its declaration, rule or block: ; { } < > \ and ` dropped (a ";"
+// inside a well-formed url(…) kept), a comment start or end taken apart, and only quotes and
+// brackets that close within the value kept (a quoted part without line ends).
 QString cssValue(const QString &value)
 {
     QString kept;
     kept.reserve(value.size());
+    qsizetype urlEnd = -1;
     for (qsizetype i = 0; i < value.size(); ++i) {
         const QChar c = value[i];
+        if (i > urlEnd)
+            urlEnd = plainUrlEnd(value, i);
+        if (c == u';' && i < urlEnd) {
+            kept += c;
+            continue;
+        }
         if (c == u';' || c == u'{' || c == u'}' || c == u'<' || c == u'>' || c == u'\\' || c == u'`')
             continue;
         if (c == u'*' && ((i > 0 && value[i - 1] == u'/') || (i + 1 < value.size() && value[i + 1] == u'/')))

@@ -497,6 +497,10 @@ void TestGen::valuesCannotLeaveTheirSlot_data()
     QTest::newRow("line break inside a quoted part") << "<p style=\"font: 词\">" << "'a\nb' x"
                                                      << "<p style=\"font: 'ab' x\">";
     QTest::newRow("colour") << "<div style=\"color: 词\">" << "#FF0000" << "<div style=\"color: #FF0000\">";
+    QTest::newRow("colour over a data picture") << "<li style=\"background: 词\">" << "#FF0000 url(data:image/gif;base64,R0lGOD=)"
+                                                << "<li style=\"background: #FF0000 url(data:image/gif;base64,R0lGOD=)\">";
+    QTest::newRow("declaration after an open url") << "<li style=\"background: 词\">" << "url(a;b c);top:0"
+                                                   << "<li style=\"background: url(ab c)top:0\">";
     QTest::newRow("colour function") << "<div style=\"color: 词\">" << "rgb(1, 2, 3)" << "<div style=\"color: rgb(1, 2, 3)\">";
     QTest::newRow("colour with a lone bracket and comment") << "<div style=\"color: 词\">" << "red(/* x"
                                                             << "<div style=\"color: red/ x\">";
