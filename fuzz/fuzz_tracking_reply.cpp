@@ -5,7 +5,7 @@
 // Properties:
 // - it never crashes, and a reply is read in bounded time (libFuzzer's time-out);
 // - at most kMaxTrackingRecords records are taken, and a reply over the size limit gives none;
-// - a reply that is not JSON is cut, never decoded: every time and progress text of it is a piece
+// - a reply that is not JSON, or nests too deep, is cut, never decoded: every time and progress text of it is a piece
 //   of the reply;
 // - a JSON reply's records are the objects with both members: a record is never made up from
 //   nothing (each has a time or a progress text, or the reply names both members).
@@ -25,9 +25,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (isTrackingReplyTooLarge(reply))
         FUZZ_CHECK(records.isEmpty());
 
+    // A reply nested too deep is cut as the plain form even when it is well-formed JSON.
     QJsonParseError error;
     QJsonDocument::fromJson(reply.toUtf8(), &error);
-    if (error.error != QJsonParseError::NoError) {
+    if (error.error != QJsonParseError::NoError || isTrackingReplyTooDeep(reply)) {
         for (const TrackingRecord &record : records) {
             FUZZ_CHECK(reply.contains(record.time), fuzz::units(record.time));
             FUZZ_CHECK(reply.contains(record.context), fuzz::units(record.context));

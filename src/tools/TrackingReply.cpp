@@ -99,13 +99,18 @@ int nesting(const QString &reply, int limit)
 
 bool isTrackingReplyTooLarge(const QString &reply) { return reply.size() > kMaxTrackingReplyChars; }
 
+bool isTrackingReplyTooDeep(const QString &reply)
+{
+    return nesting(reply, kMaxTrackingReplyDepth) > kMaxTrackingReplyDepth;
+}
+
 bool isTrackingAnswer(const QString &reply)
 {
     if (reply.trimmed().isEmpty())
         return true;
     if (isTrackingReplyTooLarge(reply))
         return false;
-    if (nesting(reply, kMaxTrackingReplyDepth) > kMaxTrackingReplyDepth)
+    if (isTrackingReplyTooDeep(reply))
         return !cutPlainReply(reply).isEmpty();
     QJsonParseError error;
     QJsonDocument::fromJson(reply.toUtf8(), &error);
@@ -117,7 +122,7 @@ QList<TrackingRecord> parseTrackingReply(const QString &reply)
     if (isTrackingReplyTooLarge(reply))
         return {};
     // Deeper nesting than a tracking answer has is not handed to the JSON reader at all.
-    if (nesting(reply, kMaxTrackingReplyDepth) > kMaxTrackingReplyDepth)
+    if (isTrackingReplyTooDeep(reply))
         return cutPlainReply(reply);
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(reply.toUtf8(), &error);

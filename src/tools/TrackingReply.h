@@ -32,6 +32,10 @@ inline constexpr qsizetype kMaxTrackingRecords = 1000;
 
 bool isTrackingReplyTooLarge(const QString &reply);
 
+// Whether `reply` nests deeper than kMaxTrackingReplyDepth (outside strings): such a reply is only cut
+// as the plain form, even when it is well-formed JSON.
+bool isTrackingReplyTooDeep(const QString &reply);
+
 // Whether `reply` is a tracking service's answer at all: JSON (with or without records), a reply in
 // the plain form that holds records, or nothing (the service knows no such parcel). Anything else,
 // an error or login page for instance, is not.
