@@ -35,13 +35,27 @@ ValueKind kindOfAttribute(QStringView name)
     return ValueKind::Plain;
 }
 
+// What the CSS and script lexers share: the second character of a two-character mark ("/*", "*/",
+// "//") and a character after a backslash are passed over without changing the mode.
+struct PassOver
+{
+    bool escaped = false;
+    bool skipNext = false;
+
+    // Whether the current character is passed over; a character is passed over once.
+    bool passesOver()
+    {
+        const bool passed = skipNext || escaped;
+        skipNext = escaped = false;
+        return passed;
+    }
+};
+
 // CSS as far as a slot's context goes: strings, comments, url(…).
-struct CssLexer
+struct CssLexer : PassOver
 {
     enum class Mode : quint8 { Normal, String, Comment, UrlOpen, UrlBare, UrlString, UrlClose } mode = Mode::Normal;
     char16_t quote = 0;
-    bool escaped = false;
-    bool skipNext = false;
     bool urlStart = false;
     QString ident; // the name just read, to spot "url("
 
@@ -76,12 +90,7 @@ struct CssLexer
     {
         const QChar c = text[i];
         const QChar next = i + 1 < text.size() ? text[i + 1] : QChar();
-        if (skipNext) {
-            skipNext = false;
-            return;
-        }
-        if (escaped) {
-            escaped = false;
+        if (passesOver()) {
             urlStart = false;
             return;
         }
@@ -155,12 +164,10 @@ struct CssLexer
 };
 
 // Script as far as a slot's context goes: strings and comments.
-struct ScriptLexer
+struct ScriptLexer : PassOver
 {
     enum class Mode : quint8 { Normal, String, LineComment, BlockComment } mode = Mode::Normal;
     char16_t quote = 0;
-    bool escaped = false;
-    bool skipNext = false;
 
     Context context(Context base) const
     {
@@ -173,14 +180,8 @@ struct ScriptLexer
     {
         const QChar c = text[i];
         const QChar next = i + 1 < text.size() ? text[i + 1] : QChar();
-        if (skipNext) {
-            skipNext = false;
+        if (passesOver())
             return;
-        }
-        if (escaped) {
-            escaped = false;
-            return;
-        }
         switch (mode) {
         case Mode::Normal:
             if (c == u'"' || c == u'\'' || c == u'`') {
