@@ -230,10 +230,10 @@ void TestPosters::centringArrows()
     for (QChar arrow : arrows)
         click(window, arrow == u'+' ? "透明标签1" : "透明标签5");
     QCOMPARE(text(window, "编辑框_居中调节"), result);
-    // The value puts the picture's middle at that share of its module's width.
+    // The value puts the picture's middle at that share of its module's width: the box starts
+    // there, moved back by half the picture's width (1920 by default).
     const QString code = f.generate(window, opener == QStringLiteral("按钮58") ? "按钮_生成代码" : "按钮_生成代码1");
-    QVERIFY(code.contains(QStringLiteral("top: auto; left: %1%;").arg(result)));
-    QVERIFY(code.contains(QStringLiteral("left: -50%;")));
+    QVERIFY(code.contains(QStringLiteral("top: auto; left: %1%; z-index: 1; margin: 0px 0px 0px -960px;").arg(result)));
 }
 
 void TestPosters::clearing_data()
