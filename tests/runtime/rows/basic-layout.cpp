@@ -45,6 +45,7 @@ TemplateCase singlePoster(RowFiller &f)
     c.window = QStringLiteral("single-picture poster 全屏海报（单张换图）, basic layout");
     c.templatePath = QStringLiteral("fullscreen-poster/single.html");
     c.column = 750; // the basic layout's custom-content module
+    c.pictureSize = QSize(1600, 300); // the typed size
     c.n = 1;
     c.fixedPictures = {{QStringLiteral(".qihui_fsp_a0 img"), f.pictures().banners[15]}};
     c.alsoCheck = [](WidgetRuntime &runtime, const RuntimeResult &) {
