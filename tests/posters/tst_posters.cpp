@@ -54,6 +54,8 @@ private Q_SLOTS:
     void hoverGroups();
     void centringArrows_data();
     void centringArrows();
+    void posterBoxStartsHalfItsWidthLeft_data();
+    void posterBoxStartsHalfItsWidthLeft();
     void clearing_data();
     void clearing();
     void backgroundModes_data();
@@ -230,10 +232,35 @@ void TestPosters::centringArrows()
     for (QChar arrow : arrows)
         click(window, arrow == u'+' ? "透明标签1" : "透明标签5");
     QCOMPARE(text(window, "编辑框_居中调节"), result);
-    // The value puts the picture's middle at that share of its module's width.
+    // The value puts the picture's middle at that share of its module's width: the box starts
+    // there, moved back by half the picture's width (1920 by default).
     const QString code = f.generate(window, opener == QStringLiteral("按钮58") ? "按钮_生成代码" : "按钮_生成代码1");
-    QVERIFY(code.contains(QStringLiteral("top: auto; left: %1%;").arg(result)));
-    QVERIFY(code.contains(QStringLiteral("left: -50%;")));
+    QVERIFY(code.contains(QStringLiteral("top: auto; left: %1%; z-index: 1; margin: 0px 0px 0px -960px;").arg(result)));
+}
+
+void TestPosters::posterBoxStartsHalfItsWidthLeft_data()
+{
+    QTest::addColumn<QString>("width");
+    QTest::addColumn<QString>("shift");
+    QTest::newRow("1400") << "1400" << "-700";
+    QTest::newRow("odd") << "1401" << "-700.5";
+    QTest::newRow("letters") << "abc" << "0";
+    QTest::newRow("negative") << "-300" << "150";
+}
+
+void TestPosters::posterBoxStartsHalfItsWidthLeft()
+{
+    // The single poster's box starts half the typed width left of its centring point, so its
+    // middle is that point and nothing of it reaches past the poster's right edge.
+    QFETCH(QString, width);
+    QFETCH(QString, shift);
+    Fixture f;
+    QWidget *window = f.open("按钮58");
+    type(window, "编辑框大图尺寸宽", width);
+    const QString code = f.generate(window, "按钮_生成代码");
+    QVERIFY2(code.contains(QStringLiteral("left: 50%; z-index: 1; margin: 0px 0px 0px %1px; padding: 0px; width: %2px;").arg(shift, width)),
+             qPrintable(code.left(2000)));
+    QVERIFY(code.contains(QStringLiteral("top: 0px; left: 0px; margin: 0px;")));
 }
 
 void TestPosters::clearing_data()

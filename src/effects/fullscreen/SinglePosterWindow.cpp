@@ -3,6 +3,7 @@
 #include "PosterHints.h"
 #include "PosterSizing.h"
 #include "gen/Constants.h"
+#include "gen/Numbers.h"
 
 namespace {
 
@@ -59,7 +60,11 @@ QString SinglePosterWindow::templatePath() const { return QStringLiteral("fullsc
 SubstitutionList SinglePosterWindow::substitutions() const
 {
     const EffectInputs &p = inputs();
+    // The centring box stands where the poster's middle goes and starts half the poster's width
+    // to the left of it, so nothing of it reaches past the poster's right edge and widens the page.
+    const QWidget *width = named().widget(QStringLiteral("编辑框大图尺寸宽"));
     return {
+        {QStringLiteral("海报左移"), [width] { return numbers::text(-numbers::leading(controlText(width)) / 2); }},
         p.fromControl(QStringLiteral("海报宽度"), QStringLiteral("编辑框大图尺寸宽")),
         p.fromControl(QStringLiteral("海报高度"), QStringLiteral("编辑框大图尺寸高")),
         p.fromControl(QStringLiteral("模板占位"), QStringLiteral("编辑框_模板占位")),

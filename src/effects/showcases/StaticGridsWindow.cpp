@@ -138,7 +138,13 @@ int StaticGridsWindow::cellCount() const { return named().get<QComboBox>(kMode)-
 
 QString StaticGridsWindow::templatePath() const
 {
-    return cellCount() == 3 ? QStringLiteral("static-grid/three.html") : QStringLiteral("static-grid/four.html");
+    // Three cells: a mended copy of the given template (static-grid/three-shop.html). The given
+    // frame is fixed at 390 pixels, while the cells it holds (310-pixel pictures, the title and
+    // price rows, the third cell's 8-pixel padding above and below) come to about 407 in a
+    // floated table, so the products reached 17 pixels over the module below. In the copy the
+    // frame's heights are minimums and the Slide box holds its floated table, so the module is
+    // as tall as its products.
+    return cellCount() == 3 ? QStringLiteral("static-grid/three-shop.html") : QStringLiteral("static-grid/four.html");
 }
 
 SubstitutionList StaticGridsWindow::substitutions() const

@@ -45,6 +45,30 @@ TemplateCase accordion190(RowFiller &f)
     c.types = QStringList{QStringLiteral("Accordion")};
     c.navigated = 0;
     c.lastPicture = f.pictures().banners[14];
+    // The triggers are dimming covers over the title bars; the shop's sheet hides the one of the
+    // open panel (class "hidden"), so that bar alone shows undimmed, and every other cover lies
+    // exactly over its bar.
+    c.alsoCheck = [](WidgetRuntime &runtime, const RuntimeResult &) -> QString {
+        runtime.evaluate(QStringLiteral("(function () { var s = document.createElement('style'); "
+                                        "s.textContent = '.hidden { display: none; }'; document.head.appendChild(s); return 1; })()"));
+        const QString covers = QStringLiteral(
+            "(function () { var t = window.__widgetRuntime.instances[0].triggers, out = []; "
+            "for (var i = 0; i < t.length; i++) { if (getComputedStyle(t[i]).display === 'none') { out.push('-'); continue; } "
+            "var r = t[i].getBoundingClientRect(), b = t[i].parentNode.getBoundingClientRect(); "
+            "out.push(Math.abs(r.left - b.left) + Math.abs(r.top - b.top) + Math.abs(r.width - b.width) + "
+            "Math.abs(r.height - b.height) < 0.5 ? 'over' : 'off ' + [r.left, r.top, r.width, r.height]); } "
+            "return out.join(','); })()");
+        for (int k : {1, 4, 0}) {
+            if (!runtime.switchTo(0, k) || !runtime.waitFor(QStringLiteral("window.__widgetRuntime.instances[0].activeIndex === %1").arg(k), 3000))
+                return QStringLiteral("the accordion does not open panel %1").arg(k + 1);
+            QStringList expected(5, QStringLiteral("over"));
+            expected[k] = QStringLiteral("-");
+            const QString seen = runtime.evaluate(covers).toString();
+            if (seen != expected.join(u','))
+                return QStringLiteral("with panel %1 open the covers are %2, expected %3").arg(k + 1).arg(seen, expected.join(u','));
+        }
+        return {};
+    };
     return c;
 }
 

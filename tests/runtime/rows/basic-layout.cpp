@@ -44,6 +44,8 @@ TemplateCase singlePoster(RowFiller &f)
     TemplateCase c;
     c.window = QStringLiteral("single-picture poster 全屏海报（单张换图）, basic layout");
     c.templatePath = QStringLiteral("fullscreen-poster/single.html");
+    c.column = 750; // the basic layout's custom-content module
+    c.pictureSize = QSize(1600, 300); // the typed size
     c.n = 1;
     c.fixedPictures = {{QStringLiteral(".qihui_fsp_a0 img"), f.pictures().banners[15]}};
     c.alsoCheck = [](WidgetRuntime &runtime, const RuntimeResult &) {
@@ -59,6 +61,7 @@ TemplateCase verticalBackgrounds(RowFiller &f)
     TemplateCase c;
     c.window = QStringLiteral("window 多图背景纵向切换, basic layout");
     c.templatePath = QStringLiteral("fullscreen-background/vertical.html");
+    c.column = 750; // installed in a 750 custom-content module, as the window's note says
     c.n = 2;
     c.types = QStringList{QStringLiteral("Slide")};
     c.fixedPictures = {{QStringLiteral(".qihui_bgv_front"), f.pictures().banners[16]}};

@@ -265,14 +265,15 @@ TemplateCase seamless(RowFiller &f)
 {
     f.set(QStringLiteral("编辑框_宽"), QStringLiteral("750"));
     f.set(QStringLiteral("编辑框_高"), QStringLiteral("300"));
-    f.set(QStringLiteral("编辑框_移动"), QStringLiteral("15"));
-    const QString pasted = QStringLiteral("<p style=\"margin: 0px\">\n<img class=\"qihui_pasted\" src=\"%1\" width=\"750\" height=\"315\" />\n</p>")
+    // The shift that closes the 10-pixel gap between two modules of the shop page.
+    f.set(QStringLiteral("编辑框_移动"), QStringLiteral("10"));
+    const QString pasted = QStringLiteral("<p style=\"margin: 0px\">\n<img class=\"qihui_pasted\" src=\"%1\" width=\"750\" height=\"310\" />\n</p>")
                                .arg(f.pictures().banners[16]);
     f.set(QStringLiteral("编辑框_插入代码"), pasted);
     TemplateCase c;
     c.window = QStringLiteral("window 自定义内容区无缝对接");
     c.templatePath = QStringLiteral("seamless/wrapper.html");
-    c.pictureSize = QSize(750, 315); // the size of the pasted code's picture
+    c.pictureSize = QSize(750, 310); // the size of the pasted code's picture: the box and the shift
     c.fixedPictures = {{QStringLiteral("img.qihui_pasted"), f.pictures().banners[16]}};
     c.alsoCheck = [](WidgetRuntime &runtime, const RuntimeResult &) -> QString {
         const QJsonObject picture = box(runtime, QStringLiteral("img.qihui_pasted"));
@@ -283,8 +284,8 @@ TemplateCase seamless(RowFiller &f)
                                        .toObject();
         const double lift = module.value(QStringLiteral("top")).toDouble() - picture.value(QStringLiteral("top")).toDouble();
         if (module.value(QStringLiteral("width")).toDouble() != 750 || module.value(QStringLiteral("height")).toDouble() != 300 ||
-            lift != 15)
-            return QStringLiteral("the box is %1x%2 with the code %3 px above it, expected 750x300 and 15")
+            lift != 10)
+            return QStringLiteral("the box is %1x%2 with the code %3 px above it, expected 750x300 and 10")
                 .arg(module.value(QStringLiteral("width")).toDouble())
                 .arg(module.value(QStringLiteral("height")).toDouble())
                 .arg(lift);

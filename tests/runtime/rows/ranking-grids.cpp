@@ -53,7 +53,7 @@ TemplateCase grid(RowFiller &f, int cells)
     f.set(QStringLiteral("编辑框_文字颜色"), QStringLiteral("#123456"));
     TemplateCase c;
     c.window = QStringLiteral("window 三/四格格子模板（静态）, %1 cells").arg(cells);
-    c.templatePath = cells == 3 ? QStringLiteral("static-grid/three.html") : QStringLiteral("static-grid/four.html");
+    c.templatePath = cells == 3 ? QStringLiteral("static-grid/three-shop.html") : QStringLiteral("static-grid/four.html");
     c.n = cells;
     // The stored frame: a Tabs shell with one hidden trigger around a Slide that has no slides.
     c.types = QStringList{QStringLiteral("Tabs"), QStringLiteral("Slide")};

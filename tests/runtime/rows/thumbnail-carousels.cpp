@@ -104,7 +104,8 @@ TemplateCase captionTabs(RowFiller &f)
         f.set(numbered(QStringLiteral("编辑框_文字颜色%1"), n, 1), QStringLiteral("#FFFF0%1").arg(n));
         f.set(numbered(QStringLiteral("编辑框_背景颜色%1"), n, 1), QStringLiteral("#3300A%1").arg(n));
     }
-    f.set(QStringLiteral("编辑框大图尺寸宽"), QStringLiteral("952"));
+    // A width that fits the 950 column and does not divide by five.
+    f.set(QStringLiteral("编辑框大图尺寸宽"), QStringLiteral("948"));
     f.set(QStringLiteral("编辑框大图尺寸高"), QStringLiteral("380"));
     TemplateCase c;
     c.window = QStringLiteral("window 图片轮播（底部文字标题）");
@@ -113,14 +114,14 @@ TemplateCase captionTabs(RowFiller &f)
     c.types = QStringList{QStringLiteral("Slide")};
     c.navigated = 0;
     c.lastPicture = f.pictures().banners[14];
-    // The tabs share the width: four of 190 px and the last one the 192 px that remain.
+    // The tabs share the width: four of 189 px and the last one the 192 px that remain.
     c.alsoCheck = [](WidgetRuntime &runtime, const RuntimeResult &result) -> QString {
         const QString widths = runtime
                                    .evaluate(QStringLiteral(
                                        "Array.prototype.map.call(document.querySelectorAll('.qihui_captiontabs_tabs li'), "
                                        "function (li) { return li.getBoundingClientRect().width; }).join(',')"))
                                    .toString();
-        if (widths != QLatin1String("190,190,190,190,192"))
+        if (widths != QLatin1String("189,189,189,189,192"))
             return QStringLiteral("the tabs are %1 px wide").arg(widths);
         return coversStay(QStringLiteral("qihui_captiontabs_tabs"), QStringLiteral("qihui_captiontabs_nav"))(runtime, result);
     };
