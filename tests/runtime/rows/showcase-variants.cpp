@@ -30,7 +30,7 @@ TemplateCase leftRight(RowFiller &f, int mode)
     c.lastPicture = f.pictures().banners[7];
     // The thumbnails are the triggers, outside the panels: all show with the page.
     for (int n = 1; n <= 8; ++n)
-        c.fixedPictures.append({QStringLiteral("%1 a[href$=\"lr-%2\"] img").arg(mode == 1 ? QStringLiteral(".lst-trigger") : QStringLiteral("ul[class$=\"_nav\"]")).arg(n),
+        c.fixedPictures.append({QStringLiteral("%1 a[href$=\"lr-%2\"] img").arg(mode == 1 ? QStringLiteral(".lst-trigger") : QStringLiteral("ul[class$=\"_thumbs\"]")).arg(n),
                                 f.pictures().banners[n - 1]});
     return c;
 }
@@ -61,7 +61,7 @@ TemplateCase fiveGroups(RowFiller &f)
     c.lastPanelPictures = QStringList{f.pictures().banners[4], f.pictures().banners[9]};
     c.lastPicture = c.lastPanelPictures.first();
     c.fixedPictures = {{QStringLiteral("div[style*=\"left: 402px\"] > img:first-child"), f.pictures().banners[10]},
-                       {QStringLiteral("ul.qihui_pairs_titles + img"), f.pictures().banners[11]}};
+                       {QStringLiteral("div.qihui_pairs_heads + img"), f.pictures().banners[11]}};
     return c;
 }
 
