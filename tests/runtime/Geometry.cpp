@@ -307,7 +307,14 @@ GeometryRun GeometryPass::check(const QString &row, const TemplateCase &c, const
             run.faults << QStringLiteral("(d) %1 does not switch from panel %2 to %3 by %4").arg(name).arg(from + 1).arg(to + 1).arg(how);
             continue;
         }
-        // Settled: the panels stand still between two looks.
+        // The switch's animation has run (an eased slide barely moves in its first frames, so two
+        // looks right after the switch can agree while it has yet to move a pixel) ...
+        (void)QTest::qWaitFor(
+            [&] {
+                return m_runtime.evaluate(QStringLiteral("!window.__widgetRuntime.instances[%1].anim").arg(index)).toBool();
+            },
+            3000);
+        // ... and the panels stand still between two looks.
         QString after = m_runtime.evaluate(QStringLiteral("__geometry.panelState(%1)").arg(index)).toString();
         // An animation that never stands still is measured where it is after the wait.
         (void)QTest::qWaitFor(
