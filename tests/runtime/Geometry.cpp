@@ -298,6 +298,16 @@ GeometryRun GeometryPass::check(const QString &row, const TemplateCase &c, const
         const int pages = sw.value(QStringLiteral("pages")).toInt();
         if (pages < 2)
             continue;
+        // The visitor alone switches it from here on: its timer stops, and a switch the timer began
+        // runs to its end before the panels are looked at.
+        m_runtime.evaluate(QStringLiteral("(function (sw) { if (sw.stop) sw.stop(); return true; })(window.__widgetRuntime.instances[%1])")
+                               .arg(index));
+        const auto settled = [&] {
+            return QTest::qWaitFor(
+                [&] { return m_runtime.evaluate(QStringLiteral("!window.__widgetRuntime.instances[%1].anim").arg(index)).toBool(); },
+                3000);
+        };
+        (void)settled();
         const int from = qMax(0, m_runtime.activeIndex(index));
         const int to = (from + 1) % pages;
         const QString before = m_runtime.evaluate(QStringLiteral("__geometry.panelState(%1)").arg(index)).toString();
@@ -309,11 +319,7 @@ GeometryRun GeometryPass::check(const QString &row, const TemplateCase &c, const
         }
         // The switch's animation has run (an eased slide barely moves in its first frames, so two
         // looks right after the switch can agree while it has yet to move a pixel) ...
-        (void)QTest::qWaitFor(
-            [&] {
-                return m_runtime.evaluate(QStringLiteral("!window.__widgetRuntime.instances[%1].anim").arg(index)).toBool();
-            },
-            3000);
+        (void)settled();
         // ... and the panels stand still between two looks.
         QString after = m_runtime.evaluate(QStringLiteral("__geometry.panelState(%1)").arg(index)).toString();
         // An animation that never stands still is measured where it is after the wait.
