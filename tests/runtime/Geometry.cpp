@@ -298,15 +298,29 @@ GeometryRun GeometryPass::check(const QString &row, const TemplateCase &c, const
         const int pages = sw.value(QStringLiteral("pages")).toInt();
         if (pages < 2)
             continue;
+        // The visitor alone switches it from here on: its timer stops, and a switch the timer began
+        // runs to its end before the panels are looked at.
+        m_runtime.evaluate(QStringLiteral("(function (sw) { if (sw.stop) sw.stop(); return true; })(window.__widgetRuntime.instances[%1])")
+                               .arg(index));
+        const auto settled = [&] {
+            return QTest::qWaitFor(
+                [&] { return m_runtime.evaluate(QStringLiteral("!window.__widgetRuntime.instances[%1].anim").arg(index)).toBool(); },
+                3000);
+        };
+        (void)settled();
         const int from = qMax(0, m_runtime.activeIndex(index));
         const int to = (from + 1) % pages;
         const QString before = m_runtime.evaluate(QStringLiteral("__geometry.panelState(%1)").arg(index)).toString();
+        const QStringList looksBefore = strings(m_runtime.evaluate(QStringLiteral("__geometry.triggerLooks(%1)").arg(index)));
         const QString how = m_runtime.evaluate(QStringLiteral("__geometry.switchTo(%1, %2)").arg(index).arg(to)).toString();
         if (!QTest::qWaitFor([&] { return m_runtime.activeIndex(index) == to; }, 3000)) {
             run.faults << QStringLiteral("(d) %1 does not switch from panel %2 to %3 by %4").arg(name).arg(from + 1).arg(to + 1).arg(how);
             continue;
         }
-        // Settled: the panels stand still between two looks.
+        // The switch's animation has run (an eased slide barely moves in its first frames, so two
+        // looks right after the switch can agree while it has yet to move a pixel) ...
+        (void)settled();
+        // ... and the panels stand still between two looks.
         QString after = m_runtime.evaluate(QStringLiteral("__geometry.panelState(%1)").arg(index)).toString();
         // An animation that never stands still is measured where it is after the wait.
         (void)QTest::qWaitFor(
@@ -324,6 +338,15 @@ GeometryRun GeometryPass::check(const QString &row, const TemplateCase &c, const
         const QStringList looks = strings(m_runtime.evaluate(QStringLiteral("__geometry.triggerLooks(%1)").arg(index)));
         // Triggers that cannot be seen mark nothing; a switchable without them has no marker.
         const qsizetype shown = looks.size() - looks.count(QString());
+        // A head under a cover is marked by lifting its cover (the trigger is hidden by the
+        // marketplace's own class): the switched-to cover, seen before, is gone, and the one
+        // switched from is back.
+        if (shown >= 1 && to < looks.size() && from < looks.size() && looks.size() == looksBefore.size() && looks[to].isEmpty() &&
+            !looksBefore[to].isEmpty() && c.markerless.isEmpty() && (!looksBefore[from].isEmpty() || looks[from].isEmpty()))
+            run.faults << QStringLiteral("(d) after switching %1 to panel %2 its trigger is gone, but the trigger of panel %3 "
+                                         "%4: the current marker does not move")
+                              .arg(name).arg(to + 1).arg(from + 1)
+                              .arg(looks[from].isEmpty() ? QStringLiteral("did not come back") : QStringLiteral("was there all along"));
         if (shown >= 2 && to < looks.size() && !looks[to].isEmpty() && c.markerless.isEmpty()) {
             QStringList alike;
             for (int t = 0; t < looks.size(); ++t)
@@ -333,6 +356,11 @@ GeometryRun GeometryPass::check(const QString &row, const TemplateCase &c, const
                 run.faults << QStringLiteral("(d) after switching %1 to panel %2 its trigger looks like trigger %3: the current "
                                              "marker does not move")
                                   .arg(name).arg(to + 1).arg(alike.join(QLatin1Char(',')));
+            // Triggers that differ by themselves mark nothing: the one switched to must change.
+            else if (to < looksBefore.size() && looksBefore[to] == looks[to])
+                run.faults << QStringLiteral("(d) after switching %1 to panel %2 its trigger looks as it did before: the current "
+                                             "marker does not move")
+                                  .arg(name).arg(to + 1);
         }
     }
     stretched << strings(m_runtime.evaluate(QStringLiteral("__geometry.stretched(%1)").arg(layoutText)));

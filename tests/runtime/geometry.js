@@ -219,10 +219,62 @@
         return parts.join('/');
     }
 
-    // How each trigger looks; empty for a trigger that cannot be seen.
+    // Where a box lies against a trigger's box: over it, or beside one of its edges (at most NEAR px
+    // off it) without reaching past the trigger along that edge; '' when neither.
+    var NEAR = 6;
+    function against(b, t) {
+        function within(a0, a1, b0, b1) { return a0 >= b0 - TOLERANCE && a1 <= b1 + TOLERANCE; }
+        function gap(d) { return d >= -TOLERANCE && d <= NEAR; }
+        var alongX = within(b.left, b.right, t.left, t.right), alongY = within(b.top, b.bottom, t.top, t.bottom);
+        if (alongX && alongY) {
+            return 'over';
+        }
+        if (alongX) {
+            return gap(b.top - t.bottom) ? 'below' : gap(t.top - b.bottom) ? 'above' : '';
+        }
+        if (alongY) {
+            return gap(b.left - t.right) ? 'right' : gap(t.left - b.right) ? 'left' : '';
+        }
+        return '';
+    }
+
+    // What the panels on show paint right at each trigger: a marker may be drawn in the panel (a
+    // bar under the current tab, beside the current card) instead of on the trigger. Per trigger,
+    // the side and the look of every such element.
+    function panelMarks(sw, boxes) {
+        var marks = boxes.map(function () { return []; });
+        Array.prototype.forEach.call(sw.panels || [], function (p) {
+            if (!G.visibleBox(p)) {
+                return;
+            }
+            var els = [p].concat(Array.prototype.slice.call(p.getElementsByTagName('*')));
+            for (var i = 0; i < els.length; i++) {
+                var seen = paints(els[i]) && G.visibleBox(els[i]);
+                if (!seen) {
+                    continue;
+                }
+                for (var k = 0; k < boxes.length; k++) {
+                    var where = boxes[k] && !els[i].contains(sw.triggers[k]) && !sw.triggers[k].contains(els[i]) ? against(seen, boxes[k]) : '';
+                    if (where) {
+                        marks[k].push(where + ':' + MARKER_PROPERTIES.map(function (q) {
+                            return getComputedStyle(els[i]).getPropertyValue(q);
+                        }).join(';'));
+                    }
+                }
+            }
+        });
+        return marks;
+    }
+
+    // How each trigger looks: its own computed style and its elements', and what the panels on
+    // show paint at it; empty for a trigger that cannot be seen.
     G.triggerLooks = function (index) {
         var sw = win.__widgetRuntime.instances[index];
-        return Array.prototype.map.call(sw.triggers || [], function (t) { return G.visibleBox(t) ? look(t) : ''; });
+        var boxes = Array.prototype.map.call(sw.triggers || [], function (t) { return G.visibleBox(t); });
+        var marks = panelMarks(sw, boxes);
+        return Array.prototype.map.call(sw.triggers || [], function (t, k) {
+            return boxes[k] ? look(t) + (marks[k].length ? ' | panel: ' + marks[k].join(' / ') : '') : '';
+        });
     };
 
     // Switches the way a customer does: the trigger's own event when it can be seen, else the

@@ -122,7 +122,7 @@ TemplateCase templateCase(const QString &window, int n, const Pictures &pictures
         c.types = QStringList{QStringLiteral("Carousel")};
         c.navigated = 0;
         // The thumbnails are the triggers, outside the panels: the eighth shows product 8 at once.
-        c.fixedPictures = {{QStringLiteral(".nav li:nth-child(8) img"), pictures.banners.at(7)}};
+        c.fixedPictures = {{QStringLiteral(".qihui_hot8_thumbs li:nth-child(8) img"), pictures.banners.at(7)}};
         // The previous and next buttons can be seen (a sign that stands out from the bar) and
         // pressing one moves the carousel on.
         c.alsoCheck = [](WidgetRuntime &runtime, const RuntimeResult &) -> QString {
@@ -212,6 +212,8 @@ private Q_SLOTS:
     void lastPictureWaitsForItsPanel();
     void markedHeadDoesNotPickTheStartTab_data();
     void markedHeadDoesNotPickTheStartTab();
+    void currentMarkerMustMove_data();
+    void currentMarkerMustMove();
 
 private:
     // Generates code for `window` ("flagship", "twin", "poster", "square-dots", "round-dots",
@@ -609,6 +611,61 @@ void TestRuntime::markedHeadDoesNotPickTheStartTab()
     QVERIFY(QTest::qWaitFor([&] { return m_runtime->activeIndex(0) == 1; }, 3000));
     QCOMPARE(m_runtime->evaluate(markedHeads).toString(), QStringLiteral("1"));
     QVERIFY(m_runtime->consoleErrors().isEmpty());
+}
+
+void TestRuntime::currentMarkerMustMove_data()
+{
+    // Two tabs over two panels. `panel`: each panel draws a red bar under a tab, at `bar` px from
+    // the left in panel 2; `covers`: the heads lie under covers, the triggers, whose current one is
+    // given the class `current`.
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("variable");
+    QTest::addColumn<bool>("moves");
+    QTest::newRow("bar in the panel under the current tab") << QStringLiteral("panel") << QStringLiteral("95") << true;
+    QTest::newRow("bar in the panel always under tab 1") << QStringLiteral("panel") << QStringLiteral("0") << false;
+    QTest::newRow("cover of the current head lifted") << QStringLiteral("covers") << QStringLiteral("hidden") << true;
+    QTest::newRow("covers that stay") << QStringLiteral("covers") << QStringLiteral("fixture_on") << false;
+}
+
+void TestRuntime::currentMarkerMustMove()
+{
+    // The measure of the current marker sees a marker drawn in the panel on show and a lifted
+    // cover, and still fails a marker that stays where it was.
+    QFETCH(QString, kind);
+    QFETCH(QString, variable);
+    QFETCH(bool, moves);
+    const QString head = QStringLiteral("float: left; width: 95px; height: 30px; line-height: 30px; text-align: center");
+    const QString panels = kind == QLatin1String("panel")
+                               ? QStringLiteral("<div><div style=\"height: 2px; background: #E4E4E4\"><div style=\"width: 95px; height: 2px; "
+                                                "background: #C40000\"></div></div><div style=\"height: 100px\">一</div></div>"
+                                                "<div><div style=\"height: 2px; background: #E4E4E4\"><div style=\"width: 95px; height: 2px; "
+                                                "margin-left: %1px; background: #C40000\"></div></div><div style=\"height: 100px\">二</div></div>")
+                                     .arg(variable)
+                               : QStringLiteral("<div style=\"height: 100px\">一</div><div style=\"height: 100px\">二</div>");
+    const QString nav =
+        kind == QLatin1String("panel")
+            ? QStringLiteral("<ul class=\"fixture_nav\" style=\"height: 30px\"><li style=\"%1\">甲</li><li style=\"%1\">乙</li></ul>").arg(head)
+            : QStringLiteral("<div style=\"position: relative; height: 30px\"><ul style=\"height: 30px\"><li style=\"%1\">甲</li>"
+                             "<li style=\"%1\">乙</li></ul><ul class=\"fixture_nav\" style=\"position: absolute; left: 0px; top: 0px\">"
+                             "<li class=\"%2\" style=\"position: absolute; left: 0px; top: 0px; width: 95px; height: 30px; "
+                             "background: #FFFFFF; opacity: 0.6\"></li><li style=\"position: absolute; left: 95px; top: 0px; width: 95px; "
+                             "height: 30px; background: #FFFFFF; opacity: 0.6\"></li></ul></div>")
+                  .arg(head, variable == QLatin1String("hidden") ? variable : QString());
+    const QString code = QStringLiteral("<div class=\"J_TWidget\" data-widget-type=\"Tabs\" data-widget-config=\"{'navCls':'fixture_nav',"
+                                        "'contentCls':'fixture_body','activeTriggerCls':'%1'}\" style=\"width: 190px\">%2"
+                                        "<div class=\"fixture_body\">%3</div></div>")
+                             .arg(kind == QLatin1String("covers") ? variable : QStringLiteral("fixture_on"), nav, panels);
+    TemplateCase c;
+    c.window = QStringLiteral("two tabs");
+    c.templatePath = QStringLiteral("fixture.html");
+    c.types = QStringList{QStringLiteral("Tabs")};
+    c.n = 2;
+    c.column = 950;
+    const GeometryRun run = m_geometry->check(QStringLiteral("marker-fixture"), c, code, {});
+    QVERIFY2(run.error.isEmpty(), qPrintable(run.error));
+    const QStringList stays = run.faults.filter(QStringLiteral("the current marker does not move"));
+    QVERIFY2(stays.isEmpty() == moves, qPrintable(run.faults.join(QStringLiteral(" | "))));
+    QCOMPARE(run.faults.size(), stays.size()); // nothing else is wrong with the fixture
 }
 
 QTEST_MAIN(TestRuntime)

@@ -336,7 +336,11 @@ void TestShowcaseVariants::fiveGroupsPairsFollowTheirTitles()
     }
     QVERIFY(code.indexOf(QStringLiteral("src=\"http://img/theme-2.jpg\"")) > title);
     QCOMPARE(code.count(QStringLiteral("color: #AB00CD")), 5);
-    QCOMPARE(code.count(QStringLiteral("background-color: #FFFFEE")), 2);
+    // The box, the middle column and the five covers over the titles (the current one lifted).
+    QCOMPARE(code.count(QStringLiteral("background-color: #FFFFEE")), 7);
+    QCOMPARE(code.count(QStringLiteral("<li class=\"hidden\" style=\"position: absolute; left: 0px; top: 0px; width: 130px; height: 31px; "
+                                       "background-color: #FFFFEE; opacity: 0.6")),
+             1);
 }
 
 void TestShowcaseVariants::rightNineGridGenerate()
@@ -396,7 +400,7 @@ void TestShowcaseVariants::threeFacesModes_data()
     // The stored left-right code fixes the big width at 230 and the thumbnail height at 40; the
     // fade code takes both from the width fields.
     QTest::newRow("左右") << 0 << "style=\"width: 230px; height: 351px\"" << "style=\"width: 64px; height: 40px\" width=\"64\" height=\"40\"";
-    QTest::newRow("渐变") << 1 << "style=\"display: block; width: 228px; height: 351px\"" << "style=\"display: block; width: 64px; height: 39px\"";
+    QTest::newRow("渐变") << 1 << "style=\"display: block; width: 228px; height: 351px\"" << "style=\"display: block; margin: 0px auto; width: 64px; height: 39px\"";
 }
 
 void TestShowcaseVariants::threeFacesModes()

@@ -88,8 +88,11 @@ QString HotSellersWindow::templatePath() const
 {
     // The mended copy of the stored template (hot8.html, kept as it came): there the previous and
     // next buttons are empty 26 x 110 boxes holding one full-width blank, so a shop page shows
-    // nothing to click. The copy draws them as grey bars with an arrow sign; all else is the same,
-    // the product address shown as the link box's text included, as the stored template has it.
+    // nothing to click; and the current thumbnail is marked only by a class no shop page styles,
+    // so the eight thumbnails look alike whichever product shows. The copy draws the buttons as
+    // grey bars with an arrow sign, and lays the thumbnails under covers, the triggers, whose
+    // current one is lifted by the marketplace's own "hidden" class; all else is the same, the
+    // product address shown as the link box's text included, as the stored template has it.
     return QStringLiteral("showcase/hot8-shop.html");
 }
 

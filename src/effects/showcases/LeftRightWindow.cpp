@@ -70,7 +70,13 @@ LeftRightWindow::LeftRightWindow(Services &services, const WindowHost *host)
 
 QString LeftRightWindow::templatePath() const
 {
-    return named().get<QComboBox>(kMode)->currentIndex() == 1 ? QStringLiteral("showcase/left-right-fade.html")
+    // The fade variant comes from the mended copy of its stored template (left-right-fade.html,
+    // kept as it came): there the current thumbnail is marked only by a class of the library's
+    // suggest box, which no shop page styles, so every thumbnail looks alike whichever product
+    // shows, and the 330 x 350 pictures are squeezed into 90 x 90 thumbnails. In the copy the
+    // thumbnails lie under covers, the triggers, and the cover of the product on show is lifted by
+    // the marketplace's own "hidden" class; the thumbnails are 85 x 90, the pictures' proportion.
+    return named().get<QComboBox>(kMode)->currentIndex() == 1 ? QStringLiteral("showcase/left-right-fade-marker.html")
                                                               : QStringLiteral("showcase/left-right-updown.html");
 }
 

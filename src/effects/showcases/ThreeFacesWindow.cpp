@@ -105,8 +105,14 @@ ThreeFacesWindow::ThreeFacesWindow(Services &services, const WindowHost *host)
 
 QString ThreeFacesWindow::templatePath() const
 {
+    // The left-right variant comes from the mended copy of its stored template
+    // (three-faces-slide.html, kept as it came): there the current thumbnail is marked only by the
+    // library's default class, which no shop page styles, so the three thumbnails of a column look
+    // alike whichever picture shows. In the copy the thumbnails stand in thirds of the row under
+    // covers, the triggers, and the cover of the picture on show is lifted by the marketplace's
+    // own "hidden" class; sizes and words are those of the stored code.
     return named().get<QComboBox>(kMode)->currentIndex() == 1 ? QStringLiteral("showcase/three-faces-fade.html")
-                                                              : QStringLiteral("showcase/three-faces-slide.html");
+                                                              : QStringLiteral("showcase/three-faces-slide-marker.html");
 }
 
 SubstitutionList ThreeFacesWindow::substitutions() const

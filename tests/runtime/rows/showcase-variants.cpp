@@ -22,16 +22,16 @@ TemplateCase leftRight(RowFiller &f, int mode)
     f.set(QStringLiteral("编辑框_背景颜色"), QStringLiteral("#FAFAF0"));
     TemplateCase c;
     c.window = mode == 1 ? QStringLiteral("window 商品展示轮播（左右窗口）, 渐变") : QStringLiteral("window 商品展示轮播（左右窗口）, 上下");
-    c.templatePath = mode == 1 ? QStringLiteral("showcase/left-right-fade.html") : QStringLiteral("showcase/left-right-updown.html");
+    c.templatePath = mode == 1 ? QStringLiteral("showcase/left-right-fade-marker.html") : QStringLiteral("showcase/left-right-updown.html");
     c.pictureSize = QSize(330, 350); // the large picture's size
     c.n = 4;
     c.types = QStringList{QStringLiteral("Carousel"), QStringLiteral("Carousel")};
     c.navigated = 1;
     c.lastPicture = f.pictures().banners[7];
-    // The thumbnails are the triggers, outside the panels: all show with the page.
+    // The thumbnails lie outside the panels, under the covers that are the triggers: all show
+    // with the page.
     for (int n = 1; n <= 8; ++n)
-        c.fixedPictures.append({QStringLiteral("%1 a[href$=\"lr-%2\"] img").arg(mode == 1 ? QStringLiteral(".lst-trigger") : QStringLiteral("ul[class$=\"_nav\"]")).arg(n),
-                                f.pictures().banners[n - 1]});
+        c.fixedPictures.append({QStringLiteral("ul[class$=\"_thumbs\"] a[href$=\"lr-%1\"] img").arg(n), f.pictures().banners[n - 1]});
     return c;
 }
 
@@ -61,7 +61,7 @@ TemplateCase fiveGroups(RowFiller &f)
     c.lastPanelPictures = QStringList{f.pictures().banners[4], f.pictures().banners[9]};
     c.lastPicture = c.lastPanelPictures.first();
     c.fixedPictures = {{QStringLiteral("div[style*=\"left: 402px\"] > img:first-child"), f.pictures().banners[10]},
-                       {QStringLiteral("ul.qihui_pairs_titles + img"), f.pictures().banners[11]}};
+                       {QStringLiteral("div.qihui_pairs_heads + img"), f.pictures().banners[11]}};
     return c;
 }
 
@@ -134,13 +134,18 @@ TemplateCase threeFaces(RowFiller &f, int mode)
     f.set(QStringLiteral("编辑框小图尺寸宽"), QStringLiteral("39"), mode == 1);
     TemplateCase c;
     c.window = mode == 1 ? QStringLiteral("window 商品展示轮播（三面样式）, 渐变") : QStringLiteral("window 商品展示轮播（三面样式）, 左右");
-    c.templatePath = mode == 1 ? QStringLiteral("showcase/three-faces-fade.html") : QStringLiteral("showcase/three-faces-slide.html");
+    c.templatePath = mode == 1 ? QStringLiteral("showcase/three-faces-fade.html") : QStringLiteral("showcase/three-faces-slide-marker.html");
     c.pictureSize = QSize(230, 351); // the column's picture; the typed height 351
     c.n = 3;
     c.types = QStringList(4, QStringLiteral("Slide"));
     c.navigated = 3;
     c.lastPicture = f.pictures().banners[11];
-    const QString thumbs = mode == 1 ? QStringLiteral("ul.qihui_faces_thumbs") : QStringLiteral("ul.nav");
+    // The thumbnails a shop owner makes for the fields: the stored left-right code draws them as
+    // wide as the typed thumbnail height and 40 px high, the fade code as wide as that height
+    // and as high as the typed width.
+    c.thumbSize = mode == 1 ? QSize(64, 39) : QSize(64, 40);
+    // The thumbnails lie under the covers that are the triggers.
+    const QString thumbs = mode == 1 ? QStringLiteral("ul.qihui_faces_minis") : QStringLiteral("ul.qihui_faces_slide_thumbs");
     c.fixedPictures = {{thumbs + QStringLiteral(" li:nth-child(3) img"), f.pictures().thumbs[2]}};
     return c;
 }
