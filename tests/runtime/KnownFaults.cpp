@@ -7,11 +7,6 @@
 KnownFault knownFault(const QString &row)
 {
     static const QHash<QString, KnownFault> faults{
-        {QStringLiteral("poster N=2"), {QStringLiteral("a"), QStringLiteral("(a) 1 elements that show lie over the module above (bottom 130) or below (top 630): img at 0,140,1920,500")}},
-        {QStringLiteral("poster N=3"), {QStringLiteral("a"), QStringLiteral("(a) 1 elements that show lie over the module above (bottom 130) or below (top 630): img at 0,140,1920,500")}},
-        {QStringLiteral("poster N=4"), {QStringLiteral("a"), QStringLiteral("(a) 1 elements that show lie over the module above (bottom 130) or below (top 630): img at 0,140,1920,500")}},
-        {QStringLiteral("poster N=5"), {QStringLiteral("a"), QStringLiteral("(a) 1 elements that show lie over the module above (bottom 130) or below (top 630): img at 0,140,1920,500")}},
-        {QStringLiteral("poster N=6"), {QStringLiteral("a"), QStringLiteral("(a) 1 elements that show lie over the module above (bottom 130) or below (top 630): img at 0,140,1920,500")}},
         {QStringLiteral("hot8 N=8"), {QStringLiteral("d"), QStringLiteral("(d) after switching the Carousel (widget 0) to panel 2 its trigger looks like trigger 3,4,5,6,7,8: the current marker does not move")}},
         {QStringLiteral("accordion-950 N=4"), {QStringLiteral("d"), QStringLiteral("(d) after switching the Accordion (widget 0) to panel 2 its trigger looks like trigger 1,3,4: the current marker does not move")}},
         {QStringLiteral("accordion-190 N=5"), {QStringLiteral("ad"), QStringLiteral("(a) 13 elements that show lie outside the column 165…355: div.J_TWidget at 365,220,190,324; div#ks-accordion-tab14.qihui_accordion190_bar.ks-switchabl… | (d) after switching the Accordion (widget 0) to panel 2 its trigger looks like trigger 1,3,4,5: the current marker does not move")}},
@@ -20,16 +15,6 @@ KnownFault knownFault(const QString &row)
         {QStringLiteral("blinds 1920"), {QStringLiteral("d"), QStringLiteral("(d) the panel-state measure finds the same boxes before and after a strip switches (scrollx strips in a 999999 px list), although the pictures blinds-*-switched.png show the strips changing picture")}},
         {QStringLiteral("blinds 950"), {QStringLiteral("d"), QStringLiteral("(d) the panel-state measure finds the same boxes before and after a strip switches (scrollx strips in a 999999 px list), although the pictures blinds-*-switched.png show the strips changing picture")}},
         {QStringLiteral("hover-colour-six"), {QStringLiteral("t"), QStringLiteral("the overlay sheet gives the popups 5 px of padding: the hover card sits 10 px off its trigger (boxDx 10, boxDy 10)")}},
-        {QStringLiteral("hover-poster group 1"), {QStringLiteral("a"), QStringLiteral("(a) 1 elements that show lie over the module above (bottom 420) or below (top 720): a.qihui_fsh_a0 at 360,430,1200,300")}},
-        {QStringLiteral("hover-poster group 2"), {QStringLiteral("a"), QStringLiteral("(a) 1 elements that show lie over the module above (bottom 420) or below (top 720): a.qihui_fsh_a1 at 360,430,1200,300")}},
-        {QStringLiteral("hover-poster group 3"), {QStringLiteral("a"), QStringLiteral("(a) 1 elements that show lie over the module above (bottom 420) or below (top 720): a.qihui_fsh_a2 at 360,430,1200,300")}},
-        {QStringLiteral("hover-poster group 4"), {QStringLiteral("a"), QStringLiteral("(a) 1 elements that show lie over the module above (bottom 420) or below (top 720): a.qihui_fsh_a3 at 360,430,1200,300")}},
-        {QStringLiteral("hover-poster group 5"), {QStringLiteral("a"), QStringLiteral("(a) 1 elements that show lie over the module above (bottom 420) or below (top 720): a.qihui_fsh_a4 at 360,430,1200,300")}},
-        {QStringLiteral("hover-poster group 6"), {QStringLiteral("a"), QStringLiteral("(a) 1 elements that show lie over the module above (bottom 420) or below (top 720): a.qihui_fsh_a5 at 360,430,1200,300")}},
-        {QStringLiteral("hover-poster group 7"), {QStringLiteral("a"), QStringLiteral("(a) 1 elements that show lie over the module above (bottom 420) or below (top 720): a.qihui_fsh_a6 at 360,430,1200,300")}},
-        {QStringLiteral("hover-poster group 8"), {QStringLiteral("a"), QStringLiteral("(a) 1 elements that show lie over the module above (bottom 420) or below (top 720): a.qihui_fsh_a7 at 360,430,1200,300")}},
-        {QStringLiteral("hover-poster group 9"), {QStringLiteral("a"), QStringLiteral("(a) 1 elements that show lie over the module above (bottom 420) or below (top 720): a.qihui_fsh_a8 at 360,430,1200,300")}},
-        {QStringLiteral("hover-poster group 10"), {QStringLiteral("a"), QStringLiteral("(a) 1 elements that show lie over the module above (bottom 420) or below (top 720): a.qihui_fsh_a9 at 360,430,1200,300")}},
         {QStringLiteral("single-poster"), {QStringLiteral("b"), QStringLiteral("(b) the page is 2360 px wide in a window of 1920")}},
         {QStringLiteral("single-poster basic layout"), {QStringLiteral("b"), QStringLiteral("(b) the page is 2437 px wide in a window of 1920: the stored template's centring box reaches past the window's right edge")}},
         {QStringLiteral("vertical-backgrounds"), {QStringLiteral("b"), QStringLiteral("(b) the page is 2880 px wide in a window of 1920")}},
