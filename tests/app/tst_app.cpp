@@ -50,8 +50,8 @@ private Q_SLOTS:
     void linksOpenThroughTheShell();
     void templatesHaveTheirCounts_data();
     void templatesHaveTheirCounts();
-    void markerVariantsOnlyAddTheFrame_data() { templatesHaveTheirCounts_data(); }
-    void markerVariantsOnlyAddTheFrame();
+    void shopVariantsOnlyAddWhatTheShopNeeds_data() { templatesHaveTheirCounts_data(); }
+    void shopVariantsOnlyAddWhatTheShopNeeds();
     void flagshipGeneratesEveryCount_data();
     void flagshipGeneratesEveryCount();
     void hiddenArrowsUseTheTransparentPicture();
@@ -219,21 +219,34 @@ void TestApp::templatesHaveTheirCounts()
     QCOMPARE(transparent, variant == QLatin1String("twin") ? 2 + 2 * n : 0);
 }
 
-void TestApp::markerVariantsOnlyAddTheFrame()
+void TestApp::shopVariantsOnlyAddWhatTheShopNeeds()
 {
-    // The variant the windows generate is the stored template with, in each picture's panel, a
-    // hidden copy of the thumbnail strip in which only that picture's place is drawn: a frame
-    // around its thumbnail. Without those copies it is the stored template, byte for byte.
+    // The variant the windows generate is the stored template with what a shop page needs, and
+    // nothing else: in each picture's panel a hidden copy of the thumbnail strip in which only
+    // that picture's place is drawn (a frame around its thumbnail); over each thumbnail a dimming
+    // cover that the carousel takes as its trigger and hides (the shop's "hidden" class) while its
+    // picture shows, the first one hidden from the start; the centring box reaching left of the
+    // column's middle instead of right, so the page grows no wider than the window; and one
+    // trigger in the outer tabs' hidden list, so the library makes up no list of its own.
+    // Taking each of these away gives the stored template, byte for byte.
     QFETCH(QString, variant);
     QFETCH(int, n);
     const QString stored = templates::load(QStringLiteral("fullscreen-carousel/%1/%2.html").arg(variant).arg(n));
     const QString marked = templates::load(QStringLiteral("fullscreen-carousel/%1/%2-marker.html").arg(variant).arg(n));
     QVERIFY(!stored.isEmpty());
+    QCOMPARE(marked.count(QStringLiteral("\r\n")), marked.count(u'\n'));
+    QString unmarked = marked;
+    // Puts the given text back where the mended one stands; how many times it stood there.
+    const auto undo = [&unmarked](const QString &mended, const QString &given) {
+        const qsizetype times = unmarked.count(mended);
+        unmarked.replace(mended, given);
+        return times;
+    };
+
     static const QRegularExpression copy(QStringLiteral(
         "<span style=\"display: block; position: relative; width: 大图尺寸1px; height: 大图尺寸2px\">(<a [^\\n]*</a>)"
         "\\r\\n\\t+<div style=\"position: absolute; left: 50%; margin-left: -箭头间隔px; top: 距顶px; width: 大图尺寸1px; "
         "height: 45px; visibility: hidden\">\\r\\n((?:.*\\r\\n)*?)\\t+</div>\\r\\n\\t+</span>"));
-    QString unmarked = marked;
     int panel = 0;
     for (const QRegularExpressionMatch &m : copy.globalMatch(marked)) {
         ++panel;
@@ -246,8 +259,36 @@ void TestApp::markerVariantsOnlyAddTheFrame()
         unmarked.replace(m.captured(0), QStringLiteral("<span>") + m.captured(1) + QStringLiteral("</span>"));
     }
     QCOMPARE(panel, n);
+
+    static const QRegularExpression thumbnail(QStringLiteral(
+        "<span style=\"display: inline-block; position: relative; margin: 5px 0px; vertical-align: middle\">"
+        "<img (border=\"0\" data-ks-lazyload=\"小图地址(\\d)\" [^>]*) style=\"display: block; "
+        "(border-bottom: biankuangse 边框px solid; border-left: biankuangse 边框px solid;) "
+        "(border-top: biankuangse 边框px solid; border-right: biankuangse 边框px solid)\" />"
+        "<span class=\"qihui_fsc_thumb( hidden)?\" style=\"position: absolute; left: 0px; top: 0px; width: 100%; "
+        "height: 100%; background: #000000; opacity: 0.35; cursor: pointer\"></span></span>"));
+    int thumbs = 0;
+    for (const QRegularExpressionMatch &m : thumbnail.globalMatch(marked)) {
+        ++thumbs;
+        QCOMPARE(m.captured(2).toInt(), thumbs);
+        QCOMPARE(m.capturedLength(5) > 0, thumbs == 1);
+        unmarked.replace(m.captured(0), QStringLiteral("<span><img %1 style=\"%2 margin: 5px 0px; vertical-align: middle; %3\" /></span>")
+                                            .arg(m.captured(1), m.captured(3), m.captured(4)));
+    }
+    QCOMPARE(thumbs, n);
+
+    QCOMPARE(undo(QStringLiteral("<li class=\"qihui_fsc_picture\" style="), QStringLiteral("<li style=")), qsizetype(n));
+    QCOMPARE(undo(QStringLiteral("'navCls':'fsc-thumbs','panelCls':'qihui_fsc_picture','triggerCls':'qihui_fsc_thumb','activeTriggerCls':'hidden',"),
+                  QStringLiteral("'navCls':'fsc-thumbs',")),
+             qsizetype(1));
+    QCOMPARE(undo(QStringLiteral("top: auto; border-right: medium none; padding-top: 0px; left: auto; right: 50%\">"),
+                  QStringLiteral("top: auto; border-right: medium none; padding-top: 0px; left: 50%\">")),
+             qsizetype(1));
+    QCOMPARE(undo(QStringLiteral("left: 模板居中调节%; margin-left: 大图尺寸1px\">"), QStringLiteral("left: 模板居中调节%\">")), qsizetype(1));
+    QCOMPARE(undo(QStringLiteral("<ul class=\"ks-switchable-nav\" style=\"display: none\"><li></li></ul>"),
+                  QStringLiteral("<ul class=\"ks-switchable-nav\" style=\"display: none\"></ul>")),
+             qsizetype(1));
     QCOMPARE(unmarked, stored);
-    QCOMPARE(marked.count(QStringLiteral("\r\n")), marked.count(u'\n'));
 }
 
 void TestApp::flagshipGeneratesEveryCount_data()

@@ -148,9 +148,9 @@ void TestAutomation::flagshipGenerates()
     QVERIFY(!clipboard.contains(u'\n')); // every printed value is one line
     const QString code = unescaped(clipboard);
     QVERIFY(code.contains(QStringLiteral("\r\n")));
-    // A picture and a thumbnail per picture, and in each picture's panel a place per thumbnail
-    // (the frame around the current one).
-    QCOMPARE(code.count(QStringLiteral("<li")), 2 * n + n * n);
+    // A picture and a thumbnail per picture, in each picture's panel a place per thumbnail (the
+    // frame around the current one), and the outer tabs' one trigger.
+    QCOMPARE(code.count(QStringLiteral("<li")), 2 * n + n * n + 1);
     for (int row = 1; row <= n; ++row) {
         QCOMPARE(code.count(QStringLiteral("http://img.example/big-%1.jpg").arg(row)), 1);
         QCOMPARE(code.count(QStringLiteral("http://img.example/small-%1.jpg").arg(row)), 1);
@@ -564,10 +564,12 @@ void TestAutomation::examples()
     }
     QVERIFY(code.contains(QStringLiteral("J_TWidget")));
     // The flagship and the twin frame the current thumbnail with a copy of the thumbnail strip in
-    // each picture's panel, one place per picture; the poster carousel has no thumbnails.
+    // each picture's panel, one place per picture, and their outer tabs have one trigger; the
+    // poster carousel has no thumbnails and no outer tabs.
+    const bool poster = example == QLatin1String("poster-without-arrows.qhs");
     const int places = code.count(QStringLiteral("<li style=\"line-height: 45px; margin: 0px 5px; display: inline; cursor: pointer\"><span><span "));
-    QCOMPARE(places, example == QLatin1String("poster-without-arrows.qhs") ? 0 : pictures * pictures);
-    QCOMPARE(code.count(QStringLiteral("<li")) - places, 2 * pictures);
+    QCOMPARE(places, poster ? 0 : pictures * pictures);
+    QCOMPARE(code.count(QStringLiteral("<li")) - places, 2 * pictures + (poster ? 0 : 1));
     for (const QString &word : kCarouselWords + QStringList{"图片地址", "轮换效果", "居中调节"})
         QVERIFY2(!code.contains(word), qPrintable(word));
 }

@@ -190,11 +190,20 @@ QString Editor::clearQuestion() { return QStringLiteral("清除数据：清除�
 
 int Editor::imageCount() const { return m_inputs.named().get<QComboBox>(kCount)->currentIndex() + 2; }
 
-// The stored templates (N.html) never mark the current thumbnail: the library only moves its
-// "ks-active" class between the thumbnails, which no sheet of the shop draws. The variants beside
-// them (N-marker.html) carry in each picture's panel an invisible copy of the thumbnail strip in
-// which only that picture's place is drawn, as a frame around its thumbnail; the frame slides in
-// with the picture, so it is always around the current thumbnail.
+// The stored templates (N.html) do not work as they should on a shop page, so the windows use the
+// variants beside them (N-marker.html):
+// - The stored code never marks the current thumbnail: the library only moves its "ks-active"
+//   class between the thumbnails, which no sheet of the shop draws. The variants carry in each
+//   picture's panel an invisible copy of the thumbnail strip in which only that picture's place
+//   is drawn, as a frame around its thumbnail; the frame slides in with the picture. And every
+//   thumbnail lies under a dimming cover, which the carousel takes as the thumbnail's trigger and
+//   gives the shop's "hidden" class while its picture shows: the current thumbnail is the bright one.
+// - The stored centring box starts at the column's middle and is as wide as the pictures, so it
+//   reaches half a picture past the window's right edge and the page grows that much wider. The
+//   variants let it end at the column's middle instead, and move the pictures back by its width:
+//   they lie where the stored code puts them, with the same percentage from the centring field.
+// - The outer tabs' list of triggers is empty, so the library fills it with a number of its own;
+//   the variants give it its one (hidden) trigger.
 QString Editor::templatePath() const
 {
     const QString folder = m_variant == Variant::Flagship ? QStringLiteral("flagship") : QStringLiteral("twin");

@@ -71,6 +71,8 @@ HoverPosterWindow::HoverPosterWindow(Services &services, const WindowHost *host)
         p.onClick(groupRadio(group), [&p, group] { p.setText(kGroupCode, QStringLiteral("a%1").arg(group - 1)); });
 }
 
+// The module reserves "模板占位" but at least the poster's height: the height rule makes the field
+// 40 px less than the poster, which then reached into the module below.
 QString HoverPosterWindow::templatePath() const { return QStringLiteral("fullscreen-poster/hover.html"); }
 
 SubstitutionList HoverPosterWindow::substitutions() const

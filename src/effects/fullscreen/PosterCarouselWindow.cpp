@@ -105,6 +105,9 @@ int PosterCarouselWindow::imageCount() const
     return named().get<QComboBox>(QStringLiteral("组合框1"))->currentIndex() + 2;
 }
 
+// The module keeps "模板占位" free for the poster, which the height rule makes 40 px less than the
+// poster's own; the poster then reached 40 px into the module below. The module reserves at least
+// the poster's height, so the field only adds space below it.
 QString PosterCarouselWindow::templatePath() const
 {
     return QStringLiteral("fullscreen-carousel/poster/%1.html").arg(imageCount());

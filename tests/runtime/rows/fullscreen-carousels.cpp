@@ -26,7 +26,7 @@ QJsonObject markers(WidgetRuntime &runtime, const QString &view)
                       "var out = {active: w.activeIndex, drawn: [], thumbs: []}; "
                       "document.querySelector('.fsc-panels').querySelectorAll('span span').forEach(function (m) { var r = m.getBoundingClientRect(); "
                       "if (getComputedStyle(m).visibility === 'visible' && r.left >= v.left - 1 && r.right <= v.right + 1) out.drawn.push(box(m)); }); "
-                      "w.triggers.forEach(function (t) { out.thumbs.push(box(t.getElementsByTagName('img')[0])); }); return out; })(%2)")
+                      "w.triggers.forEach(function (t) { out.thumbs.push(box(t.parentNode)); }); return out; })(%2)")
                       .arg(kCarousel)
                       .arg(shopPage::jsString(view)))
         .toObject();
