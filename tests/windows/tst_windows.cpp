@@ -526,6 +526,17 @@ void TestWindows::generateLooksOneWay()
         if (generate && b->text() != QStringLiteral("生成代码"))
             found << QStringLiteral("%1 generates under another caption").arg(describeWidget(b));
     }
+    // The bar's order, as buttonBar() lays it out: preview, check, clear, generate from left to
+    // right on one row.
+    const QStringList order{QStringLiteral("preview"), QStringLiteral("check"), QStringLiteral("clear"), QStringLiteral("generate")};
+    const QList<QPushButton *> buttons = window->findChildren<QPushButton *>();
+    for (QPushButton *a : buttons)
+        for (QPushButton *b : buttons) {
+            const int ra = order.indexOf(a->property("barRole").toString()), rb = order.indexOf(b->property("barRole").toString());
+            const QPoint pa = a->mapTo(window, QPoint()), pb = b->mapTo(window, QPoint());
+            if (a->isVisible() && b->isVisible() && ra >= 0 && rb > ra && pa.y() == pb.y() && pa.x() > pb.x())
+                found << QStringLiteral("out of the bar's order: %1 right of %2").arg(describeWidget(a), describeWidget(b));
+        }
     auto *effect = qobject_cast<EffectWindow *>(window);
     if (window == &main || (effect && !kGenerateNothing.contains(effect->id())))
         QVERIFY2(generating > 0, "no generate button");

@@ -46,7 +46,7 @@ ControlTable controls()
         {K::ColourPicker, "颜色选择器_边框色", {414, 18, 24, 24}, {}, 0, style},
     };
     table += buttonBar({606, 14}, 88,
-                       {bar::preview(), {QStringLiteral("按钮_清除数据"), QStringLiteral("清除内容")}, bar::check(),
+                       {bar::preview(), bar::check(), {QStringLiteral("按钮_清除数据"), QStringLiteral("清除内容")},
                         {QStringLiteral("按钮_生成代码1"), QStringLiteral("生成代码")}},
                        QSize(80, 32), style);
     table += ImageCheckPanel::controls(ImageCheckPanel::variantB(),
