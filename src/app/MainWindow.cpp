@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "ui/Artwork.h"
+#include "ui/BarRole.h"
 #include "ui/FixedLayout.h"
 #include "Catalogue.h"
 #include "gen/ContextSlots.h"
@@ -115,6 +116,10 @@ void MainWindow::buildControls()
     m_named.get<PictureBox>(QStringLiteral("图片框2"))->setPixmap(artwork::banner(QSize(315, 55), true));
     m_named.get<PictureBox>(QStringLiteral("图片框2图"))->setPixmap(artwork::carouselIllustration(QSize(791, 180)));
 
+    markBarRole(m_named.widget(QStringLiteral("按钮_生成代码")), "generate");
+    markBarRole(m_named.widget(QStringLiteral("按钮_清除数据")), "clear");
+    markBarRole(m_named.widget(QStringLiteral("按钮_检查图片")), "check");
+    markBarRole(m_named.widget(QStringLiteral("按钮_预览效果")), "preview");
     m_flagship = new EffectInputs(m_named, m_services, this);
     m_flagship->addCodeBox(m_named.widget(kPages[0]));
     m_editor = new FullscreenCarouselEditor(*m_flagship, FullscreenCarouselEditor::Variant::Flagship, arrowMaterial());

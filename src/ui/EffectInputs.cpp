@@ -1,6 +1,7 @@
 #include "EffectInputs.h"
 
 #include "ClickLabel.h"
+#include "RowUse.h"
 #include "CodeBox.h"
 #include "ColourPicker.h"
 #include "gen/ContextSlots.h"
@@ -166,6 +167,10 @@ void EffectInputs::pairColour(const QString &picker, const QString &edit, colour
 void EffectInputs::showRows(const QList<QStringList> &rows, int count)
 {
     for (int row = 0; row < rows.size(); ++row)
-        for (const QString &name : rows[row])
-            m_named.widget(name)->setVisible(row < count);
+        for (const QString &name : rows[row]) {
+            QWidget *field = m_named.widget(name);
+            field->setVisible(row < count);
+            if (row < count)
+                rowUse::markUnused(field, false, count);
+        }
 }

@@ -1,6 +1,7 @@
 #include "NamedControls.h"
 
 #include "ClickLabel.h"
+#include "ColumnHeading.h"
 #include "CodeBox.h"
 #include "ColourPicker.h"
 #include "LazyBrowser.h"
@@ -87,8 +88,12 @@ QWidget *NamedControls::create(const Control &row, QWidget *parent)
         break;
     }
     case Kind::Label: {
-        auto *label = new QLabel(row.text, parent);
+        // A label's items name the first cell of the column it heads, one per word when one
+        // caption line heads several columns.
+        auto *label = row.items.size() > 1 ? new ColumnHeading(row.text, row.items, parent) : new QLabel(row.text, parent);
         label->setTextFormat(Qt::PlainText);
+        if (!row.items.isEmpty())
+            label->setProperty("heads", row.items);
         if (row.place.height() > 24) { // notes of several lines
             label->setWordWrap(true);
             label->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStringDecoder>
@@ -83,6 +84,7 @@ private Q_SLOTS:
 private:
     Run run(const QStringList &arguments, const QByteArray &input = {});
     Run runScript(const QString &script) { return run({QStringLiteral("--script"), script}); }
+    void keepWindowPictures();
 
     std::unique_ptr<QTemporaryDir> m_dir;
 };
@@ -543,6 +545,8 @@ void TestAutomation::examples()
     QVERIFY(QDir(kSourceDir + QStringLiteral("/examples")).entryList({"*.qhs"}).contains(example));
     const Run result = runScript(kSourceDir + QStringLiteral("/examples/") + example);
     QVERIFY2(result.exitCode == 0, qPrintable(result.err));
+    if (example == QLatin1String("catalogue-windows.qhs"))
+        keepWindowPictures();
     QString code;
     // The shop tools put nothing on the clipboard, nor does the messenger window (the code is made
     // on the marketplace's page); their examples check themselves with `expect`.
@@ -572,6 +576,35 @@ void TestAutomation::examples()
     QCOMPARE(code.count(QStringLiteral("<li")) - places, 2 * pictures + (poster ? 0 : 1));
     for (const QString &word : kCarouselWords + QStringList{"图片地址", "轮换效果", "居中调节"})
         QVERIFY2(!code.contains(word), qPrintable(word));
+}
+
+// The pictures of every window that catalogue-windows.qhs took stay in the build folder, with a
+// contact sheet of all of them on one picture, for a reviewer to page through.
+void TestAutomation::keepWindowPictures()
+{
+    const QStringList shots = QDir(m_dir->path()).entryList({QStringLiteral("window-*.png")}, QDir::Files, QDir::Name);
+    QVERIFY2(shots.size() >= 44, qPrintable(shots.join(u' ')));
+    QDir kept(QStringLiteral(QIHUI_WINDOW_PICTURES));
+    QVERIFY(kept.mkpath(QStringLiteral(".")));
+    for (const QString &old : kept.entryList({QStringLiteral("*.png")}, QDir::Files))
+        kept.remove(old);
+    constexpr int columns = 8;
+    const QSize cell(240, 200);
+    // The pictures go in the script's order, row by row (this test runs without fonts).
+    QImage sheet(columns * cell.width(), ((int(shots.size()) + columns - 1) / columns) * cell.height(),
+                 QImage::Format_RGB32);
+    sheet.fill(QColor(0xe9, 0xed, 0xf2));
+    QPainter painter(&sheet);
+    for (int i = 0; i < shots.size(); ++i) {
+        const QImage shot(m_dir->filePath(shots[i]));
+        QVERIFY2(!shot.isNull(), qPrintable(shots[i]));
+        QVERIFY(QFile::copy(m_dir->filePath(shots[i]), kept.filePath(shots[i])));
+        const QImage small = shot.scaled(cell - QSize(8, 8), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        const QPoint corner((i % columns) * cell.width(), (i / columns) * cell.height());
+        painter.drawImage(corner + QPoint((cell.width() - small.width()) / 2, 4 + (cell.height() - 8 - small.height()) / 2), small);
+    }
+    painter.end();
+    QVERIFY(sheet.save(kept.filePath(QStringLiteral("contact-sheet.png"))));
 }
 
 void TestAutomation::commandLine_data()

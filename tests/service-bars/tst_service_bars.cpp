@@ -490,6 +490,8 @@ void TestServiceBars::messengerWindowOfflineNote()
     QSignalSpy loaded(page, &LazyBrowser::settled);
     QVERIFY(loaded.wait(10000));
     QVERIFY(!page->showingNote());
+    // The pointer to the page's "风格二" stands while the page does, and goes with it.
+    QVERIFY(child(page->window(), QStringLiteral("透明标签2"))->isVisible());
 
     Fixture offline(unreachable());
     auto *note = qobject_cast<LazyBrowser *>(child(offline.open(QStringLiteral("按钮22")), QStringLiteral("超文本浏览框1")));
@@ -498,6 +500,7 @@ void TestServiceBars::messengerWindowOfflineNote()
     QVERIFY(label && label->isVisible());
     QCOMPARE(label->text(), MessengerServiceWindow::kUnreachable);
     QVERIFY(!note->view()->isVisible()); // not the engine's error page
+    QVERIFY(!child(note->window(), QStringLiteral("透明标签2"))->isVisible());
 }
 
 QTEST_MAIN(TestServiceBars)

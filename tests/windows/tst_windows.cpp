@@ -4,9 +4,11 @@
 #include "app/Catalogue.h"
 #include "app/Branding.h"
 #include "app/MainWindow.h"
+#include "app/ServiceAddresses.h"
 #include "app/Skin.h"
 #include "effects/EffectWindow.h"
 #include "platform/FakeServices.h"
+#include "ui/ColumnHeading.h"
 #include "ui/TabControl.h"
 
 #include <QAbstractButton>
@@ -19,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabWidget>
@@ -195,6 +198,66 @@ QStringList clashes(QWidget *root)
     return found;
 }
 
+// The smallest screen the program is made for: 1366 × 768 less a 40-pixel taskbar. A window's
+// frame adds 8 pixels across and 31 down (title bar) to its client area.
+constexpr QSize kWorkArea(1366, 728);
+constexpr QSize kFrame(8, 31);
+
+// The rectangle a control must stay inside: its window's client area, or the scrolled page of
+// a window that scrolls.
+QRect roomOf(const QWidget *w)
+{
+    for (const QWidget *up = w->parentWidget(); up && !up->isWindow(); up = up->parentWidget())
+        if (up->parentWidget() && up->parentWidget()->parentWidget() &&
+            qobject_cast<const QScrollArea *>(up->parentWidget()->parentWidget()) &&
+            static_cast<const QScrollArea *>(up->parentWidget()->parentWidget())->widget() == up)
+            return {up->mapTo(w->window(), QPoint()), up->size()};
+    return {QPoint(), w->window()->size()};
+}
+
+int horizontalOverlap(const QRect &a, const QRect &b) { return std::max(0, std::min(a.right(), b.right()) - std::max(a.left(), b.left()) + 1); }
+
+// What lies out of place in `window` now: controls outside the client area, a window larger than
+// the work area, and column captions that do not stand over their columns (the pairs the control
+// tables declare).
+QStringList outOfPlace(QWidget *window)
+{
+    QStringList found;
+    if (window->width() + kFrame.width() > kWorkArea.width() || window->height() + kFrame.height() > kWorkArea.height())
+        found << QStringLiteral("larger than the work area: %1x%2").arg(window->width()).arg(window->height());
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (!w->isVisible() || !isControl(w) || w->objectName().startsWith(QLatin1String("qt_")) ||
+            w->parentWidget()->inherits("QTabBar") || qobject_cast<TabControl *>(w->parentWidget()) ||
+            w->parentWidget()->inherits("QAbstractScrollArea") || qobject_cast<QScrollArea *>(w))
+            continue;
+        const QRect place(w->mapTo(window, QPoint()), w->size());
+        // Shape boxes behind a bar reach past the edges on purpose (what they hold must not), as
+        // does the page-width box of the navigation window; a scrolling text runs in and out.
+        const bool pastEdges = w->objectName().startsWith(QStringLiteral("外形框")) || w->property("scrolling").toBool() ||
+                               (w->objectName() == QStringLiteral("编辑框59") && qobject_cast<EffectWindow *>(window) &&
+                                qobject_cast<EffectWindow *>(window)->id() == WindowId::CustomNavigation);
+        if (!pastEdges && !roomOf(w).contains(place))
+            found << QStringLiteral("outside the client area: %1").arg(describeWidget(w));
+        const QStringList heads = w->property("heads").toStringList();
+        auto *heading = qobject_cast<ColumnHeading *>(w);
+        for (int i = 0; i < heads.size(); ++i) {
+            auto *cell = window->findChild<QWidget *>(heads[i]);
+            if (!cell) {
+                found << QStringLiteral("heads no column: %1 over %2").arg(describeWidget(w), heads[i]);
+                continue;
+            }
+            if (!cell->isVisible())
+                continue;
+            const QRect caption = heading ? heading->wordRect(i).translated(place.topLeft()) : place;
+            const QRect column(cell->mapTo(window, QPoint()), cell->size());
+            if (horizontalOverlap(caption, column) * 2 < caption.width())
+                found << QStringLiteral("caption beside its column: %1 (%2) over %3")
+                             .arg(describeWidget(w), heading ? heading->words().value(i) : QString(), describeWidget(cell));
+        }
+    }
+    return found;
+}
+
 } // namespace
 
 class TestWindows : public QObject
@@ -210,6 +273,11 @@ private Q_SLOTS:
     void fixedWindowsStayUnmaximised();
     void mainWindowPages_data();
     void mainWindowPages();
+    void generateLooksOneWay_data();
+    void generateLooksOneWay();
+    void rowsBeyondCount_data();
+    void rowsBeyondCount();
+    void modeTextsGoWithTheirMode();
 };
 
 void TestWindows::catalogueFollowsTheRegistry()
@@ -292,21 +360,22 @@ void TestWindows::layout_data()
 void TestWindows::layout()
 {
     // In every count and mode the window offers (each item of each combo box, each check box
-    // ticked and not), every text fits and no two controls overlap.
+    // ticked and not), every text fits, no two controls overlap, every control lies inside the
+    // window, the window fits the work area and every column caption stands over its column.
     QFETCH(WindowId, id);
     FakeServices services;
     MainWindow main(services, Branding::makers());
     const QStringList buttons = buttonsOf(id);
     QWidget *window = buttons.isEmpty() ? main.registry().open(id) : main.openFromCatalogue(buttons.first());
     QVERIFY(window);
-    QStringList found = clashes(window);
+    QStringList found = clashes(window) + outOfPlace(window);
     for (QComboBox *combo : window->findChildren<QComboBox *>()) {
         if (!combo->isVisible() || combo->objectName().isEmpty())
             continue;
         const int start = combo->currentIndex();
         for (int i = 0; i < combo->count(); ++i) {
             combo->setCurrentIndex(i);
-            for (const QString &clash : clashes(window))
+            for (const QString &clash : clashes(window) + outOfPlace(window))
                 found << QStringLiteral("%1 item %2: %3").arg(combo->objectName()).arg(i).arg(clash);
         }
         combo->setCurrentIndex(start);
@@ -322,7 +391,7 @@ void TestWindows::layout()
                 if (auto *other = qobject_cast<QRadioButton *>(sibling); other && other->isChecked())
                     before = other;
         mode->click();
-        for (const QString &clash : clashes(window))
+        for (const QString &clash : clashes(window) + outOfPlace(window))
             found << QStringLiteral("%1 clicked: %2").arg(mode->objectName(), clash);
         if (box)
             mode->click();
@@ -416,6 +485,139 @@ void TestWindows::fixedWindowsStayUnmaximised()
         QCOMPARE(window->size(), size);
         QCOMPARE(window->minimumSize(), window->maximumSize());
     }
+    main.registry().closeAll();
+}
+
+void TestWindows::generateLooksOneWay_data()
+{
+    // The main window (no catalogue button) and every window the catalogue opens.
+    QTest::addColumn<QString>("button");
+    QTest::newRow("main window") << QString();
+    FakeServices services;
+    MainWindow main(services, Branding::makers());
+    for (WindowId id : allWindowIds())
+        if (main.registry().has(id) && !buttonsOf(id).isEmpty())
+            QTest::newRow(qPrintable(describe(id))) << buttonsOf(id).first();
+}
+
+void TestWindows::generateLooksOneWay()
+{
+    // What the skin paints: the generate button (whatever its name) blue in every window, and no
+    // other button blue, whatever its name shares with a button of the main window.
+    QFETCH(QString, button);
+    FakeServices services;
+    MainWindow main(services, Branding::makers());
+    main.show();
+    QWidget *window = button.isEmpty() ? &main : main.openFromCatalogue(button);
+    QVERIFY(window);
+    const auto blue = [](const QColor &c) { return c.blue() - c.red() > 60 && c.hsvSaturation() > 90; };
+    QStringList found;
+    int generating = 0;
+    for (QPushButton *b : window->findChildren<QPushButton *>()) {
+        if (!b->isVisible() || b->property("pictureButton").toBool() || b->inherits("ColourPicker") || b->width() < 12 ||
+            b->height() < 12)
+            continue;
+        const bool generate = b->property("barRole").toString() == QLatin1String("generate");
+        generating += generate;
+        // Beside the text, inside the border.
+        const QColor painted = b->grab().toImage().pixelColor(4, b->height() / 2);
+        if (blue(painted) != generate)
+            found << QStringLiteral("%1 is painted %2").arg(describeWidget(b), painted.name());
+        if (generate && b->text() != QStringLiteral("生成代码"))
+            found << QStringLiteral("%1 generates under another caption").arg(describeWidget(b));
+    }
+    // The bar's order, as buttonBar() lays it out: preview, check, clear, generate from left to
+    // right on one row.
+    const QStringList order{QStringLiteral("preview"), QStringLiteral("check"), QStringLiteral("clear"), QStringLiteral("generate")};
+    const QList<QPushButton *> buttons = window->findChildren<QPushButton *>();
+    for (QPushButton *a : buttons)
+        for (QPushButton *b : buttons) {
+            const int ra = order.indexOf(a->property("barRole").toString()), rb = order.indexOf(b->property("barRole").toString());
+            const QPoint pa = a->mapTo(window, QPoint()), pb = b->mapTo(window, QPoint());
+            if (a->isVisible() && b->isVisible() && ra >= 0 && rb > ra && pa.y() == pb.y() && pa.x() > pb.x())
+                found << QStringLiteral("out of the bar's order: %1 right of %2").arg(describeWidget(a), describeWidget(b));
+        }
+    auto *effect = qobject_cast<EffectWindow *>(window);
+    if (window == &main || (effect && !kGenerateNothing.contains(effect->id())))
+        QVERIFY2(generating > 0, "no generate button");
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+    main.registry().closeAll();
+}
+
+void TestWindows::rowsBeyondCount_data()
+{
+    // Windows whose picture count leaves rows out: the count's combo box, its count for item 0,
+    // the rows (a row's first field, its digits) and the first row that follows the count.
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("digits");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("firstCount");
+    QTest::newRow("图片轮播（带缩略图）") << QStringLiteral("按钮23") << QStringLiteral("编辑框_大图地址%1") << 2 << 5 << 2;
+    QTest::newRow("图片轮播（方向箭头）") << QStringLiteral("按钮4") << QStringLiteral("编辑框_图片地址%1") << 1 << 8 << 2;
+    QTest::newRow("全屏海报轮播（带箭头）") << QStringLiteral("按钮2") << QStringLiteral("编辑框_图片地址%1") << 1 << 6 << 2;
+    QTest::newRow("全屏轮播（带缩略图/箭头）") << QStringLiteral("超级按钮1") << QStringLiteral("编辑框_大图地址%1") << 2 << 6 << 2;
+}
+
+void TestWindows::rowsBeyondCount()
+{
+    // A row in sight either counts (enabled) or visibly does not (greyed, and its tooltip says
+    // for which count), as the window opens and after each count is chosen.
+    QFETCH(QString, button);
+    QFETCH(QString, field);
+    QFETCH(int, digits);
+    QFETCH(int, rows);
+    QFETCH(int, firstCount);
+    FakeServices services;
+    MainWindow main(services, Branding::makers());
+    QWidget *window = main.openFromCatalogue(button);
+    QVERIFY(window);
+    auto *count = window->findChild<QComboBox *>(QStringLiteral("组合框1"));
+    QVERIFY(count);
+    const auto check = [&](const QString &when) {
+        const int n = count->currentIndex() + firstCount;
+        QStringList found;
+        for (int k = 1; k <= rows; ++k) {
+            QWidget *w = window->findChild<QWidget *>(numbered(field, k, digits));
+            if (!w)
+                return QStringList{QStringLiteral("no field %1").arg(numbered(field, k, digits))};
+            if (!w->isVisible())
+                continue;
+            const bool greyed = !w->isEnabled() && w->toolTip() == QStringLiteral("图片张数为 %1 时不使用").arg(n);
+            if ((k <= n && !w->isEnabled()) || (k > n && !greyed))
+                found << QStringLiteral("%1: row %2 of %3 shows as %4").arg(when).arg(k).arg(n).arg(w->isEnabled() ? "counted" : "not counted");
+        }
+        return found;
+    };
+    QStringList found = check(QStringLiteral("opened"));
+    for (int i = count->count() - 1; i >= 0; --i) {
+        count->setCurrentIndex(i);
+        found += check(QStringLiteral("item %1").arg(i));
+    }
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+    main.registry().closeAll();
+}
+
+void TestWindows::modeTextsGoWithTheirMode()
+{
+    FakeServices services;
+    ServiceAddresses offline = ServiceAddresses::builtIn();
+    offline.statusPage.clear(); // the messenger page cannot be shown
+    MainWindow main(services, Branding::makers(), offline);
+    // The drop-down bar's caption about picture backgrounds goes with the picture mode.
+    QWidget *dropDown = main.openFromCatalogue(QStringLiteral("按钮26"));
+    QVERIFY(dropDown);
+    auto *looks = dropDown->findChild<QGroupBox *>(QStringLiteral("分组框1"));
+    const QString pictureCaption = looks->title();
+    QVERIFY(pictureCaption.contains(QStringLiteral("图片背景")));
+    dropDown->findChild<QRadioButton *>(QStringLiteral("单选框_颜色背景"))->click();
+    QCOMPARE(looks->title(), QString());
+    dropDown->findChild<QRadioButton *>(QStringLiteral("单选框_图片背景"))->click();
+    QCOMPARE(looks->title(), pictureCaption);
+    // The messenger window's pointer to a choice on the marketplace's page goes with the page.
+    QWidget *messenger = main.openFromCatalogue(QStringLiteral("按钮22"));
+    QVERIFY(messenger);
+    QVERIFY(!messenger->findChild<QWidget *>(QStringLiteral("透明标签2"))->isVisibleTo(messenger));
     main.registry().closeAll();
 }
 

@@ -4,6 +4,7 @@
 #include "gen/Constants.h"
 #include "gen/Numbers.h"
 #include "preview/ImageViewer.h"
+#include "ui/RowUse.h"
 
 #include <QComboBox>
 
@@ -29,6 +30,15 @@ const ThumbnailRows &rows()
                                  QStringLiteral("编辑框_链接%1"), 5, 2, 3, QStringLiteral("透明标签31"),
                                  QStringLiteral("大图地址"), QStringLiteral("小图地址"), QStringLiteral("点图片打开链接地址")};
     return r;
+}
+
+// Rows 1 and 2 always count; rows 3 to 5 follow the count.
+QList<QStringList> countedRows()
+{
+    QList<QStringList> shown;
+    for (int k = 1; k <= rows().count; ++k)
+        shown.append(k <= 2 ? QStringList() : rows().row(k));
+    return shown;
 }
 
 double number(const EffectInputs &p, const QString &name) { return numbers::leading(p.text(name)); }
@@ -95,6 +105,9 @@ SideThumbsCarouselWindow::SideThumbsCarouselWindow(Services &services, const Win
     auto *count = named().get<QComboBox>(kCount);
     connect(count, &QComboBox::activated, this, &SideThumbsCarouselWindow::onCountSelected);
     connect(count, &QComboBox::currentIndexChanged, this, &SideThumbsCarouselWindow::onCountSelected);
+    // The window opens with every row in sight before a count is chosen; the rows the count
+    // leaves out are greyed until then.
+    rowUse::greyRowsBeyond(named(), countedRows(), imageCount());
 
     ViewerCheck check = ViewerCheck::centred({970, 500}, "编辑框_图片浏览地址", rows().bigNames() + rows().smallNames(),
                                              "编辑框_提示文字");
@@ -133,10 +146,7 @@ void SideThumbsCarouselWindow::onCountSelected(int index)
     const int n = index + 2;
     const double w = numbers::whole(number(p, kThumbWidth));
     p.setText(kLeft, sizeText((kColumn - (w + 8) * n) / 2));
-    QList<QStringList> shown;
-    for (int k = 1; k <= rows().count; ++k)
-        shown.append(k <= 2 ? QStringList() : rows().row(k));
-    p.showRows(shown, n);
+    p.showRows(countedRows(), n);
 }
 
 int SideThumbsCarouselWindow::imageCount() const { return named().get<QComboBox>(kCount)->currentIndex() + 2; }

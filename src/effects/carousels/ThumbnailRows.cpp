@@ -37,11 +37,11 @@ ControlTable ThumbnailRows::controls(const QString &group, QRect place, const QS
     place.setHeight(height());
     ControlTable table{
         {K::Group, group, place},
-        {K::Label, {}, {10, 10, 30, 16}, "编号", 0, group},
-        {K::Label, {}, {left + 20, 10, bigWidth - 80, 16}, bigCaption, 0, group},
+        {K::Label, {}, {10, 10, 30, 16}, "编号", 0, group, {numbered(QStringLiteral("编号%1"), 1, numberDigits)}},
+        {K::Label, {}, {left + 20, 10, bigWidth - 80, 16}, bigCaption, 0, group, {numbered(big, 1, nameDigits)}},
         {K::ClickLabel, copyLabel, {smallLeft - 46, 10, 40, 16}, "＞＞＞", 0, group, {}, -1, copyTooltip()},
-        {K::Label, {}, {smallLeft + 20, 10, smallWidth - 20, 16}, smallCaption, 0, group},
-        {K::Label, {}, {linkLeft + 10, 10, linkWidth - 10, 16}, linkCaption, 0, group},
+        {K::Label, {}, {smallLeft + 20, 10, smallWidth - 20, 16}, smallCaption, 0, group, {numbered(small, 1, nameDigits)}},
+        {K::Label, {}, {linkLeft + 10, 10, linkWidth - 10, 16}, linkCaption, 0, group, {numbered(links, 1, nameDigits)}},
     };
     table += expand({K::Label, "编号%1", count, numberDigits, {10, 36, 32, 16}, {0, 30},
                      [this](int n) { return padded(n, numberDigits); }, 0, group});

@@ -1,6 +1,7 @@
 #include "FloatingBackgroundWindow.h"
 
 #include "gen/Constants.h"
+#include "ui/BarRole.h"
 
 #include <QRadioButton>
 
@@ -66,6 +67,7 @@ FloatingBackgroundWindow::FloatingBackgroundWindow(Services &services, const Win
     p.pairColour(QStringLiteral("颜色选择器1"), kColour);
     // The second "生成代码", beside the colour, generates the same code.
     p.onClick(QStringLiteral("按钮2"), [this] { generate(); });
+    markBarRole(named().widget(QStringLiteral("按钮2")), "generate");
 }
 
 QString FloatingBackgroundWindow::templatePath() const

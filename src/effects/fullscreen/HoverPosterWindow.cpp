@@ -44,7 +44,7 @@ ControlTable controls()
         {K::Label, "透明标签_提示", {12, 288, 470, 132}, posterHints::reservedAndCentring()},
     };
     return table + buttonBar({498, 388}, 86,
-                             {bar::preview(), bar::generate(), {QStringLiteral("按钮_清除数据"), QStringLiteral("清除内容")}});
+                             {bar::preview(), {QStringLiteral("按钮_清除数据"), QStringLiteral("清除内容")}, bar::generate()});
 }
 
 } // namespace

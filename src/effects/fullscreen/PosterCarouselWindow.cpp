@@ -35,8 +35,8 @@ ControlTable PosterCarouselWindow::controls()
         {K::Group, rows, {10, 226, 720, 217}},
         {K::Label, "透明标签_图片框地址", {11, 212, 709, 14}},
         {K::Label, {}, {12, 14, 30, 16}, "编号", 0, rows},
-        {K::Label, {}, {160, 14, 60, 16}, "图片地址", 0, rows},
-        {K::Label, {}, {510, 14, 60, 16}, "图片链接", 0, rows},
+        {K::Label, {}, {160, 14, 60, 16}, "图片地址", 0, rows, {numbered(kImages, 1, 1)}},
+        {K::Label, {}, {510, 14, 60, 16}, "图片链接", 0, rows, {numbered(kLinks, 1, 1)}},
     };
     for (int row = 1; row <= kRows; ++row) {
         const int y = 35 + (row - 1) * 29;

@@ -36,8 +36,8 @@ ControlTable controls()
         {K::Label, "透明标签3", {12, 214, 440, 16}, "基础版代码安装：店铺装修→750自定义内容区", Control::Hidden},
     };
     return table + buttonBar({498, 240}, 86,
-                             {bar::preview(), {QStringLiteral("按钮_生成代码1"), QStringLiteral("生成代码")},
-                              {QStringLiteral("按钮_清除数据1"), QStringLiteral("清除内容")}});
+                             {bar::preview(), {QStringLiteral("按钮_清除数据1"), QStringLiteral("清除内容")},
+                              {QStringLiteral("按钮_生成代码1"), QStringLiteral("生成代码")}});
 }
 
 } // namespace

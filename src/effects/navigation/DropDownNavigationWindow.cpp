@@ -5,6 +5,7 @@
 #include "ui/PictureBox.h"
 
 #include <QColor>
+#include <QGroupBox>
 #include <QRadioButton>
 
 namespace {
@@ -16,6 +17,7 @@ const QString kColour = QStringLiteral("编辑框_背景颜色%1");
 const QString kPicker = QStringLiteral("颜色选择器_导航背景颜色%1");
 const QString kImageMode = QStringLiteral("单选框_图片背景");
 const QString kColourMode = QStringLiteral("单选框_颜色背景");
+const QString kPictureCaption = QStringLiteral("（图片背景：高为30px，宽不限，超过部分不显示）");
 const QString kShowDemo = QStringLiteral("透明标签_查看演示");
 const QString kStopDemo = QStringLiteral("透明标签_停止演示");
 const QString kFirstMenuPicker = QStringLiteral("颜色选择器2一级下拉菜单文字颜色");
@@ -84,7 +86,7 @@ ControlTable controls()
         {K::Radio, kColourMode, {156, 20, 130, 20}, "使用颜色背景", 0, mode},
         {K::ClickLabel, kShowDemo, {652, 130, 60, 18}, "查看演示", Control::Hidden},
         {K::ClickLabel, kStopDemo, {652, 130, 60, 18}, "停止演示"},
-        {K::Group, looks, {10, 168, 710, 270}, "（图片背景：高为30px，宽不限，超过部分不显示）"},
+        {K::Group, looks, {10, 168, 710, 270}, kPictureCaption},
     };
     for (int n = 1; n <= kLooks; ++n) {
         const Look &look = kRows[n - 1];
@@ -155,6 +157,8 @@ void DropDownNavigationWindow::showMode(bool colour)
         named().widget(numbered(kPicker, n, 1))->setVisible(colour);
         setControlText(named().widget(QString::fromUtf8(kRows[n - 1].caption)), caption(kRows[n - 1], colour));
     }
+    // The group's caption speaks of the pictures only: it goes with the picture mode.
+    named().get<QGroupBox>(QStringLiteral("分组框1"))->setTitle(colour ? QString() : kPictureCaption);
     // Menus on colours read best in dark grey: the picker takes it and hands it to its field. The
     // picture mode leaves the colour as it is.
     if (colour)

@@ -59,7 +59,9 @@ ControlTable controls()
          {8, 10, 624, 16},
          "序号       图片A                图片B                  商品链接            价格     销售量",
          0,
-         kRows},
+         kRows,
+         {numbered(kNumbers, 1, 3), numbered(kFirst, 1, 2), numbered(kSecond, 1, 2), numbered(kLinks, 1, 2),
+          numbered(kPrices, 1, 2), numbered(kSales, 1, 2)}},
     };
     const auto column = [](const QString &pattern, int x, int width, std::function<QString(int)> text) {
         return expand({K::Edit, pattern, kCells, 2, {x, 32, width, 24}, {0, kRowStep}, std::move(text), 0, kRows});

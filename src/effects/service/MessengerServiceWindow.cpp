@@ -36,9 +36,13 @@ MessengerServiceWindow::MessengerServiceWindow(Services &services, const WindowH
     move(services.screenSize().width() / 2 - 626, y());
     auto *browser = named().get<LazyBrowser>(kBrowser);
     browser->setUnreachableNote(kUnreachable);
+    // The hint points at a choice on the marketplace's page: it goes while the page is not there.
+    auto followPage = [this, browser] { named().widget(QStringLiteral("外形框1"))->setVisible(!browser->showingNote()); };
+    connect(browser, &LazyBrowser::settled, this, followPage);
     const QString page = host ? host->statusCodePage() : QString();
     if (page.isEmpty())
         browser->showUnreachableNote();
     else
         browser->navigate(page);
+    followPage();
 }

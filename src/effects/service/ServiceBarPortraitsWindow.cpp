@@ -63,9 +63,11 @@ ControlTable contacts()
     const QStringList afterNames{"薄荷", "桂花", "海棠", "红花", "合欢"};
     ControlTable table{
         {K::Group, box, {490, 104, 476, 222}, QStringLiteral("网店客服设置")},
-        {K::Label, {}, {10, 22, 224, 18}, QStringLiteral("售前客服.显示名        旺旺号"), 0, box},
-        {K::Label, {}, {244, 22, 224, 18}, heading, 0, box},
-        {K::Label, {}, {244, 136, 224, 18}, heading, 0, box},
+        // The after-sale heading stands over rows 1 to 3 and again over rows 4 and 5.
+        {K::Label, {}, {10, 22, 224, 18}, QStringLiteral("售前客服.显示名        旺旺号"), 0, box,
+         {numbered(kPreNames, 1, 2), numbered(kPreIds, 1, 2)}},
+        {K::Label, {}, {244, 22, 224, 18}, heading, 0, box, {numbered(kAfterNames, 1, 2), numbered(kAfterIds, 1, 2)}},
+        {K::Label, {}, {244, 136, 224, 18}, heading, 0, box, {numbered(kAfterNames, 4, 2), numbered(kAfterIds, 4, 2)}},
     };
     table += expand({K::Edit, kPreNames, kPreSale, 2, {10, 44, 80, 24}, {0, 28}, [preNames](int n) { return preNames[n - 1]; }, 0, box});
     table += expand({K::Edit, kPreIds, kPreSale, 2, {94, 44, 136, 24}, {0, 28}, {}, 0, box});

@@ -31,12 +31,12 @@ ControlTable controls()
         {K::Label, "标签_右图大小", {382, 100, 150, 16}, "图片大小 402*556px"},
         {K::Label, "标签_主题图片1", {354, 32, 80, 16}, "←主题图片1"},
         {K::Label, "标签_主题图片2", {150, 170, 80, 16}, "主题图片2→"},
-        {K::Label, {}, {10, 218, 28, 16}, "编号"},
-        {K::Label, {}, {38, 218, 110, 16}, "图片地址（左）"},
-        {K::Label, {}, {152, 218, 120, 16}, "链接地址（左）"},
-        {K::Label, {}, {294, 218, 70, 16}, "标题"},
-        {K::Label, {}, {370, 218, 110, 16}, "图片地址（右）"},
-        {K::Label, {}, {484, 218, 96, 16}, "链接地址（右）"},
+        {K::Label, {}, {10, 218, 28, 16}, "编号", 0, {}, {QStringLiteral("编号01")}},
+        {K::Label, {}, {38, 218, 110, 16}, "图片地址（左）", 0, {}, {numbered(kLeftPictures, 1, 1)}},
+        {K::Label, {}, {152, 218, 120, 16}, "链接地址（左）", 0, {}, {numbered(kLeftLinks, 1, 1)}},
+        {K::Label, {}, {294, 218, 70, 16}, "标题", 0, {}, {numbered(kTitles, 1, 1)}},
+        {K::Label, {}, {370, 218, 110, 16}, "图片地址（右）", 0, {}, {numbered(kRightPictures, 1, 1)}},
+        {K::Label, {}, {484, 218, 96, 16}, "链接地址（右）", 0, {}, {numbered(kRightLinks, 1, 1)}},
     };
     table += expand({K::Label, "编号%1", kPairs, 2, {12, 244, 22, 16}, {0, 30}, [](int n) { return padded(n, 2); }});
     table += column(kLeftPictures, 38, 110, [](int n) { return constants::samplePicture(constants::Sample::Portrait, n); });

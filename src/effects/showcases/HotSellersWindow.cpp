@@ -41,9 +41,11 @@ ControlTable controls()
     ControlTable table{
         {K::Picture, "图片框1", {10, 10, 960, 150}},
         {K::Group, rows, {10, 168, 960, 292}},
-        {K::Label, {}, {10, 10, 30, 16}, "编号", 0, rows},
+        {K::Label, {}, {10, 10, 30, 16}, "编号", 0, rows, {QStringLiteral("编号01")}},
         {K::Label, kHeading, {46, 10, 900, 16},
-         "图片地址（310*310）          商品链接                  商品标题          商品价格  收藏   销量", 0, rows},
+         "图片地址（310*310）          商品链接                  商品标题          商品价格  收藏   销量", 0, rows,
+         {numbered(kPictures, 1, 1), numbered(kLinks, 1, 1), numbered(kTitles, 1, 1), numbered(kPrices, 1, 1),
+          numbered(kFavourites, 1, 1), numbered(kSales, 1, 1)}},
     };
     table += expand({K::Label, "编号%1", kProducts, 2, {14, 36, 26, 16}, {0, 31}, [](int n) { return padded(n, 2); }, 0, rows});
     table += column(kPictures, 46, 284, [](int n) { return constants::samplePicture(constants::Sample::Item, 2 - n % 2); });
@@ -72,11 +74,6 @@ HotSellersWindow::HotSellersWindow(Services &services, const WindowHost *host)
       m_host(host)
 {
     named().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(sketches::hotSellers(QSize(960, 150)));
-    // The column heading is one label; spread out, its words stand over their columns.
-    QWidget *heading = named().widget(kHeading);
-    QFont spread = heading->font();
-    spread.setLetterSpacing(QFont::PercentageSpacing, 195);
-    heading->setFont(spread);
     EffectInputs &p = inputs();
     QList<ImageCheckPanel::Field> pictures;
     for (int n = 1; n <= kProducts; ++n)

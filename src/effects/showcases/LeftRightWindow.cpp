@@ -27,7 +27,9 @@ ControlTable controls()
         {K::Picture, "图片框1", {10, 10, 960, 150}},
         {K::Group, rows, {10, 168, 960, 292}},
         {K::Label, {}, {12, 10, 900, 16},
-         "序号    图片地址（330*350PX）           宝贝标题（25字内）                  商品链接               价格", 0, rows},
+         "序号    图片地址（330*350PX）           宝贝标题（25字内）                  商品链接               价格", 0, rows,
+         {QStringLiteral("序号01"), numbered(kPictures, 1, 1), numbered(kTitles, 1, 1), numbered(kLinks, 1, 1),
+          numbered(kPrices, 1, 1)}},
     };
     table += expand({K::Label, "序号%1", kProducts, 2, {14, 36, 26, 16}, {0, 31}, [](int n) { return padded(n, 2); }, 0, rows});
     table += column(kPictures, 46, 300, [](int n) { return constants::samplePicture(constants::Sample::Item, n); });

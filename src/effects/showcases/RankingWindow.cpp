@@ -86,11 +86,11 @@ ControlTable entry(const List &list, int n)
 {
     const bool sales = &list == &kLists[0];
     const QString box = groupBox(list, n);
-    const int x = n <= 5 ? 4 : 344, y = 28 + (n - 1) % 5 * 130;
+    const int x = n <= 5 ? 4 : 344, y = 28 + (n - 1) % 5 * 124;
     const QString ordinal = n < 10 ? QStringLiteral("第%1个宝贝  图片地址：").arg(n) : QStringLiteral("第10个宝贝 图片地址：");
     const QString title = sales ? QStringLiteral("输入宝贝标题%1").arg(n) : QStringLiteral("输入宝贝标题");
     return {
-        {K::Group, box, {x, y, 334, 126}, {}, 0, list.page},
+        {K::Group, box, {x, y, 334, 120}, {}, 0, list.page},
         {K::Label, {}, {8, 17, 132, 16}, ordinal, 0, box},
         {K::Edit, field(list, "图片地址", n), {142, 14, 184, 22}, constants::samplePicture(constants::Sample::Item, n), 0, box},
         {K::Label, {}, {8, 43, 132, 16}, "链接地址：", 0, box},
@@ -131,7 +131,7 @@ ControlTable controls()
 {
     const QString count = QStringLiteral("分组框2"), settings = QStringLiteral("分组框3");
     ControlTable table{
-        {K::Tabs, kTabs, {8, 8, 690, 690}},
+        {K::Tabs, kTabs, {8, 8, 690, 652}},
         {K::Page, kLists[0].page, {}, kLists[0].caption, 0, kTabs},
         {K::Page, kLists[1].page, {}, kLists[1].caption, 0, kTabs},
     };
@@ -160,9 +160,9 @@ ControlTable controls()
         {K::Label, {}, {708, 404, 284, 16}, "代码安装：网店装修→左侧190自定义内容区"},
         {K::Label, {}, {708, 426, 284, 16}, "图片大小：180*180px"},
     };
-    table += buttonBar({708, 614}, 144, {bar::preview(), {QStringLiteral("按钮_当前数据"), QStringLiteral("清除当前数据")}},
+    table += buttonBar({708, 576}, 144, {bar::preview(), {QStringLiteral("按钮_当前数据"), QStringLiteral("清除当前数据")}},
                        QSize(140, 34));
-    table += buttonBar({708, 656}, 144, {{QStringLiteral("按钮_清除数据"), QStringLiteral("清除所有数据")}, bar::generate()},
+    table += buttonBar({708, 618}, 144, {{QStringLiteral("按钮_清除数据"), QStringLiteral("清除所有数据")}, bar::generate()},
                        QSize(140, 34));
     return table;
 }
@@ -180,7 +180,7 @@ QStringList linkFields()
 
 RankingWindow::RankingWindow(Services &services, const WindowHost *host)
     : EffectWindow(services, host,
-                   {WindowId::Ranking, QSize(1000, 706), controls(), linkFields(),
+                   {WindowId::Ranking, QSize(1000, 668), controls(), linkFields(),
                     {{QStringLiteral("清除数据：清除所有数据？"), {}, listFields(kLists[0]) + listFields(kLists[1])}}})
 {
     EffectInputs &p = inputs();

@@ -23,11 +23,11 @@ ControlTable controls()
     ControlTable table{
         {K::Picture, "图片框1", {10, 10, 960, 150}},
         {K::Group, rows, {10, 168, 960, 318}},
-        {K::Label, {}, {10, 10, 30, 16}, "编号", 0, rows},
-        {K::Label, {}, {46, 10, 160, 16}, "图片地址（420*420）", 0, rows},
-        {K::Label, {}, {392, 10, 80, 16}, "链接地址", 0, rows},
-        {K::Label, {}, {658, 10, 60, 16}, "标题", 0, rows},
-        {K::Label, {}, {854, 10, 60, 16}, "价格", 0, rows},
+        {K::Label, {}, {10, 10, 30, 16}, "编号", 0, rows, {QStringLiteral("编号01")}},
+        {K::Label, {}, {46, 10, 160, 16}, "图片地址（420*420）", 0, rows, {numbered(kPictures, 1, 1)}},
+        {K::Label, {}, {392, 10, 80, 16}, "链接地址", 0, rows, {numbered(kLinks, 1, 1)}},
+        {K::Label, {}, {658, 10, 60, 16}, "标题", 0, rows, {numbered(kTitles, 1, 1)}},
+        {K::Label, {}, {854, 10, 60, 16}, "价格", 0, rows, {numbered(kPrices, 1, 1)}},
     };
     table += expand({K::Label, "编号%1", kProducts, 2, {14, 36, 26, 16}, {0, 31}, [](int n) { return padded(n, 2); }, 0, rows});
     table += column(kPictures, 46, 340, [](int n) { return constants::samplePicture(constants::Sample::Item, n); });
@@ -46,7 +46,7 @@ ControlTable controls()
         {K::ColourPicker, "颜色选择器_边框色", {414, 18, 24, 24}, {}, 0, style},
     };
     table += buttonBar({606, 14}, 88,
-                       {bar::preview(), {QStringLiteral("按钮_清除数据"), QStringLiteral("清除内容")}, bar::check(),
+                       {bar::preview(), bar::check(), {QStringLiteral("按钮_清除数据"), QStringLiteral("清除内容")},
                         {QStringLiteral("按钮_生成代码1"), QStringLiteral("生成代码")}},
                        QSize(80, 32), style);
     table += ImageCheckPanel::controls(ImageCheckPanel::variantB(),

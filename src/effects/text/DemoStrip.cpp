@@ -9,6 +9,8 @@ DemoStrip::DemoStrip(QWidget *window, QLabel *label, int wrapX, int restartX)
       m_restartX(restartX)
 {
     setObjectName(QStringLiteral("演示滚动"));
+    // The text runs in at one edge of the window and out at the other.
+    label->setProperty("scrolling", true);
     m_timer->setObjectName(QStringLiteral("时钟1"));
     m_timer->setInterval(kPeriodMs);
     connect(m_timer, &QTimer::timeout, this, &DemoStrip::step);
