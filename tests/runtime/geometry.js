@@ -330,11 +330,34 @@
         return out;
     };
 
-    // Pictures of the effect that can be seen and are still loading.
+    // Whether the page's lazy loader is still to give `img` its address: the picture keeps its
+    // data-ks-lazyload address until the loader copies it into src and drops the attribute. Until
+    // then its src is empty or the one-pixel placeholder, which counts as complete at once.
+    function awaitsLazyAddress(img) {
+        var address = img.getAttribute('data-ks-lazyload');
+        return !!address && img.getAttribute('src') !== address;
+    }
+
+    // Whether the lazy loaders load the picture without the visitor scrolling: a panel's picture
+    // loads as its panel shows (then the panel is in view, and the picture with it), a picture
+    // outside the panels once it lies in the first view, which the page's loader takes as the
+    // window and one window more to the right and below.
+    function inFirstView(seen) {
+        return seen.right > 0 && seen.bottom > 0 &&
+            seen.left < 2 * win.innerWidth && seen.top < 2 * win.innerHeight;
+    }
+
+    // Pictures of the effect that can be seen and are still loading: those being fetched and
+    // those the lazy loaders are yet to give an address.
     G.loading = function () {
         var imgs = effect().getElementsByTagName('img'), n = 0;
         for (var i = 0; i < imgs.length; i++) {
-            if (!imgs[i].complete && G.visibleBox(imgs[i])) {
+            var img = imgs[i];
+            if (img.complete && !awaitsLazyAddress(img)) {
+                continue;
+            }
+            var seen = G.visibleBox(img);
+            if (seen && (!img.complete || inFirstView(seen))) {
                 n++;
             }
         }

@@ -214,6 +214,8 @@ private Q_SLOTS:
     void markedHeadDoesNotPickTheStartTab();
     void currentMarkerMustMove_data();
     void currentMarkerMustMove();
+    void lazyPictureInViewIsStillLoading_data();
+    void lazyPictureInViewIsStillLoading();
 
 private:
     // Generates code for `window` ("flagship", "twin", "poster", "square-dots", "round-dots",
@@ -666,6 +668,64 @@ void TestRuntime::currentMarkerMustMove()
     const QStringList stays = run.faults.filter(QStringLiteral("the current marker does not move"));
     QVERIFY2(stays.isEmpty() == moves, qPrintable(run.faults.join(QStringLiteral(" | "))));
     QCOMPARE(run.faults.size(), stays.size()); // nothing else is wrong with the fixture
+}
+
+void TestRuntime::lazyPictureInViewIsStillLoading_data()
+{
+    // `box`: the style of the picture's box; `src`: its src, "lazy" for the placeholder the page's
+    // lazy loader puts in and "address" for its own address; `waiting`: whether the picture still
+    // keeps its address in data-ks-lazyload.
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("src");
+    QTest::addColumn<bool>("waiting");
+    QTest::addColumn<int>("loading");
+    QTest::newRow("in view, src empty") << QString() << QString() << true << 1;
+    QTest::newRow("in view, placeholder") << QString() << QStringLiteral("lazy") << true << 1;
+    QTest::newRow("in view, address given") << QString() << QStringLiteral("address") << false << 0;
+    QTest::newRow("one window below") << QStringLiteral("margin-top: 1000px") << QString() << true << 1;
+    QTest::newRow("past the first view") << QStringLiteral("margin-top: 3000px") << QString() << true << 0;
+    QTest::newRow("in a hidden panel") << QStringLiteral("display: none") << QString() << true << 0;
+    QTest::newRow("clipped away") << QStringLiteral("height: 0px; overflow: hidden") << QString() << true << 0;
+}
+
+void TestRuntime::lazyPictureInViewIsStillLoading()
+{
+    // The geometry pass waits for the pictures in view: a lazy picture whose src is still empty or
+    // the loader's placeholder counts as complete, yet shows nothing until the loader gives it its
+    // address, so it must count as loading; one the loader does not reach without the visitor
+    // scrolling or switching must not hold the wait up.
+    QFETCH(QString, box);
+    QFETCH(QString, src);
+    QFETCH(bool, waiting);
+    QFETCH(int, loading);
+    const QString placeholder = QStringLiteral("data:image/gif;base64,R0lGODlhAQABAIAAAAAAAP///yH5BAEAAAAALAAAAAABAAEAAAIBRAA7");
+    QImage picture(4, 2, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    const QString address = QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
+    const RuntimeResult result = m_runtime->run(
+        QStringLiteral("<div id=\"qihui-geometry-effect\"><div style=\"%1\"><img id=\"fixture\" width=\"100\" height=\"50\" />"
+                       "</div></div>")
+            .arg(box));
+    QVERIFY2(result.ok(), qPrintable(result.summary()));
+    QFile script(QStringLiteral(":/geometry/geometry.js"));
+    QVERIFY(script.open(QIODevice::ReadOnly));
+    // A JavaScript string holding `text`.
+    const auto quoted = [](const QString &text) {
+        return QString::fromUtf8(QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact)).mid(1).chopped(1);
+    };
+    m_runtime->evaluate(QStringLiteral("(eval(%1), true)").arg(quoted(QString::fromUtf8(script.readAll()))));
+    // Given its state only now, the picture is out of the page's loader's reach: it stays as set.
+    const QString img = QStringLiteral("document.getElementById('fixture')");
+    if (waiting)
+        m_runtime->evaluate(QStringLiteral("%1.setAttribute('data-ks-lazyload', %2), true").arg(img, quoted(address)));
+    const QString srcText = src == QLatin1String("lazy") ? placeholder : src == QLatin1String("address") ? address : QString();
+    m_runtime->evaluate(QStringLiteral("%1.setAttribute('src', %2), true").arg(img, quoted(srcText)));
+    QVERIFY(QTest::qWaitFor([&] { return m_runtime->evaluate(img + QStringLiteral(".complete")).toBool(); }, 3000));
+    QCOMPARE(m_runtime->evaluate(QStringLiteral("__geometry.loading()")).toInt(), loading);
 }
 
 QTEST_MAIN(TestRuntime)

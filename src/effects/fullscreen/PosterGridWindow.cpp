@@ -124,6 +124,9 @@ PosterGridWindow::PosterGridWindow(Services &services, const WindowHost *host)
         p.onClick(c.radio, [&p, picture = c.picture] { p.setText(kColour, picture); });
 }
 
+// The module keeps "模板占位" free for the poster, which the height rule makes 40 px less than the
+// poster's own; the poster then reached 40 px into the module below. The module reserves at least
+// the poster's height, so the field only adds space below it.
 QString PosterGridWindow::templatePath() const { return QStringLiteral("fullscreen-poster/square-navigation.html"); }
 
 SubstitutionList PosterGridWindow::substitutions() const

@@ -54,9 +54,8 @@ TemplateCase posterGrid(RowFiller &f, int colour)
     // 1600 wide centres by 325; the navigation sits 33 px over the bottom edge of a 420 px poster.
     f.set(QStringLiteral("编辑框_宽"), QStringLiteral("1600"), false);
     f.set(QStringLiteral("编辑框_高"), QStringLiteral("420"), false);
-    // The reserved height follows the poster's less 40 px, so a poster hangs 40 px below its
-    // module; reserving the poster's whole height keeps it off the module below.
-    f.set(QStringLiteral("编辑框_模板占位"), QStringLiteral("420"));
+    // The reserved height is left as the height rule makes it (the poster's less 40 px): the module
+    // still holds the whole poster, clear of the module below.
     f.set(QStringLiteral("编辑框_距左"), QStringLiteral("763"));
     f.set(QStringLiteral("编辑框_据顶"), QStringLiteral("387"));
     f.tick(radios[colour], true);
