@@ -205,7 +205,7 @@ void TestApp::demotionCheckNeedsAnAddress()
 {
     // Without a page named in the branding file the button is off and says how to name one.
     FakeServices services;
-    MainWindow main(services, Branding::makers(), ServiceAddresses::from(IniFile::parse("[服务]\r\n降权查询：=\r\n")));
+    MainWindow main(services, Branding::makers(), ServiceAddresses::from(IniFile::parse("\xEF\xBB\xBF[服务]\r\n降权查询：=\r\n")));
     QWidget *button = child(&main, "超级按钮_降权查询");
     QVERIFY(!button->isEnabled());
     QCOMPARE(button->toolTip(), MainWindow::demotionCheckMissingText());

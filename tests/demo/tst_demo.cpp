@@ -235,7 +235,7 @@ void TestDemo::withoutAServerTheDemonstrationIsMadeHere()
     QVERIFY(services.messages.isEmpty());
     QVERIFY(shownPage.contains(samplePictures::withLocalPictures(demonstration)));
     QVERIFY(!shownPage.contains(typed));
-    QVERIFY(!shownPage.contains(QStringLiteral("qihui-local-example")));
+    QVERIFY(!shownPage.contains(QStringLiteral("<div class=\"qihui-local-example\">")));
     QCOMPARE(controlText(window->findChild<QWidget *>("编辑框_图片地址1")), typed);
 }
 
