@@ -3,7 +3,9 @@
 // Input: the file's bytes.
 //
 // Properties:
-// - no address is ever empty: a missing or empty key keeps the built-in value;
+// - a missing or empty key keeps the built-in value (empty for the demonstration server, the
+//   tracking service and the demotion check, which only the file names), so the status-code page
+//   is never empty;
 // - every value is the built-in one or the file's own (the demonstration server's trailing
 //   slashes dropped), never anything else;
 // - the demonstration server never ends with "/", so its paths never double the slash;
@@ -36,8 +38,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     checkTaken(taken.demoServer, builtIn.demoServer, ini.value(section, QStringLiteral("演示服务器：")), true);
     checkTaken(taken.tracking, builtIn.tracking, ini.value(section, QStringLiteral("快递查询：")), false);
     checkTaken(taken.trackingKey, builtIn.trackingKey, ini.value(section, QStringLiteral("快递查询密钥：")), false);
+    checkTaken(taken.demotionCheck, builtIn.demotionCheck, ini.value(section, QStringLiteral("降权查询：")), false);
     checkTaken(taken.statusPage, builtIn.statusPage, ini.value(section, QStringLiteral("旺旺状态页：")), false);
-    FUZZ_CHECK(!taken.tracking.isEmpty() && !taken.trackingKey.isEmpty() && !taken.statusPage.isEmpty());
+    FUZZ_CHECK(builtIn.demoServer.isEmpty() && builtIn.tracking.isEmpty() && builtIn.trackingKey.isEmpty()
+               && builtIn.demotionCheck.isEmpty());
+    FUZZ_CHECK(!taken.statusPage.isEmpty());
     // The materials: the file's address wins, and its password comes only with it.
     checkTaken(taken.arrows.address, builtIn.arrows.address, ini.value(section, materials::kArrowsKey), false);
     checkTaken(taken.avatars.address, builtIn.avatars.address, ini.value(section, materials::kAvatarsKey), false);

@@ -16,6 +16,7 @@
 #include "preview/LivePreviewWindow.h"
 #include "ui/EffectInputs.h"
 #include "ui/PictureBox.h"
+#include "ui/ServiceKeys.h"
 #include "ui/TabControl.h"
 
 #include <QApplication>
@@ -76,6 +77,11 @@ ControlTable catalogueControls()
 } // namespace
 
 const QString MainWindow::kDesignTitle = QStringLiteral("绮绘工坊-【全屏轮播】（客服旺旺：");
+
+QString MainWindow::demotionCheckMissingText()
+{
+    return QStringLiteral("没有设置降权查询页面。") + serviceKeys::howToSet(serviceKeys::kDemotionCheck, QStringLiteral("查询页面的地址"));
+}
 
 MainWindow::MainWindow(Services &services, const Branding &branding, const ServiceAddresses &serviceAddresses)
     : QWidget(nullptr), m_services(services), m_serviceAddresses(serviceAddresses)
@@ -204,7 +210,13 @@ void MainWindow::wireLinks()
 {
     m_flagship->onClick(QStringLiteral("超级按钮_主页"), [this] { m_services.openAddress(shopAddress()); });
     m_flagship->onClick(QStringLiteral("超级按钮_客服"), [this] { m_services.openAddress(serviceLink()); });
-    m_flagship->onClick(QStringLiteral("超级按钮_降权查询"), [this] { m_services.openAddress(constants::kDemotionCheck); });
+    // The demotion check is a page of the marketplace's that the branding file names; without it
+    // the button has nothing to open.
+    const QString demotionCheck = m_serviceAddresses.demotionCheck.trimmed();
+    QWidget *demotion = m_named.widget(QStringLiteral("超级按钮_降权查询"));
+    demotion->setEnabled(!demotionCheck.isEmpty());
+    demotion->setToolTip(demotionCheck.isEmpty() ? demotionCheckMissingText() : QString());
+    m_flagship->onClick(QStringLiteral("超级按钮_降权查询"), [this, demotionCheck] { m_services.openAddress(demotionCheck); });
     m_flagship->onClick(QStringLiteral("超级按钮_快递查询"), [this] { m_registry.open(WindowId::ParcelTracking); });
     m_flagship->onClick(QStringLiteral("超级按钮_赠品下载"), [this] { m_registry.open(WindowId::GiftDownloads); });
 }

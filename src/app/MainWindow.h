@@ -25,6 +25,8 @@ class MainWindow : public QWidget, public WindowHost
     Q_OBJECT
 public:
     static const QString kDesignTitle;
+    // The tooltip of "降权查询" while the branding file names no demotion-check page.
+    static QString demotionCheckMissingText();
 
     MainWindow(Services &services, const Branding &branding,
                const ServiceAddresses &serviceAddresses = ServiceAddresses::builtIn());

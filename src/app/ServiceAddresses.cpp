@@ -1,13 +1,14 @@
 #include "ServiceAddresses.h"
 
 #include "IniFile.h"
+#include "ui/ServiceKeys.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-namespace {
+using namespace serviceKeys;
 
-const QString kSection = QStringLiteral("服务");
+namespace {
 
 // The installed material at `path` below the materials folder, or none when it is not there.
 MaterialLink installed(const QString &materials, const QString &path)
@@ -22,8 +23,7 @@ MaterialLink installed(const QString &materials, const QString &path)
 
 ServiceAddresses ServiceAddresses::builtIn(const QString &materials)
 {
-    ServiceAddresses addresses{QStringLiteral("http://xiaoguo.lihesoft.com"), QStringLiteral("http://kuaidi.lihesoft.com/"),
-                               QStringLiteral("7C3E9A15D04B86F2A1E5C9073BD48F6E"),
+    ServiceAddresses addresses{{}, {}, {}, {},
                                QStringLiteral("http://www.taobao.com/wangwang/2010_fp/world.php"),
                                installed(materials, QStringLiteral("arrows")),
                                installed(materials, QStringLiteral("avatars")),
@@ -42,10 +42,11 @@ ServiceAddresses ServiceAddresses::from(const IniFile &ini, const QString &mater
         if (!given.isEmpty())
             target = given;
     };
-    take(QStringLiteral("演示服务器："), addresses.demoServer);
-    take(QStringLiteral("快递查询："), addresses.tracking);
-    take(QStringLiteral("快递查询密钥："), addresses.trackingKey);
-    take(QStringLiteral("旺旺状态页："), addresses.statusPage);
+    take(kDemoServer, addresses.demoServer);
+    take(kTracking, addresses.tracking);
+    take(kTrackingAccess, addresses.trackingKey);
+    take(kDemotionCheck, addresses.demotionCheck);
+    take(kStatusPage, addresses.statusPage);
     // Demonstration paths start with "/", so a base written with a trailing slash would double it.
     while (addresses.demoServer.endsWith(u'/'))
         addresses.demoServer.chop(1);

@@ -8,18 +8,22 @@
 
 class IniFile;
 
-// The outside services the program talks to and the materials it offers. The built-in values are
-// ours; an agent (or a test setup) may point them elsewhere in the optional section "服务" of the
-// branding file.
+// The outside services the program talks to and the materials it offers. An agent (or a test
+// setup) points the program at them in the optional section "服务" of the branding file. The
+// program knows no demonstration server, tracking service or demotion-check page of its own: until
+// the branding file names one, that address is empty and the feature says so (or works without it).
 struct ServiceAddresses
 {
     // Base address of the demonstration server, without a trailing "/"; demonstrations live
-    // under "/xiaoguoyanshi/" on it.
+    // under "/xiaoguoyanshi/" on it. Empty: "预览效果" shows a demonstration made on this machine.
     QString demoServer;
-    // The parcel-tracking service; its query ("?id=…") is appended to this address.
+    // The parcel-tracking service; its query ("?id=…") is appended to this address. Empty: a
+    // query says that no service is set and asks nothing.
     QString tracking;
     // The program's access key at the tracking service.
     QString trackingKey;
+    // The page that checks whether a shop has been demoted in search. Empty: "降权查询" is off.
+    QString demotionCheck;
     // The marketplace's messenger status-code page.
     QString statusPage;
 
@@ -36,7 +40,7 @@ struct ServiceAddresses
     // `materials` is the installed materials folder (empty: none).
     static ServiceAddresses builtIn(const QString &materials = programFiles::materialsDirectory());
     // The built-in values, each replaced by its key in the section "服务" when that key has a
-    // non-empty value: an empty address could not be reached, so it keeps the built-in one. A
-    // material's password comes with its address: a built-in material has none.
+    // non-empty value: an empty value keeps the built-in one. A material's password comes with
+    // its address: a built-in material has none.
     static ServiceAddresses from(const IniFile &ini, const QString &materials = programFiles::materialsDirectory());
 };

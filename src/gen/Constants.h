@@ -14,7 +14,10 @@ inline const QString kSpaceball = QStringLiteral("http://a.tbcdn.cn/kissy/1.0.0/
 inline const QString kMarketHome = QStringLiteral("http://www.taobao.com/");
 
 inline const QString kMakerContact = QStringLiteral("栎禾软件");
-inline const QString kMakerShop = QStringLiteral("http://lihesoft.taobao.com/");
+// The maker's shop address: the default shop address, the design text of link fields and the
+// fixed shop address inside the templates' credits. It is the marketplace's home page; an agent
+// names a shop of their own in the branding file, and the owner types theirs.
+inline const QString kMakerShop = kMarketHome;
 inline const QString kPartnerContact = QStringLiteral("岚栖旗舰店");
 
 // Sample pictures: the defaults of the windows' picture fields, addresses on the marketplace's
@@ -52,8 +55,5 @@ enum class Sample {
 int sampleCount(Sample series);
 // The address of picture n (from 1) of a series.
 QString samplePicture(Sample series, int n);
-
-// The external page that checks whether a shop has been demoted in search.
-inline const QString kDemotionCheck = QStringLiteral("http://www.taobao.com/go/act/jiangquan.php");
 
 } // namespace constants

@@ -19,6 +19,7 @@ const Demonstration *demonstrationFor(WindowId window);
 QString demonstrationPath(const Demonstration &demonstration);
 
 // The fetched code as it is previewed: under an agent's branding (any contact other than the
-// maker's) every occurrence of the maker's shop address becomes the current shop address.
+// maker's) every occurrence of the maker's shop address becomes the current shop address, where
+// it stands whole: an address that only starts with it (another page on the same host) stays.
 QString swapShopAddress(const QString &code, const Demonstration &demonstration, const QString &contact,
                         const QString &shopAddress);

@@ -5,6 +5,7 @@
 #include "platform/HttpClient.h"
 #include "platform/Services.h"
 #include "ui/BusyGuard.h"
+#include "ui/ServiceKeys.h"
 #include "ui/WindowId.h"
 
 #include <QComboBox>
@@ -54,10 +55,29 @@ ParcelTrackingWindow::ParcelTrackingWindow(Services &services, const QString &se
 
     auto *button = m_named.get<QPushButton>(QStringLiteral("按钮1"));
     button->setDefault(true);
+    if (m_service.trimmed().isEmpty())
+        button->setToolTip(noServiceTip());
     connect(button, &QPushButton::clicked, this, &ParcelTrackingWindow::query);
     connect(m_named.get<QLineEdit>(QStringLiteral("快递单号")), &QLineEdit::returnPressed, this,
             &ParcelTrackingWindow::query);
 }
+
+namespace {
+
+QString howToSetTracking()
+{
+    return serviceKeys::howToSet(serviceKeys::kTracking, QStringLiteral("查询服务的地址"), serviceKeys::kTrackingAccess,
+                                 QStringLiteral("访问密钥"));
+}
+
+} // namespace
+
+QString ParcelTrackingWindow::noServiceText()
+{
+    return QStringLiteral("没有设置快递查询服务，无法查询。\n") + howToSetTracking();
+}
+
+QString ParcelTrackingWindow::noServiceTip() { return QStringLiteral("没有设置快递查询服务。") + howToSetTracking(); }
 
 QString ParcelTrackingWindow::queryAddress(const QString &service, const QString &key, const QString &code,
                                            const QString &number)
@@ -73,6 +93,11 @@ void ParcelTrackingWindow::query()
     auto guard = std::make_shared<BusyGuard>(this);
     if (!guard->acquired())
         return;
+    // Without a service there is nobody to ask, whatever the number.
+    if (m_service.trimmed().isEmpty()) {
+        m_services.message({noServiceText(), QStringLiteral("提示"), MessageButtons::Ok, MessageIcon::Information}, this);
+        return;
+    }
     const QString code = courierCode(controlText(m_named.widget(QStringLiteral("快递"))));
     const QString number = controlText(m_named.widget(QStringLiteral("快递单号")));
     // Without a number there is nothing to ask: the answer is the same "not found" at once.

@@ -14,8 +14,12 @@ class ParcelTrackingWindow : public QWidget
     Q_OBJECT
 public:
     // `service` is the tracking service's address, to which the query is appended; `key` is the program's
-    // access key there.
+    // access key there. Without a service a query asks nothing and says that none is set.
     ParcelTrackingWindow(Services &services, const QString &service, const QString &key);
+
+    // The message of a query while no tracking service is set, and the tooltip of "查询" then.
+    static QString noServiceText();
+    static QString noServiceTip();
 
     // The address a query for `number` with courier `code` asks.
     static QString queryAddress(const QString &service, const QString &key, const QString &code, const QString &number);

@@ -1,12 +1,14 @@
 #include "app/Catalogue.h"
 #include "gen/Constants.h"
 #include "app/MainWindow.h"
+#include "app/IniFile.h"
 #include "app/ServiceAddresses.h"
 #include "effects/fullscreen/FullscreenCarousel.h"
 #include "effects/fullscreen/PosterCarouselWindow.h"
 #include "gen/Templates.h"
 #include "effects/fullscreen/TwinCarouselWindow.h"
 #include "platform/FakeServices.h"
+#include "support/CatalogueFixture.h"
 #include "support/Driving.h"
 #include "ui/CodeBox.h"
 #include "ui/EffectInputs.h"
@@ -48,6 +50,7 @@ private Q_SLOTS:
     void everyTextStaysVisible();
     void catalogueOpensEachWindowOnce();
     void linksOpenThroughTheShell();
+    void demotionCheckNeedsAnAddress();
     void templatesHaveTheirCounts_data();
     void templatesHaveTheirCounts();
     void shopVariantsOnlyAddWhatTheShopNeeds_data() { templatesHaveTheirCounts_data(); }
@@ -186,13 +189,31 @@ void TestApp::catalogueOpensEachWindowOnce()
 void TestApp::linksOpenThroughTheShell()
 {
     FakeServices services;
-    MainWindow main(services, Branding::makers());
+    const ServiceAddresses addresses = testServiceAddresses();
+    MainWindow main(services, Branding::makers(), addresses);
     type(&main, "编辑框_网店地址", "http://new.example/");
     click(&main, "超级按钮_主页");
     click(&main, "超级按钮_客服");
+    QVERIFY(child(&main, "超级按钮_降权查询")->isEnabled());
+    QVERIFY(child(&main, "超级按钮_降权查询")->toolTip().isEmpty());
     click(&main, "超级按钮_降权查询");
-    QCOMPARE(services.opened, (QStringList{"http://new.example/", Branding::makers().serviceLink, constants::kDemotionCheck}));
+    QCOMPARE(services.opened, (QStringList{"http://new.example/", Branding::makers().serviceLink, addresses.demotionCheck}));
     QCOMPARE(text(&main, "编辑框_链接01"), constants::kMakerShop); // filled before the change
+}
+
+void TestApp::demotionCheckNeedsAnAddress()
+{
+    // Without a page named in the branding file the button is off and says how to name one.
+    FakeServices services;
+    MainWindow main(services, Branding::makers(), ServiceAddresses::from(IniFile::parse("\xEF\xBB\xBF[服务]\r\n降权查询：=\r\n")));
+    QWidget *button = child(&main, "超级按钮_降权查询");
+    QVERIFY(!button->isEnabled());
+    QCOMPARE(button->toolTip(), MainWindow::demotionCheckMissingText());
+    QVERIFY(button->toolTip().contains(QStringLiteral("降权查询：=")));
+    QVERIFY(button->toolTip().contains(QStringLiteral("vardomel.ini")));
+    click(&main, "超级按钮_降权查询");
+    QVERIFY(services.opened.isEmpty());
+    QVERIFY(services.messages.isEmpty());
 }
 
 void TestApp::templatesHaveTheirCounts_data()

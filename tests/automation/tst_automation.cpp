@@ -481,6 +481,14 @@ void TestAutomation::errorsNameFileAndLine()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(script.toUtf8());
     }
+    {
+        // The branding working copy names a tracking service away from this machine, which a
+        // script run must not reach.
+        QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("config/qihui")));
+        QFile ini(m_dir->filePath(QStringLiteral("config/qihui/vardomel.ini")));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write(QStringLiteral("\uFEFF[服务]\r\n快递查询：=http://tracking.example.invalid/\r\n").toUtf8());
+    }
     const Run result = runScript(QStringLiteral("bad.qhs"));
     QCOMPARE(result.exitCode, 2);
     const QStringList errors = result.err.split(u'\n').filter(QRegularExpression(QStringLiteral("^bad\\.qhs:")));

@@ -318,19 +318,19 @@ void TestBranding::onlyRegularFilesOfReasonableSizeAreRead()
 void TestBranding::serviceSection_data()
 {
     QTest::addColumn<QByteArray>("file");
-    QTest::addColumn<QStringList>("expected"); // demonstration server, tracking, key, status page
+    QTest::addColumn<QStringList>("expected"); // demonstration server, tracking, key, demotion check, status page
 
-    const ServiceAddresses builtIn = ServiceAddresses::builtIn();
-    QTest::newRow("no section") << agentFile("vu")
-                                << QStringList{builtIn.demoServer, builtIn.tracking, builtIn.trackingKey, builtIn.statusPage};
+    // The program names no service of its own but the marketplace's status-code page.
+    const QString statusPage = ServiceAddresses::builtIn().statusPage;
+    QTest::newRow("no section") << agentFile("vu") << QStringList{"", "", "", "", statusPage};
     QTest::newRow("every key") << iniFile({"[服务]", "演示服务器：=http://127.0.0.1:8080", "快递查询：=http://127.0.0.1:8081/",
                                            "快递查询密钥：=0123456789ABCDEF0123456789ABCDEF",
-                                           "旺旺状态页：=http://127.0.0.1:8082/world.php"})
+                                           "降权查询：=http://127.0.0.1:8083/check", "旺旺状态页：=http://127.0.0.1:8082/world.php"})
                                << QStringList{"http://127.0.0.1:8080", "http://127.0.0.1:8081/", "0123456789ABCDEF0123456789ABCDEF",
-                                              "http://127.0.0.1:8082/world.php"};
+                                              "http://127.0.0.1:8083/check", "http://127.0.0.1:8082/world.php"};
     QTest::newRow("one key, trailing slash, empty key")
-        << iniFile({"[服务]", "演示服务器：=http://127.0.0.1:8080/", "快递查询密钥：="})
-        << QStringList{"http://127.0.0.1:8080", builtIn.tracking, builtIn.trackingKey, builtIn.statusPage};
+        << iniFile({"[服务]", "演示服务器：=http://127.0.0.1:8080/", "快递查询密钥：=", "降权查询：="})
+        << QStringList{"http://127.0.0.1:8080", "", "", "", statusPage};
 }
 
 void TestBranding::serviceSection()
@@ -345,11 +345,14 @@ void TestBranding::serviceSection()
 
     loadBranding(sourcePath, copyPath);
     const ServiceAddresses addresses = loadServiceAddresses(copyPath);
-    QCOMPARE((QStringList{addresses.demoServer, addresses.tracking, addresses.trackingKey, addresses.statusPage}), expected);
+    QCOMPARE((QStringList{addresses.demoServer, addresses.tracking, addresses.trackingKey, addresses.demotionCheck,
+                          addresses.statusPage}),
+             expected);
 
     FakeServices services;
     MainWindow main(services, Branding::makers(), addresses);
     QCOMPARE(main.serviceAddresses().demoServer, expected.first());
+    QCOMPARE(main.findChild<QWidget *>(QStringLiteral("超级按钮_降权查询"))->isEnabled(), !expected[3].isEmpty());
 }
 
 QTEST_MAIN(TestBranding)

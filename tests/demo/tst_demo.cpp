@@ -8,6 +8,7 @@
 #include "preview/Demonstrations.h"
 #include "platform/HttpClient.h"
 #include "preview/ShopPreview.h"
+#include "platform/SamplePictures.h"
 
 #include <QFile>
 #include <QStringDecoder>
@@ -87,6 +88,7 @@ private Q_SLOTS:
     void addressSwap();
     void posterPreviewsTheServersCode();
     void serverDownGivesTheLocalExample();
+    void withoutAServerTheDemonstrationIsMadeHere();
 
 private:
     QTemporaryDir m_runDirectory;
@@ -117,19 +119,30 @@ void TestDemo::addressSwap_data()
     QTest::addColumn<WindowId>("window");
     QTest::addColumn<QString>("contact");
     QTest::addColumn<QString>("shop");
+    QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("expected");
     const QString maker = constants::kMakerShop;
-    QTest::newRow("agent: attributes and text") << WindowId::SquareDots << "vu" << "http://agent/"
+    const QString link = "<a href=\"" + maker + "\">" + maker + "</a>";
+    QTest::newRow("agent: attributes and text") << WindowId::SquareDots << "vu" << "http://agent/" << link
                                                 << "<a href=\"http://agent/\">http://agent/</a>";
-    QTest::newRow("maker: unchanged") << WindowId::SquareDots << "栎禾软件" << "http://agent/"
-                                      << "<a href=\"" + maker + "\">" + maker + "</a>";
-    QTest::newRow("contact with a trailing blank swaps") << WindowId::SquareDots << "栎禾软件 " << "http://agent/"
+    QTest::newRow("maker: unchanged") << WindowId::SquareDots << "栎禾软件" << "http://agent/" << link << link;
+    QTest::newRow("contact with a trailing blank swaps") << WindowId::SquareDots << "栎禾软件 " << "http://agent/" << link
                                                          << "<a href=\"http://agent/\">http://agent/</a>";
-    QTest::newRow("scroll bar: never swapped") << WindowId::ScrollingText << "vu" << "http://agent/"
-                                               << "<a href=\"" + maker + "\">" + maker + "</a>";
-    QTest::newRow("vertical backgrounds: never swapped") << WindowId::VerticalBackgrounds << "vu" << "http://agent/"
-                                                         << "<a href=\"" + maker + "\">" + maker + "</a>";
-    QTest::newRow("empty shop address removes it") << WindowId::SquareDots << "vu" << "" << "<a href=\"\"></a>";
+    QTest::newRow("scroll bar: never swapped") << WindowId::ScrollingText << "vu" << "http://agent/" << link << link;
+    QTest::newRow("vertical backgrounds: never swapped") << WindowId::VerticalBackgrounds << "vu" << "http://agent/" << link
+                                                         << link;
+    QTest::newRow("empty shop address removes it") << WindowId::SquareDots << "vu" << "" << link << "<a href=\"\"></a>";
+    // Other pages on the maker's host (a chat link, a search) are no shop address; the address
+    // at the end of a credit or inside brackets and quotes is.
+    const QString chat = maker + "webww/ww.php?ver=3&touid=x";
+    QTest::newRow("longer addresses stay")
+        << WindowId::ServiceBar << "vu" << "http://agent/"
+        << "<a href=\"" + chat + "\">" + maker + "search.htm?q=1 " + maker + "#top</a>"
+        << "<a href=\"" + chat + "\">" + maker + "search.htm?q=1 " + maker + "#top</a>";
+    QTest::newRow("credits and attribute lists")
+        << WindowId::ArrowCarousel << "vu" << "http://agent/"
+        << "data-title=\"软件开发   " + maker + "\" data-attr-replace=\"[" + maker + "]\" {'desc':'" + maker + "'}\r\n" + maker
+        << "data-title=\"软件开发   http://agent/\" data-attr-replace=\"[http://agent/]\" {'desc':'http://agent/'}\r\nhttp://agent/";
 }
 
 void TestDemo::addressSwap()
@@ -137,8 +150,8 @@ void TestDemo::addressSwap()
     QFETCH(WindowId, window);
     QFETCH(QString, contact);
     QFETCH(QString, shop);
+    QFETCH(QString, code);
     QFETCH(QString, expected);
-    const QString code = "<a href=\"" + constants::kMakerShop + "\">" + constants::kMakerShop + "</a>";
     QCOMPARE(swapShopAddress(code, *demonstrationFor(window), contact, shop), expected);
 }
 
@@ -189,6 +202,41 @@ void TestDemo::serverDownGivesTheLocalExample()
     QCOMPARE(services.shownPage.mid(note + refused.size()).count(QStringLiteral("J_TWidget")),
              example.count(QStringLiteral("J_TWidget")));
     QVERIFY(services.messages.isEmpty());
+}
+
+void TestDemo::withoutAServerTheDemonstrationIsMadeHere()
+{
+    // No demonstration server named: the demonstration is the code "生成代码" gives for the
+    // window's design inputs, shown without a request and without a note, the agent's shop
+    // address in place of the maker's.
+    FakeServices services;
+    QString shownPage;
+    services.onOpen = [&shownPage](const QString &path) {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            shownPage = QStringDecoder("GB18030").decode(file.readAll());
+    };
+    MainWindow main(services, kAgent);
+    QVERIFY(main.serviceAddresses().demoServer.isEmpty());
+    auto *window = qobject_cast<EffectWindow *>(main.openFromCatalogue("按钮2"));
+    QVERIFY(window);
+    // What the owner typed is not the demonstration.
+    const QString typed = QStringLiteral("http://img.example.invalid/own.jpg");
+    setControlText(window->findChild<QWidget *>("编辑框_图片地址1"), typed);
+    const QString designed = window->designCode();
+    QVERIFY(designed.contains(QStringLiteral("J_TWidget")));
+    const QString demonstration = swapShopAddress(designed, *demonstrationFor(WindowId::PosterCarousel), kAgent.contact,
+                                                  kAgent.shopAddress);
+    QVERIFY(demonstration.contains(kAgent.shopAddress));
+
+    QTest::mouseClick(window->findChild<QWidget *>("按钮_预览效果"), Qt::LeftButton);
+    QVERIFY(services.requested.isEmpty());
+    QCOMPARE(services.opened.size(), 1);
+    QVERIFY(services.messages.isEmpty());
+    QVERIFY(shownPage.contains(samplePictures::withLocalPictures(demonstration)));
+    QVERIFY(!shownPage.contains(typed));
+    QVERIFY(!shownPage.contains(QStringLiteral("<div class=\"qihui-local-example\">")));
+    QCOMPARE(controlText(window->findChild<QWidget *>("编辑框_图片地址1")), typed);
 }
 
 QTEST_MAIN(TestDemo)

@@ -40,7 +40,7 @@ HttpClient::Limits testLimits() { return {timeoutMs, bodyLimit, 5, totalMs, {}};
 
 QByteArray gbk(const QString &text) { return QStringEncoder("GB18030").encode(text); }
 
-const QString demoCode = QStringLiteral("<div class=\"J_TWidget\">演示代码 <a href=\"http://lihesoft.taobao.com/\">栎禾软件</a></div>");
+const QString demoCode = QStringLiteral("<div class=\"J_TWidget\">演示代码 <a href=\"http://shop.example/\">栎禾软件</a></div>");
 
 // A request line and header block as the server read them off the wire.
 struct Received

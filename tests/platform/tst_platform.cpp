@@ -53,12 +53,12 @@ private Q_SLOTS:
 void TestPlatform::noBrowserSaysSo()
 {
     DesktopWithoutBrowser services;
-    services.openAddress(QStringLiteral("http://lihesoft.taobao.com/"));
-    QCOMPARE(services.launched, QList<QUrl>{QUrl(QStringLiteral("http://lihesoft.taobao.com/"))});
+    services.openAddress(QStringLiteral("http://shop.example/"));
+    QCOMPARE(services.launched, QList<QUrl>{QUrl(QStringLiteral("http://shop.example/"))});
     QCOMPARE(services.shown.size(), 1);
     QCOMPARE(services.shown[0].title, QStringLiteral("信息："));
-    QCOMPARE(services.shown[0].text, QtServices::cannotOpenText(QStringLiteral("http://lihesoft.taobao.com/")));
-    QVERIFY(services.shown[0].text.contains(QStringLiteral("http://lihesoft.taobao.com/")));
+    QCOMPARE(services.shown[0].text, QtServices::cannotOpenText(QStringLiteral("http://shop.example/")));
+    QVERIFY(services.shown[0].text.contains(QStringLiteral("http://shop.example/")));
     QCOMPARE(services.shown[0].buttons, MessageButtons::Ok);
 }
 
@@ -67,7 +67,7 @@ void TestPlatform::onlyWebAddressesAndOurPagesAreOpened_data()
     // "{own}" stands for the program's private temporary folder, "{other}" for another folder.
     QTest::addColumn<QString>("address");
     QTest::addColumn<QString>("opened"); // empty: refused
-    QTest::newRow("http") << "http://lihesoft.taobao.com/" << "http://lihesoft.taobao.com/";
+    QTest::newRow("http") << "http://shop.example/" << "http://shop.example/";
     QTest::newRow("https, blanks around") << " https://shop.example/a?b=1 " << "https://shop.example/a?b=1";
     QTest::newRow("our preview page") << "{own}/cyl.htm" << "file://{own}/cyl.htm";
     QTest::newRow("a file elsewhere") << "{other}/cyl.htm" << "";

@@ -79,6 +79,7 @@ private Q_SLOTS:
     void viewerShowsTheSamplePictureOffline();
     void defaultsShowEveryPictureInTheLivePreview_data();
     void defaultsShowEveryPictureInTheLivePreview();
+    void missingPictureCountsAsUnloaded_data();
     void missingPictureCountsAsUnloaded();
     void mappingLeavesGeneratedCodeAlone_data();
     void mappingLeavesGeneratedCodeAlone();
@@ -291,20 +292,28 @@ void TestSamples::defaultsShowEveryPictureInTheLivePreview()
         window->close();
 }
 
+void TestSamples::missingPictureCountsAsUnloaded_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::newRow("the picture shown first") << QStringLiteral("编辑框_大图地址01");
+    // Lazily loaded: its panel is not shown yet, so the page has not asked for it.
+    QTest::newRow("a picture of a later panel") << QStringLiteral("编辑框_大图地址03");
+}
+
 void TestSamples::missingPictureCountsAsUnloaded()
 {
     // A sample address without a shipped picture (and the host out of reach) is a picture that
     // did not load, and the status line says so.
+    QFETCH(QString, field);
     m_main->openLivePreview(m_main.get());
     LivePreviewWindow *live = m_main->livePreview();
     live->setNetworkBlocked(true);
-    const QString before = text(m_main.get(), QStringLiteral("编辑框_大图地址01"));
-    setText(m_main.get(), QStringLiteral("编辑框_大图地址01"),
-            QStringLiteral("http://img.alicdn.com/imgextra/i1/2850201314/sample-banner-99.jpg"));
+    const QString before = text(m_main.get(), field);
+    setText(m_main.get(), field, QStringLiteral("http://img.alicdn.com/imgextra/i1/2850201314/sample-banner-99.jpg"));
     live->refresh();
     QVERIFY(waitForPreview());
     const int unloaded = live->status().unloadedPictures;
-    setText(m_main.get(), QStringLiteral("编辑框_大图地址01"), before);
+    setText(m_main.get(), field, before);
     QVERIFY2(unloaded >= 1, qPrintable(QString::number(unloaded)));
     QVERIFY(live->findChild<QLabel *>(LivePreviewWindow::kStatusLabel)
                 ->text()

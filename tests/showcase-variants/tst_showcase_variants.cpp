@@ -13,7 +13,7 @@ using namespace driving;
 namespace {
 
 const QColor kGreen(0, 255, 0);
-const QString kShop = QStringLiteral("http://lihesoft.taobao.com/");
+const QString kShop = QStringLiteral("http://shop.example/");
 
 // Every window opens with this shop address in the main window, where new windows read it.
 struct Fixture : CatalogueFixture

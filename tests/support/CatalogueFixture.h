@@ -25,10 +25,23 @@ inline QByteArray pngBytes(QSize size, QColor colour)
     return buffer.data();
 }
 
+// Services of the tests' own: the program names no demonstration server, tracking service or
+// demotion-check page of its own, so a test that reaches one names it here. Nothing answers at
+// these addresses unless the test's services do.
+inline ServiceAddresses testServiceAddresses()
+{
+    ServiceAddresses addresses = ServiceAddresses::builtIn();
+    addresses.demoServer = QStringLiteral("http://demo.example.invalid");
+    addresses.tracking = QStringLiteral("http://tracking.example.invalid/");
+    addresses.trackingKey = QStringLiteral("0123456789ABCDEF0123456789ABCDEF");
+    addresses.demotionCheck = QStringLiteral("http://demotion.example.invalid/check");
+    return addresses;
+}
+
 struct CatalogueFixture
 {
     FakeServices services;
-    MainWindow main{services, Branding::makers()};
+    MainWindow main{services, Branding::makers(), testServiceAddresses()};
 
     // The window behind a catalogue button, made the active window: focus events, which the
     // picture checks and previews live on, reach only the active window.

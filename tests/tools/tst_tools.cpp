@@ -153,6 +153,7 @@ class TestTools : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void trackingWindowOnCreation();
+    void trackingWithoutAServiceAsksNothing();
     void replies_data();
     void replies();
     void queries_data();
@@ -203,6 +204,42 @@ void TestTools::trackingWindowOnCreation()
     QCOMPARE(list->columnWidth(0), 135);
     QCOMPARE(list->columnWidth(1), 309);
     QCOMPARE(list->topLevelItemCount(), 0);
+}
+
+void TestTools::trackingWithoutAServiceAsksNothing()
+{
+    // The program names no tracking service of its own: until the branding file names one, a
+    // query, whatever the number, says so and asks nobody; "查询" says how to name one.
+    FakeServices services;
+    MainWindow main(services, Branding::makers());
+    QVERIFY(main.serviceAddresses().tracking.isEmpty());
+    click(&main, QStringLiteral("超级按钮_快递查询"));
+    QWidget *window = main.registry().existing(WindowId::ParcelTracking);
+    QWidget *button = child(window, QStringLiteral("按钮1"));
+    QVERIFY(button->isEnabled());
+    QCOMPARE(button->toolTip(), ParcelTrackingWindow::noServiceTip());
+    for (const QString &number : {QStringLiteral("123"), QString()}) {
+        type(window, QStringLiteral("快递单号"), number);
+        services.messages.clear();
+        click(window, QStringLiteral("按钮1"));
+        QCOMPARE(messageTexts(services), QStringList{ParcelTrackingWindow::noServiceText()});
+        QCOMPARE(services.messages[0].message.title, QStringLiteral("提示"));
+    }
+    QVERIFY(services.requested.isEmpty());
+    QCOMPARE(rows(window), QStringList{});
+    for (const QString &key : {QStringLiteral("快递查询：="), QStringLiteral("快递查询密钥：="), QStringLiteral("vardomel.ini")})
+        QVERIFY2(ParcelTrackingWindow::noServiceText().contains(key), qPrintable(key));
+    QVERIFY(!ParcelTrackingWindow::noServiceText().contains(QStringLiteral("未找到")));
+
+    // Named in the branding file, the service is asked and "查询" says nothing more.
+    MainWindow named(services, Branding::makers(), trackingAt(QStringLiteral("http://tracking.example.invalid/")));
+    click(&named, QStringLiteral("超级按钮_快递查询"));
+    QWidget *asking = named.registry().existing(WindowId::ParcelTracking);
+    QVERIFY(child(asking, QStringLiteral("按钮1"))->toolTip().isEmpty());
+    type(asking, QStringLiteral("快递单号"), QStringLiteral("123"));
+    click(asking, QStringLiteral("按钮1"));
+    QCOMPARE(services.requested.size(), 1);
+    QVERIFY(services.requested[0].startsWith(QStringLiteral("http://tracking.example.invalid/?id=") + kKey));
 }
 
 void TestTools::replies_data()
@@ -563,9 +600,11 @@ void TestTools::materialButtons()
 void TestTools::noInventedShareAddresses()
 {
     // Downloads come from the materials we install or from an agent's branding file: no file the
-    // program is built from, installs or runs names a cloud-drive share of its own.
+    // program is built from, installs or runs names a cloud-drive share of its own. Nor does it name
+    // a host of the maker's or a service page that was never given to it: the demonstration
+    // server, the tracking service and the demotion check come from the branding file only.
     const QStringList shareHosts{"pan.baidu.", "yun.baidu.", "weiyun.", "lanzou", "ctfile.", "115.com/s/", "vdisk.",
-                                 "kuaipan.", "1lihesoft"};
+                                 "kuaipan.", "lihesoft", "jiangquan"};
     int scanned = 0;
     for (const char *folder : {"src", "examples", "materials", "templates", "packaging"}) {
         QDirIterator files(QStringLiteral(QIHUI_SOURCE_DIR "/") + QLatin1String(folder), QDir::Files,

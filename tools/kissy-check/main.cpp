@@ -187,7 +187,7 @@ QString flagshipSnippet(const QStringList &banners, const QStringList &thumbs, c
     for (int i = 0; i < banners.size(); ++i) {
         items += QStringLiteral(
                      "<li style=\"padding-bottom: 0px; margin: 0px; padding-left: 0px; width: 1920px; padding-right: 0px; "
-                     "height: 500px; padding-top: 0px\"><span><a href=\"http://lihesoft.taobao.com/\" target=\"_blank\" "
+                     "height: 500px; padding-top: 0px\"><span><a href=\"http://www.taobao.com/\" target=\"_blank\" "
                      "style=\"padding: 0px\"><img border=\"0\" data-ks-lazyload=\"%1\" height=\"500\" src=\"\" "
                      "width=\"1920\"></a></span></li>\r\n")
                      .arg(banners[i]);
