@@ -88,8 +88,10 @@ bool EffectInputs::eventFilter(QObject *watched, QEvent *event)
         && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Undo)) {
         const auto *line = qobject_cast<QLineEdit *>(watched);
         const auto *plain = qobject_cast<QPlainTextEdit *>(watched);
-        if ((line && !line->isUndoAvailable()) || (plain && !plain->document()->isUndoAvailable()))
+        if ((line && !line->isUndoAvailable()) || (plain && !plain->document()->isUndoAvailable())) {
+            event->ignore();
             return true;
+        }
     }
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
         const auto &handlers = event->type() == QEvent::FocusIn ? m_focusIn : m_focusOut;

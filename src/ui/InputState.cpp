@@ -125,10 +125,19 @@ void apply(QWidget *root, const QJsonObject &values)
         if (button->isChecked() != on)
             button->setChecked(on);
     }
-    for (QWidget *control : std::as_const(texts)) {
-        const QString text = values.value(control->objectName()).toString();
-        if (controlText(control) != text)
-            setControlText(control, text);
+    // A text whose rule writes another field (the field that shows the address being edited)
+    // can overwrite a text set before it: a second round sets what differs again.
+    for (int round = 0; round < 3; ++round) {
+        bool wrote = false;
+        for (QWidget *control : std::as_const(texts)) {
+            const QString text = values.value(control->objectName()).toString();
+            if (controlText(control) != text) {
+                setControlText(control, text);
+                wrote = true;
+            }
+        }
+        if (!wrote)
+            break;
     }
     for (ColourPicker *picker : std::as_const(colours)) {
         const QColor colour(values.value(picker->objectName()).toString());

@@ -26,7 +26,8 @@ QJsonObject capture(const QWidget *root, const QStringList &only = {});
 // Writes `values` into the inputs under `root` as a user's choices would land, without the
 // questions and copies a user's clicks can start: choices first (combo items, then the radio
 // buttons and check boxes that change, through a click, so the rules that follow a choice run),
-// then the texts (as the program writes texts, so derived fields follow), then the colour
+// then the texts (as the program writes texts, so derived fields follow; a text a later rule
+// overwrote is set again), then the colour
 // pickers (shown, not reported). Names with no control, and values of the wrong kind for their
 // control, are left out; inputs without a value keep what they hold.
 void apply(QWidget *root, const QJsonObject &values);

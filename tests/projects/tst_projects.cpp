@@ -65,6 +65,20 @@ QStringList shownControls(QWidget *window)
     return shown;
 }
 
+// The names whose values differ, with both values: empty when the two are the same.
+QString differences(const QJsonObject &actual, const QJsonObject &expected)
+{
+    QStringList found;
+    QStringList names = actual.keys() + expected.keys();
+    names.removeDuplicates();
+    for (const QString &name : names)
+        if (actual.value(name) != expected.value(name))
+            found << QStringLiteral("%1: %2 instead of %3")
+                         .arg(name, QJsonDocument(QJsonArray{actual.value(name)}).toJson(QJsonDocument::Compact),
+                              QJsonDocument(QJsonArray{expected.value(name)}).toJson(QJsonDocument::Compact));
+    return found.join(u'\n');
+}
+
 QByteArray projectBytes(const QJsonObject &document) { return QJsonDocument(document).toJson(); }
 
 struct Fixture
@@ -147,7 +161,7 @@ void TestProjects::windowsComeBackAsLeft()
     // and nothing asked or copied on the way.
     f.close(window);
     window = f.open(id);
-    QCOMPARE(inputState::capture(window), changed);
+    QCOMPARE(differences(inputState::capture(window), changed), QString());
     QCOMPARE(window->code(), code);
     QCOMPARE(shownControls(window), shown);
 
@@ -155,10 +169,10 @@ void TestProjects::windowsComeBackAsLeft()
     const QString file = m_dir.filePath(windowKey(id) + QStringLiteral(".qihui"));
     QCOMPARE(f.main.memory().saveProject(file), QString());
     f.main.memory().newProject();
-    QCOMPARE(inputState::capture(window), design);
+    QCOMPARE(differences(inputState::capture(window), design), QString());
     QCOMPARE(window->code(), designCode);
     QCOMPARE(f.main.memory().openProject(file), QString());
-    QCOMPARE(inputState::capture(window), changed);
+    QCOMPARE(differences(inputState::capture(window), changed), QString());
     QCOMPARE(window->code(), code);
     QCOMPARE(shownControls(window), shown);
     // A window opened after the project takes its inputs as it opens.
@@ -245,6 +259,7 @@ void TestProjects::clearAndResetCanBeUndone()
     QCOMPARE(inputState::capture(window), before);
 
     // The flagship page's clear is undone the same way.
+    f.main.show();
     f.services.queueAnswer(Yes);
     const QString flagshipBig = text(&f.main, QStringLiteral("编辑框_大图地址01"));
     click(&f.main, QStringLiteral("按钮_清除数据"));
