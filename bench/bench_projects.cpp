@@ -1,6 +1,7 @@
 // Keeping every window's inputs: the cost of a project with the whole shop in it.
 //
-// Every effect window is open, each with a changed text in every edit box, and the flagship page
+// Every window of the registry is open (the 43 effect windows keep inputs; the three tool windows
+// do not), each with a changed text in every edit box, and the flagship page
 // too. Measured:
 //  - "save all": every open window's inputs taken by the generic walk and written to a project
 //    file atomically (target: at most 20 ms);
