@@ -4,6 +4,7 @@
 #include "app/IniFile.h"
 #include "app/ServiceAddresses.h"
 #include "app/MainWindow.h"
+#include "app/WindowMemory.h"
 #include "automation/Script.h"
 #include "automation/ScriptRunner.h"
 #include "automation/ScriptServices.h"
@@ -170,6 +171,9 @@ int runScript(const Options &options, const QString &brandingSource, const QByte
     // Nothing but this machine is reached from a script's browsers.
     blockOutsideRequests(QWebEngineProfile::defaultProfile());
     MainWindow window(services, brandingFrom(ini), ServiceAddresses::from(ini));
+    // A script starts from the design inputs and writes no state of its own: windows are kept
+    // across closing during the run only, and projects only when the script names them.
+    window.memory().keepThisRun();
     window.show();
     automation::ScriptRunner runner(window, services);
     const int exitCode = runner.runBytes(options.scriptFile, script);
@@ -226,6 +230,14 @@ int run(int argc, char *argv[])
     MainWindow window(services, branding,
                       refused ? ServiceAddresses::from(IniFile()) : loadServiceAddresses(brandingWorkingCopy()));
     window.show();
+    // Every window's inputs are kept in the user's state file; one that cannot be read is moved
+    // aside and said so, and the windows start from their design inputs.
+    QString stateProblem;
+    window.memory().keepInFile(WindowMemory::defaultStateFile(), &stateProblem);
+    if (!stateProblem.isEmpty())
+        QTimer::singleShot(0, &window, [&services, &window, stateProblem] {
+            services.message({stateProblem, defaultMessageTitle(), MessageButtons::Ok, MessageIcon::Warning}, &window);
+        });
     if (refused)
         QTimer::singleShot(0, &window, [&services, &window, &options, refusal] {
             services.message({QStringLiteral("没有读取品牌文件“%1”：%2。软件使用默认的品牌信息。")

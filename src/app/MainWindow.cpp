@@ -7,7 +7,9 @@
 #include "gen/ContextSlots.h"
 #include "gen/Constants.h"
 #include "EffectWindows.h"
+#include "ProjectFile.h"
 #include "Skin.h"
+#include "WindowMemory.h"
 #include "effects/EffectWindow.h"
 #include "effects/fullscreen/FullscreenCarousel.h"
 #include "gen/Templates.h"
@@ -22,6 +24,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,6 +45,8 @@ ControlTable frameControls()
 {
     return {
         {K::Shape, "外形框1", {0, 0, 829, 20}},
+        {K::ClickLabel, "超级按钮_项目", {683, 2, 35, 16}, "项目", 0, "外形框1", {}, -1, "新建、打开、保存项目（整个店铺的全部输入）"},
+        {K::Label, "透明标签_项目分隔", {719, 3, 8, 16}, "│", 0, "外形框1"},
         {K::ClickLabel, "超级按钮_主页", {732, 2, 35, 16}, "主页", 0, "外形框1"},
         {K::Label, "透明标签6", {768, 3, 8, 16}, "│", 0, "外形框1"},
         {K::ClickLabel, "超级按钮_客服", {781, 2, 35, 16}, "客服", 0, "外形框1"},
@@ -108,6 +116,12 @@ MainWindow::MainWindow(Services &services, const Branding &branding, const Servi
     registerToolWindows(m_registry, m_services, *this);
     for (const CatalogueEntry &entry : catalogue())
         m_named.widget(entry.button)->setEnabled(m_registry.has(entry.window));
+
+    // The window memory takes the flagship as it stands now, its design inputs.
+    m_memory = new WindowMemory(m_services, this);
+    m_memory->setFlagship(m_named.widget(kPages[0]), m_named.get<QLineEdit>(kShopAddress));
+    m_registry.setOnCreated([this](WindowId id, QWidget *window) { m_memory->attach(id, window); });
+    wireProjects();
 }
 
 MainWindow::~MainWindow() { delete m_livePreview; }
@@ -145,8 +159,9 @@ void MainWindow::applyBranding(const Branding &branding)
     set(kShopAddress.toUtf8().constData(), branding.shopAddress);
     set("透明标签_客服链接", branding.serviceLink);
 
-    setWindowTitle(QStringLiteral("〖") + branding.softwareName + QStringLiteral("〗") + kDesignTitle + branding.contact
-                   + QStringLiteral("）"));
+    m_baseTitle = QStringLiteral("〖") + branding.softwareName + QStringLiteral("〗") + kDesignTitle + branding.contact
+                  + QStringLiteral("）");
+    setWindowTitle(m_baseTitle);
     auto *suffix = m_named.get<QLabel>(QStringLiteral("透明标签_软件名"));
     suffix->setText(QStringLiteral("〖") + branding.softwareName + QStringLiteral("〗") + suffix->text());
 
@@ -289,10 +304,124 @@ QWidget *MainWindow::openFromCatalogue(const QString &button)
     return nullptr;
 }
 
+void MainWindow::wireProjects()
+{
+    m_chooseFile = [this](bool save, const QString &suggestion) {
+        const QString filter = QStringLiteral("绮绘工坊项目 (*.%1)").arg(projectFile::kSuffix);
+        QString file = save ? QFileDialog::getSaveFileName(this, QStringLiteral("保存项目"), suggestion, filter)
+                            : QFileDialog::getOpenFileName(this, QStringLiteral("打开项目"), suggestion, filter);
+        if (save && !file.isEmpty() && QFileInfo(file).suffix().isEmpty())
+            file += u'.' + projectFile::kSuffix;
+        return file;
+    };
+    m_projectMenu = new QMenu(this);
+    m_projectMenu->setObjectName(QStringLiteral("菜单_项目"));
+    m_projectMenu->addAction(QStringLiteral("新建项目"), this, [this] { newProject(); });
+    m_projectMenu->addAction(QStringLiteral("打开项目…"), this, [this] { openProject(); });
+    m_projectMenu->addAction(QStringLiteral("保存项目"), this, [this] { saveProject(); });
+    m_projectMenu->addAction(QStringLiteral("项目另存为…"), this, [this] { saveProjectAs(); });
+    m_recentMenu = m_projectMenu->addMenu(QStringLiteral("最近的项目"));
+    connect(m_projectMenu, &QMenu::aboutToShow, this, &MainWindow::fillRecentMenu);
+    m_flagship->onClick(QStringLiteral("超级按钮_项目"), [this] {
+        QWidget *label = m_named.widget(QStringLiteral("超级按钮_项目"));
+        m_projectMenu->popup(label->mapToGlobal(QPoint(0, label->height())));
+    });
+    connect(m_memory, &WindowMemory::projectChanged, this, &MainWindow::updateTitle);
+}
+
+void MainWindow::fillRecentMenu()
+{
+    m_recentMenu->clear();
+    for (const QString &path : m_memory->recentProjects())
+        m_recentMenu->addAction(QDir::toNativeSeparators(path), this, [this, path] { openProject(path); });
+    m_recentMenu->setEnabled(!m_recentMenu->isEmpty());
+}
+
+void MainWindow::updateTitle()
+{
+    // The project's name, marked "*" while it has unsaved changes, goes before the usual title.
+    const QString path = m_memory->projectPath();
+    if (path.isEmpty()) {
+        setWindowTitle(m_baseTitle);
+        return;
+    }
+    setWindowTitle((m_memory->isModified() ? QStringLiteral("*") : QString()) + projectFile::projectName(path)
+                   + QStringLiteral(" - ") + m_baseTitle);
+}
+
+bool MainWindow::settleUnsavedProject()
+{
+    if (m_memory->projectPath().isEmpty() || !m_memory->isModified())
+        return true;
+    const int answer = m_services.message(
+        {QStringLiteral("项目“%1”有未保存的修改，是否保存？").arg(projectFile::projectName(m_memory->projectPath())),
+         defaultMessageTitle(), MessageButtons::YesNoCancel, MessageIcon::Question,
+         {QStringLiteral("保存"), QStringLiteral("不保存"), QStringLiteral("取消")}},
+        this);
+    if (answer == Yes)
+        return saveProject();
+    return answer == No;
+}
+
+bool MainWindow::newProject()
+{
+    if (!settleUnsavedProject())
+        return false;
+    m_memory->newProject();
+    return true;
+}
+
+bool MainWindow::openProject(const QString &path)
+{
+    if (!settleUnsavedProject())
+        return false;
+    const QString file = path.isEmpty() ? m_chooseFile(false, QFileInfo(m_memory->projectPath()).absolutePath()) : path;
+    if (file.isEmpty())
+        return false;
+    const QString failure = m_memory->openProject(file);
+    if (!failure.isEmpty()) {
+        m_services.message({failure, defaultMessageTitle(), MessageButtons::Ok, MessageIcon::Warning}, this);
+        return false;
+    }
+    return true;
+}
+
+bool MainWindow::saveProject()
+{
+    if (m_memory->projectPath().isEmpty())
+        return saveProjectAs();
+    const QString failure = m_memory->saveProject(m_memory->projectPath());
+    if (!failure.isEmpty()) {
+        m_services.message({failure, defaultMessageTitle(), MessageButtons::Ok, MessageIcon::Warning}, this);
+        return false;
+    }
+    return true;
+}
+
+bool MainWindow::saveProjectAs()
+{
+    const QString current = m_memory->projectPath();
+    const QString file = m_chooseFile(true, current.isEmpty() ? QStringLiteral("我的店铺.") + projectFile::kSuffix : current);
+    if (file.isEmpty())
+        return false;
+    const QString failure = m_memory->saveProject(file);
+    if (!failure.isEmpty()) {
+        m_services.message({failure, defaultMessageTitle(), MessageButtons::Ok, MessageIcon::Warning}, this);
+        return false;
+    }
+    return true;
+}
+
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    // The main window is the last one alive: every other window closes with it.
+    if (!settleUnsavedProject()) {
+        event->ignore();
+        return;
+    }
+    // The main window is the last one alive: every other window closes with it, leaving its
+    // inputs in the memory, which is written now.
     m_registry.closeAll();
+    m_memory->flush();
     ImageViewer::closeCurrent();
     delete m_livePreview;
     event->accept();

@@ -15,7 +15,9 @@
 class EffectInputs;
 class FullscreenCarouselEditor;
 class LivePreviewWindow;
+class QMenu;
 class Services;
+class WindowMemory;
 
 // The one main window: the flagship editor on its first page, the effect catalogue on the other
 // two, the branding texts around them and the shop address that every effect window takes over.
@@ -58,6 +60,23 @@ public:
     // Clicks a catalogue button's action: opens its window and runs the button's after-open steps.
     QWidget *openFromCatalogue(const QString &button);
 
+    // Every window's inputs, kept across closing and in projects.
+    WindowMemory &memory() { return *m_memory; }
+    // The "项目" menu of the top bar: 新建 / 打开… / 保存 / 另存为… / 最近的项目.
+    QMenu *projectMenu() const { return m_projectMenu; }
+    // Where the project menu asks for a file: `save` for a file to write. Empty: cancelled. The
+    // default is the desktop's file dialog.
+    using FileChooser = std::function<QString(bool save, const QString &suggestion)>;
+    void setFileChooser(FileChooser chooser) { m_chooseFile = std::move(chooser); }
+    // The menu's steps, each with its messages: a project that cannot be opened or saved is said
+    // so, and unsaved changes are asked about (保存/不保存/取消) before they would be dropped.
+    bool newProject();
+    bool openProject(const QString &path = {});
+    bool saveProject();
+    bool saveProjectAs();
+    // Asks about unsaved project changes; false: the user chose 取消 (or saving failed).
+    bool settleUnsavedProject();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
@@ -66,6 +85,9 @@ private:
     void applyBranding(const Branding &branding);
     void applyPageLayout(int page);
     void wireCatalogue();
+    void wireProjects();
+    void fillRecentMenu();
+    void updateTitle();
     void wireLinks();
     void wireLivePreview();
     // Points the live preview at `window` when it is one the preview can follow.
@@ -80,4 +102,9 @@ private:
     // The effect window (or this window) that was active last, and the live preview following it.
     QPointer<QWidget> m_lastEdited;
     mutable QPointer<LivePreviewWindow> m_livePreview;
+    WindowMemory *m_memory = nullptr;
+    QMenu *m_projectMenu = nullptr;
+    QMenu *m_recentMenu = nullptr;
+    FileChooser m_chooseFile;
+    QString m_baseTitle;
 };

@@ -23,6 +23,8 @@ QWidget *WindowRegistry::open(WindowId window)
         widget->setAttribute(Qt::WA_DeleteOnClose);
         m_open.removeIf([](const auto &entry) { return entry.second.isNull(); });
         m_open.append({window, widget});
+        if (m_created)
+            m_created(window, widget);
     }
     widget->show();
     widget->setWindowState(widget->windowState() & ~Qt::WindowMinimized);

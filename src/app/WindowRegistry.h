@@ -19,6 +19,8 @@ public:
     using Factory = std::function<QWidget *()>;
 
     void add(WindowId window, Factory factory);
+    // Runs after a window is made and before it shows (the window memory gives it its inputs).
+    void setOnCreated(std::function<void(WindowId, QWidget *)> created) { m_created = std::move(created); }
     bool has(WindowId window) const { return m_factories.contains(window); }
 
     // Creates or brings back the window; nullptr when no factory is registered.
@@ -31,4 +33,5 @@ public:
 private:
     QHash<WindowId, Factory> m_factories;
     QList<QPair<WindowId, QPointer<QWidget>>> m_open;
+    std::function<void(WindowId, QWidget *)> m_created;
 };

@@ -37,6 +37,7 @@ const QHash<QString, Syntax> &syntaxes()
         {QStringLiteral("shot"), {1, 1, "shot FILE"}},
         {QStringLiteral("wait"), {1, 1, "wait MS"}},
         {QStringLiteral("close"), {0, 0, "close"}},
+        {QStringLiteral("project"), {2, 2, "project open|save FILE"}},
     };
     return table;
 }

@@ -1,5 +1,7 @@
 #include "ScriptRunner.h"
 
+#include "app/WindowMemory.h"
+
 #include "ControlActions.h"
 #include "ScriptServices.h"
 #include "WindowTracker.h"
@@ -240,7 +242,24 @@ void ScriptRunner::execute(const Command &command)
         waitFor(ms);
     } else if (word == QLatin1String("close")) {
         window()->close();
+    } else if (word == QLatin1String("project")) {
+        project(args[0], args[1]);
     }
+}
+
+void ScriptRunner::project(const QString &action, const QString &file)
+{
+    // The file is relative to the current folder, as the files `save` writes.
+    const QString path = QFileInfo(file).absoluteFilePath();
+    QString failure;
+    if (action == QLatin1String("open"))
+        failure = m_main.memory().openProject(path);
+    else if (action == QLatin1String("save"))
+        failure = m_main.memory().saveProject(path);
+    else
+        fail(QStringLiteral("project takes open or save, not \"%1\"").arg(shortened(action)));
+    if (!failure.isEmpty())
+        fail(failure);
 }
 
 void ScriptRunner::click(const QString &name)

@@ -54,6 +54,7 @@ private:
     void writeFile(const QString &path, const QByteArray &bytes, const char *what);
 
     void click(const QString &name);
+    void project(const QString &action, const QString &file);
     void waitFor(int ms);
     void settle();
 

@@ -5,6 +5,7 @@
 #include "ui/NamedControls.h"
 #include "ui/WindowId.h"
 
+#include <QJsonObject>
 #include <QWidget>
 
 class Services;
@@ -66,6 +67,15 @@ public:
     // left as they are.
     QString designCode();
 
+    // The inputs the window showed when it was made, before anything was typed or restored:
+    // taken once, by keepDesignInputs() (which whoever opens windows calls right after making
+    // one) or at the first call.
+    void keepDesignInputs();
+    QJsonObject designInputs();
+    // "恢复默认值": after a Yes to its question, every input takes its design value again; the
+    // window's undo ("撤销清除", Ctrl+Z) brings back what it held. Returns whether it was done.
+    bool resetToDesign();
+
     // Composes the window title from the design title and the host's branding suffix.
     static QString composeTitle(const QString &designTitle, const WindowHost *host);
 
@@ -80,4 +90,9 @@ private:
     ControlTable m_design;
     QStringList m_linkFields;
     const WindowHost *m_host;
+    QJsonObject m_designInputs;
+    bool m_designKept = false;
 };
+
+// The question "恢复默认值" asks.
+QString resetQuestion();

@@ -4,6 +4,7 @@
 #include "platform/ProgramFiles.h"
 #include "platform/WebAddress.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
@@ -67,6 +68,13 @@ QtServices::~QtServices() { delete m_http; }
 int QtServices::message(const Message &message, QWidget *parent)
 {
     QMessageBox box(boxIcon(message.icon), message.title, message.text, standardButtons(message.buttons), parent);
+    // The standard buttons in the order the set names them: Yes before No before Cancel.
+    const QList<QMessageBox::StandardButton> named{QMessageBox::Ok, QMessageBox::Yes, QMessageBox::No, QMessageBox::Abort,
+                                                   QMessageBox::Retry, QMessageBox::Ignore, QMessageBox::Cancel};
+    qsizetype caption = 0;
+    for (QMessageBox::StandardButton standard : named)
+        if ((standardButtons(message.buttons) & standard) && caption < message.captions.size())
+            box.button(standard)->setText(message.captions[caption++]);
     return resultOf(box.exec());
 }
 

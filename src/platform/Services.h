@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -28,6 +29,9 @@ struct Message
     QString title = defaultMessageTitle();
     MessageButtons buttons = MessageButtons::Ok;
     MessageIcon icon = MessageIcon::None;
+    // Captions of the buttons in the order of `buttons` ("保存", "不保存", "取消" for YesNoCancel);
+    // empty: the standard captions.
+    QStringList captions = {};
 };
 
 #include <memory>

@@ -5,23 +5,47 @@
 #include "CodeBox.h"
 #include "ColourPicker.h"
 #include "gen/ContextSlots.h"
+#include "InputState.h"
 #include "ui/ProgressNotice.h"
 #include "platform/Services.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QColor>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 namespace {
 const QString kCodeBox = QStringLiteral("编辑框_代码");
+const char kPlainTooltip[] = "qihuiPlainTooltip";
+
+// The buttons that empty fields: their captions start with "清除".
+QList<QAbstractButton *> clearButtons(QWidget *window)
+{
+    QList<QAbstractButton *> found;
+    for (QAbstractButton *button : window->findChildren<QAbstractButton *>())
+        if (!button->isCheckable() && button->text().startsWith(QStringLiteral("清除")))
+            found.append(button);
+    return found;
+}
 } // namespace
+
+QString undoClearText() { return QStringLiteral("可撤销清除（Ctrl+Z）"); }
 
 QString generatedMessageText() { return QStringLiteral("代码已生成，并复制至粘贴板，可直接粘贴到装修模块代码上使用。"); }
 
 EffectInputs::EffectInputs(NamedControls &form, Services &services, QWidget *window)
     : QObject(window), m_named(form), m_services(services), m_window(window)
 {
+    m_undoAction = new QAction(QStringLiteral("撤销清除"), this);
+    m_undoAction->setShortcut(QKeySequence::Undo);
+    m_undoAction->setShortcutContext(Qt::WindowShortcut);
+    m_undoAction->setEnabled(false);
+    connect(m_undoAction, &QAction::triggered, this, &EffectInputs::undo);
+    window->addAction(m_undoAction);
+    window->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 QString EffectInputs::text(const QString &name) const { return controlText(m_named.widget(name)); }
@@ -60,6 +84,16 @@ void EffectInputs::onFocusLost(const QString &name, std::function<void()> action
 
 bool EffectInputs::eventFilter(QObject *watched, QEvent *event)
 {
+    // Ctrl+Z in an edit box with nothing of its own to undo reaches the window's undo of a clear.
+    if (event->type() == QEvent::ShortcutOverride && canUndo()
+        && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Undo)) {
+        const auto *line = qobject_cast<QLineEdit *>(watched);
+        const auto *plain = qobject_cast<QPlainTextEdit *>(watched);
+        if ((line && !line->isUndoAvailable()) || (plain && !plain->document()->isUndoAvailable())) {
+            event->ignore();
+            return true;
+        }
+    }
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
         const auto &handlers = event->type() == QEvent::FocusIn ? m_focusIn : m_focusOut;
         // Handlers run in the order they were added.
@@ -122,9 +156,61 @@ bool EffectInputs::clearData(const QString &question, const QString &title, cons
                                           m_window);
     if (answer != Yes)
         return false;
+    QJsonObject before;
+    for (const QString &field : fields)
+        before.insert(field, text(field));
     for (const QString &field : fields)
         setText(field, QString());
+    pushUndo(before, true);
     return true;
+}
+
+void EffectInputs::pushUndo(const QJsonObject &values, bool intoEmptyOnly)
+{
+    m_undo.append({values, intoEmptyOnly});
+    // The edit boxes let Ctrl+Z through when they have nothing of their own to undo.
+    for (QWidget *control : inputState::inputs(m_window))
+        if (qobject_cast<QLineEdit *>(control) || qobject_cast<QPlainTextEdit *>(control))
+            control->installEventFilter(this);
+    showUndoState();
+}
+
+void EffectInputs::undo()
+{
+    if (m_undo.isEmpty())
+        return;
+    const Undo last = m_undo.takeLast();
+    QJsonObject values = last.values;
+    if (last.intoEmptyOnly) {
+        for (auto it = values.begin(); it != values.end();) {
+            QWidget *field = m_named.find(it.key());
+            if (field && controlText(field).isEmpty())
+                ++it;
+            else
+                it = values.erase(it);
+        }
+    }
+    // A cleared field may be one the program writes (not an input of the walk): it takes its text
+    // back directly.
+    for (auto it = values.begin(); it != values.end(); ++it) {
+        QWidget *field = m_named.find(it.key());
+        if (field && it.value().isString() && !inputState::inputs(field).contains(field))
+            setControlText(field, it.value().toString());
+    }
+    inputState::apply(m_window, values);
+    showUndoState();
+}
+
+void EffectInputs::showUndoState()
+{
+    m_undoAction->setEnabled(canUndo());
+    for (QAbstractButton *button : clearButtons(m_window)) {
+        if (!button->property(kPlainTooltip).isValid())
+            button->setProperty(kPlainTooltip, button->toolTip());
+        const QString plain = button->property(kPlainTooltip).toString();
+        button->setToolTip(canUndo() ? (plain.isEmpty() ? undoClearText() : plain + u'\n' + undoClearText()) : plain);
+    }
+    Q_EMIT undoChanged();
 }
 
 void EffectInputs::trackImages(const QString &addressHolder, const QString &hintHolder, const QList<ImageField> &fields)

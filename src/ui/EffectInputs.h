@@ -4,12 +4,14 @@
 #include "gen/ColourText.h"
 #include "gen/Substitution.h"
 
+#include <QJsonObject>
 #include <QObject>
 #include <QPair>
 
 #include <functional>
 
 class CodeBox;
+class QAction;
 class Services;
 
 // The inputs of one effect and the mechanics every effect shares: the hidden code box, generation
@@ -53,8 +55,19 @@ public:
                                 int wordDigits = 1) const;
 
     // Clear data: ask with `question` and `title`; only Yes empties `fields`, in their order.
-    // Returns whether they were emptied.
+    // Returns whether they were emptied. What they held can be brought back with undo().
     bool clearData(const QString &question, const QString &title, const QStringList &fields);
+
+    // Undo of a clear (or of another change of many inputs at once): `values` are the inputs as
+    // they were before. With `intoEmptyOnly`, undo() gives back only the fields that are still
+    // empty, so whatever was typed since the clear stays. While something can be undone, the
+    // window's "撤销清除" entry (Ctrl+Z, and its context menu) is enabled and its clear buttons'
+    // tooltips say "可撤销清除".
+    void pushUndo(const QJsonObject &values, bool intoEmptyOnly);
+    bool canUndo() const { return !m_undo.isEmpty(); }
+    void undo();
+    // The window's "撤销清除" action (Ctrl+Z); it is in the window's context menu.
+    QAction *undoAction() const { return m_undoAction; }
 
     // Current-image sync: focus on a field puts its text into the address holder and its hint
     // into the hint holder (when there is one); a text change updates only the address holder.
@@ -75,16 +88,31 @@ public:
     // Shows rows up to `count` and hides the rest; each row is a list of control names.
     void showRows(const QList<QStringList> &rows, int count);
 
+Q_SIGNALS:
+    void undoChanged();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    struct Undo
+    {
+        QJsonObject values;
+        bool intoEmptyOnly;
+    };
+    void showUndoState();
+
     NamedControls &m_named;
     Services &m_services;
     QWidget *m_window;
     QMultiHash<QObject *, std::function<void()>> m_focusIn;
     QMultiHash<QObject *, std::function<void()>> m_focusOut;
+    QList<Undo> m_undo;
+    QAction *m_undoAction = nullptr;
 };
+
+// The status text the clear buttons show while a clear can be undone.
+QString undoClearText();
 
 // The success message every generation ends with.
 QString generatedMessageText();

@@ -93,3 +93,67 @@ const QList<WindowId> &allWindowIds()
     }();
     return ids;
 }
+
+QString windowKey(WindowId id)
+{
+    switch (id) {
+    case WindowId::TwinCarousel: return QStringLiteral("TwinCarousel");
+    case WindowId::PosterCarousel: return QStringLiteral("PosterCarousel");
+    case WindowId::PosterGrid: return QStringLiteral("PosterGrid");
+    case WindowId::HoverPoster: return QStringLiteral("HoverPoster");
+    case WindowId::SinglePoster: return QStringLiteral("SinglePoster");
+    case WindowId::FloatingBackground: return QStringLiteral("FloatingBackground");
+    case WindowId::VerticalBackgrounds: return QStringLiteral("VerticalBackgrounds");
+    case WindowId::SeamlessContent: return QStringLiteral("SeamlessContent");
+    case WindowId::SquareDots: return QStringLiteral("SquareDots");
+    case WindowId::RoundDots: return QStringLiteral("RoundDots");
+    case WindowId::ArrowCarousel: return QStringLiteral("ArrowCarousel");
+    case WindowId::BottomThumbnails: return QStringLiteral("BottomThumbnails");
+    case WindowId::SideThumbnails: return QStringLiteral("SideThumbnails");
+    case WindowId::CaptionCarousel: return QStringLiteral("CaptionCarousel");
+    case WindowId::TwentyThumbnails: return QStringLiteral("TwentyThumbnails");
+    case WindowId::TwelveThumbnails: return QStringLiteral("TwelveThumbnails");
+    case WindowId::Accordion950: return QStringLiteral("Accordion950");
+    case WindowId::Accordion190: return QStringLiteral("Accordion190");
+    case WindowId::HotSellers: return QStringLiteral("HotSellers");
+    case WindowId::GridPages: return QStringLiteral("GridPages");
+    case WindowId::LeftRightWindow: return QStringLiteral("LeftRightWindow");
+    case WindowId::FiveGroups: return QStringLiteral("FiveGroups");
+    case WindowId::RightNineGrid: return QStringLiteral("RightNineGrid");
+    case WindowId::ThreeFaces: return QStringLiteral("ThreeFaces");
+    case WindowId::Promotion: return QStringLiteral("Promotion");
+    case WindowId::FourPictureSwitch: return QStringLiteral("FourPictureSwitch");
+    case WindowId::Ranking: return QStringLiteral("Ranking");
+    case WindowId::StaticGrids: return QStringLiteral("StaticGrids");
+    case WindowId::CustomNavigation: return QStringLiteral("CustomNavigation");
+    case WindowId::DropDownNavigation: return QStringLiteral("DropDownNavigation");
+    case WindowId::ServiceBar: return QStringLiteral("ServiceBar");
+    case WindowId::ServiceBarPortraits: return QStringLiteral("ServiceBarPortraits");
+    case WindowId::MessengerService: return QStringLiteral("MessengerService");
+    case WindowId::PictureSwaps: return QStringLiteral("PictureSwaps");
+    case WindowId::ThreeCellSwap: return QStringLiteral("ThreeCellSwap");
+    case WindowId::IrregularSix: return QStringLiteral("IrregularSix");
+    case WindowId::Blinds: return QStringLiteral("Blinds");
+    case WindowId::Enlarge: return QStringLiteral("Enlarge");
+    case WindowId::EightPicture3D: return QStringLiteral("EightPicture3D");
+    case WindowId::HoverColourSix: return QStringLiteral("HoverColourSix");
+    case WindowId::Magnifier: return QStringLiteral("Magnifier");
+    case WindowId::ScrollingText: return QStringLiteral("ScrollingText");
+    case WindowId::LedNotice: return QStringLiteral("LedNotice");
+    case WindowId::AgentJoin: return QStringLiteral("AgentJoin");
+    case WindowId::ParcelTracking: return QStringLiteral("ParcelTracking");
+    case WindowId::GiftDownloads: return QStringLiteral("GiftDownloads");
+    }
+    return {};
+}
+
+bool windowFromKey(const QString &key, WindowId *id)
+{
+    for (WindowId candidate : allWindowIds()) {
+        if (windowKey(candidate) == key) {
+            *id = candidate;
+            return true;
+        }
+    }
+    return false;
+}

@@ -67,3 +67,7 @@ QString designTitle(WindowId id);
 QString describe(WindowId id);
 // Every identity, in declaration order.
 const QList<WindowId> &allWindowIds();
+// A name for the identity that files keep ("ArrowCarousel"): it never changes once given.
+QString windowKey(WindowId id);
+// The identity a kept name stands for; false when the name is none of ours.
+bool windowFromKey(const QString &key, WindowId *id);

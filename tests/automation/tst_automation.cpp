@@ -466,6 +466,10 @@ void TestAutomation::errorsNameFileAndLine_data()
     QTest::newRow("a request outside this machine")
         << "click 超级按钮_快递查询\nset 快递单号 123\nclick 按钮1\n"
         << 3 << "a script run reaches only this machine: the request to \"http" << QStringList{};
+    QTest::newRow("a project that cannot be opened")
+        << "save empty.qihui\nproject open empty.qihui\n" << 2 << "无法打开项目" << QStringList{};
+    QTest::newRow("a project action of no kind") << "project load x.qihui\n"
+                                                 << 1 << "project takes open or save, not \"load\"" << QStringList{};
     QTest::newRow("a huge unknown command word is not echoed whole")
         << QString(100000, u'x') + QStringLiteral(" y\n") << 1 << "unknown command \"xxxxxxxxxx" << QStringList{};
 }

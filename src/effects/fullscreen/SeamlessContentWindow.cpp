@@ -34,8 +34,13 @@ ControlTable controls()
 SeamlessContentWindow::SeamlessContentWindow(Services &services, const WindowHost *host)
     : EffectWindow(services, host, {WindowId::SeamlessContent, QSize(740, 396), controls(), {}, {}, QStringLiteral("按钮生成代码1")})
 {
-    // Clearing asks nothing here: the pasted code goes at once.
-    inputs().onClick(QStringLiteral("按钮_清除内容"), [this] { inputs().setText(kCode, QString()); });
+    // Clearing asks nothing here: the pasted code goes at once, and Ctrl+Z brings it back.
+    inputs().onClick(QStringLiteral("按钮_清除内容"), [this] {
+        const QString was = inputs().text(kCode);
+        inputs().setText(kCode, QString());
+        if (!was.isEmpty())
+            inputs().pushUndo({{kCode, was}}, true);
+    });
 }
 
 QString SeamlessContentWindow::templatePath() const { return QStringLiteral("seamless/wrapper.html"); }
