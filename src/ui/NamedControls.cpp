@@ -1,4 +1,5 @@
 #include "NamedControls.h"
+#include "SizeField.h"
 
 #include "ClickLabel.h"
 #include "CodeBox.h"
@@ -69,6 +70,7 @@ QWidget *NamedControls::create(const Control &row, QWidget *parent)
             edit->setFrame(false);
             edit->setStyleSheet(QStringLiteral("QLineEdit { border: none; padding: 0px; }"));
         }
+        sizeField::attach(edit, sizeField::kindFor(row));
         control = edit;
         break;
     }
@@ -163,7 +165,7 @@ QWidget *NamedControls::create(const Control &row, QWidget *parent)
 QString controlText(const QWidget *control)
 {
     if (auto *edit = qobject_cast<const QLineEdit *>(control))
-        return edit->text();
+        return sizeField::isSizeField(edit) ? sizeField::value(edit) : edit->text();
     if (auto *edit = qobject_cast<const QPlainTextEdit *>(control))
         return edit->toPlainText();
     if (auto *box = qobject_cast<const CodeBox *>(control))
