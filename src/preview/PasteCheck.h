@@ -26,8 +26,9 @@ struct Finding
 
 // Reads `code` in `page` (in a world of its own, apart from the page's scripts) and calls
 // `done` with what it found, in the order of the code; the fields are not named yet. `reference`
-// is the template the code was made from (null: none): tags the template itself leaves open or
-// closes early are how it was given, and only what the inputs add to them is a finding.
+// is the template the code was made from (null: none): what the template holds by itself (tags it
+// leaves open, a script it was given with) is as it was given, and only what the inputs add is a
+// finding.
 void run(QWebEnginePage *page, const QString &code, const QString &reference,
          std::function<void(QList<Finding>)> done);
 

@@ -49,12 +49,10 @@ function qihuiPasteCheck(code, reference) {
     // The template itself may be written so (a layout frame given as it is): only what the
     // owner's inputs add counts.
     var balanced = balance(code);
-    var given = typeof reference === 'string' ? balance(reference) : {kind: '', open: 0};
-    if (balanced.kind && !(balanced.kind === given.kind && balanced.open <= given.open))
+    var template = typeof reference === 'string' ? balance(reference) : {kind: '', open: 0};
+    if (balanced.kind && !(balanced.kind === template.kind && balanced.open <= template.open))
         add(balanced.kind, balanced.what, '');
 
-    var doc = new DOMParser().parseFromString('<!DOCTYPE html><html><head></head><body><div id="qihui-check-code">' +
-                                              code + '</div></body></html>', 'text/html');
     var urlAttributes = ['href', 'src', 'action', 'formaction', 'data', 'background', 'poster', 'lowsrc', 'dynsrc',
                          'codebase', 'xlink:href'];
     var removedTags = {script: '脚本 <script>', iframe: '内嵌网页 <iframe>', frame: '内嵌网页 <frame>',
@@ -88,44 +86,58 @@ function qihuiPasteCheck(code, reference) {
         return list;
     }
 
-    var elements = doc.getElementById('qihui-check-code');
-    var all = elements ? elements.getElementsByTagName('*') : [];
-    var tagsSeen = {};
-    for (var k = 0; k < all.length; k++) {
-        var el = all[k];
-        var tag = el.tagName.toLowerCase();
-        if (removedTags[tag] && !tagsSeen[tag]) {
-            tagsSeen[tag] = true;
-            add(tag === 'script' ? 'script' : 'frame', removedTags[tag] + '：店铺会把它去掉', '<' + tag);
-        }
-        for (var a = 0; a < el.attributes.length; a++) {
-            var name = el.attributes[a].name.toLowerCase();
-            var value = el.attributes[a].value;
-            if (name.indexOf('on') === 0 && name.length > 2) {
-                add('handler', '事件属性 ' + name + '（<' + tag + '>）：店铺会把它去掉', name);
-            } else if (urlAttributes.indexOf(name) >= 0) {
-                // The browser ignores blanks and control characters in a scheme; so does the shop.
-                var plain = value.replace(/[\u0000-\u0020]/g, '').toLowerCase();
-                var scheme = ['javascript:', 'vbscript:', 'data:'].filter(function (s) { return plain.indexOf(s) === 0; })[0];
-                if (scheme)
-                    add('address', scheme + ' 地址（<' + tag + ' ' + name + '>）：店铺会把它去掉', value.trim());
-            } else if (name === 'style') {
-                var parts = declarations(value);
-                for (var d = 0; d < parts.length; d++) {
-                    var colon = parts[d].indexOf(':');
-                    if (colon < 0) continue;
-                    var property = parts[d].substring(0, colon).trim().toLowerCase();
-                    var given = parts[d].substring(colon + 1).replace(/!\s*important\s*$/i, '').trim();
-                    if (checked.indexOf(property) < 0 || CSS.supports(property, given)) continue;
-                    var colour = property.indexOf('color') >= 0;
-                    add('css', '样式 ' + property + ': ' + given + ' 不是有效的' + (colour ? '颜色' : '长度') +
-                        '，浏览器会忽略它', given);
+    // What the elements of `text` hold that the shop takes out or the browser ignores, in the
+    // order of the text, each handed to `add`.
+    function elementFindings(text, add) {
+        var doc = new DOMParser().parseFromString('<!DOCTYPE html><html><head></head><body><div id="qihui-check-code">' +
+                                                  text + '</div></body></html>', 'text/html');
+        var elements = doc.getElementById('qihui-check-code');
+        var all = elements ? elements.getElementsByTagName('*') : [];
+        for (var k = 0; k < all.length; k++) {
+            var el = all[k];
+            var tag = el.tagName.toLowerCase();
+            if (removedTags[tag])
+                add(tag === 'script' ? 'script' : 'frame', removedTags[tag] + '：店铺会把它去掉', '<' + tag);
+            for (var a = 0; a < el.attributes.length; a++) {
+                var name = el.attributes[a].name.toLowerCase();
+                var value = el.attributes[a].value;
+                if (name.indexOf('on') === 0 && name.length > 2) {
+                    add('handler', '事件属性 ' + name + '（<' + tag + '>）：店铺会把它去掉', name);
+                } else if (urlAttributes.indexOf(name) >= 0) {
+                    // The browser ignores blanks and control characters in a scheme; so does the shop.
+                    var plain = value.replace(/[\u0000-\u0020]/g, '').toLowerCase();
+                    var scheme = ['javascript:', 'vbscript:', 'data:'].filter(function (s) { return plain.indexOf(s) === 0; })[0];
+                    if (scheme)
+                        add('address', scheme + ' 地址（<' + tag + ' ' + name + '>）：店铺会把它去掉', value.trim());
+                } else if (name === 'style') {
+                    var parts = declarations(value);
+                    for (var d = 0; d < parts.length; d++) {
+                        var colon = parts[d].indexOf(':');
+                        if (colon < 0) continue;
+                        var property = parts[d].substring(0, colon).trim().toLowerCase();
+                        var given = parts[d].substring(colon + 1).replace(/!\s*important\s*$/i, '').trim();
+                        if (checked.indexOf(property) < 0 || CSS.supports(property, given)) continue;
+                        var colour = property.indexOf('color') >= 0;
+                        add('css', '样式 ' + property + ': ' + given + ' 不是有效的' + (colour ? '颜色' : '长度') +
+                            '，浏览器会忽略它', given);
+                    }
+                } else if (sizeAttributes[name] && (tag === 'img' || tag === 'table' || tag === 'td' || tag === 'th')) {
+                    if (!/^\s*\d+(\.\d+)?%?\s*$/.test(value))
+                        add('css', '<' + tag + ' ' + name + '="' + value + '"> 不是有效的长度，浏览器会忽略它', value);
                 }
-            } else if (sizeAttributes[name] && (tag === 'img' || tag === 'table' || tag === 'td' || tag === 'th')) {
-                if (!/^\s*\d+(\.\d+)?%?\s*$/.test(value))
-                    add('css', '<' + tag + ' ' + name + '="' + value + '"> 不是有效的长度，浏览器会忽略它', value);
             }
         }
     }
+
+    // What the template holds by itself (a script of the given template, say) is as it was
+    // given: each finding of the template takes away one equal finding of the code.
+    var given = {};
+    if (typeof reference === 'string')
+        elementFindings(reference, function (kind, what) { given[kind + '\u0001' + what] = (given[kind + '\u0001' + what] || 0) + 1; });
+    elementFindings(code, function (kind, what, needle) {
+        var key = kind + '\u0001' + what;
+        if (given[key]) given[key]--;
+        else add(kind, what, needle);
+    });
     return JSON.stringify(found);
 }
