@@ -165,7 +165,7 @@ QWidget *NamedControls::create(const Control &row, QWidget *parent)
 QString controlText(const QWidget *control)
 {
     if (auto *edit = qobject_cast<const QLineEdit *>(control))
-        return sizeField::isSizeField(edit) ? sizeField::value(edit) : edit->text();
+        return edit->text();
     if (auto *edit = qobject_cast<const QPlainTextEdit *>(control))
         return edit->toPlainText();
     if (auto *box = qobject_cast<const CodeBox *>(control))

@@ -9,9 +9,9 @@ class QLineEdit;
 class QWidget;
 
 // Size fields: the edit boxes that hold a number of pixels (a width, a height, a gap, an offset).
-// They are the edit boxes whose design text is a plain number. What such a field holds counts as
-// the number it plainly means ("１２０", "120px" and " 120 " all give 120, see numbers::sizeText)
-// wherever the program reads it; anything else is kept as typed. While the field holds something
+// They are the edit boxes whose design text is a plain number. The field shows what was typed;
+// the value it puts into the code (EffectInputs::fromControl) is the number it plainly means
+// ("１２０", "120px" and " 120 " all give 120, see numbers::sizeText), anything else as typed. While the field holds something
 // that is not such a number, it shows a red frame and a tooltip that says what it expects.
 namespace sizeField {
 
@@ -31,7 +31,7 @@ void attach(QLineEdit *edit, Kind kind);
 // Whether `control` is a size field.
 bool isSizeField(const QWidget *control);
 
-// The text of a size field as the program reads it: the mended number, or the text as typed.
+// The text of a size field as generation takes it: the mended number, or the text as typed.
 QString value(const QLineEdit *edit);
 
 // Empty while the field holds a number it can use; otherwise what it expects, in the words of its

@@ -398,15 +398,17 @@ void TestUi::sizeFieldsTakeTheNumberTheyMean()
 
     QWidget form;
     NamedControls named(&form);
+    FakeServices services;
     named.build({{K::Edit, "编辑框大图尺寸宽", {0, 0, 60, 20}, "950"},
                  {K::Edit, "编辑框_距左", {0, 30, 60, 20}, "930"},
                  {K::Edit, "编辑框_标题", {0, 60, 60, 20}, "第一屏"}});
+    EffectInputs inputs(named, services, &form);
     auto *edit = named.get<QLineEdit>(field);
     const QString plainStyle = edit->styleSheet();
     QVERIFY(sizeField::isSizeField(edit));
     edit->setText(typed);
-    QCOMPARE(edit->text(), typed); // the field keeps what was typed
-    QCOMPARE(controlText(edit), read);
+    QCOMPARE(controlText(edit), typed); // the field keeps what was typed
+    QCOMPARE(inputs.fromControl(QStringLiteral("宽"), field).value(), read);
     QCOMPARE(edit->styleSheet().contains(QStringLiteral("border: 2px solid")), wrong);
     QCOMPARE(edit->toolTip().contains(QStringLiteral("要填写")), wrong);
     QCOMPARE(sizeField::problem(edit).isEmpty(), !wrong);
@@ -421,7 +423,7 @@ void TestUi::sizeFieldsTakeTheNumberTheyMean()
     auto *title = named.get<QLineEdit>(QStringLiteral("编辑框_标题"));
     QVERIFY(!sizeField::isSizeField(title));
     title->setText(typed);
-    QCOMPARE(controlText(title), typed);
+    QCOMPARE(inputs.fromControl(QStringLiteral("题"), QStringLiteral("编辑框_标题")).value(), typed);
 }
 
 QTEST_MAIN(TestUi)
