@@ -3,9 +3,14 @@
 // Update time: an input of the followed window changes and the view shows the new code with its
 // widgets created (the status line updated). Measured for the flagship with 6 pictures and for the
 // arrow carousel with 8, the pictures local files and the network refused:
-//  - "update": from the change to the updated status line, the quarter second of settle time
+//  - "update": from the change to the updated status line, the settle time
 //    left out (the change is followed at once by the regeneration the settle timer would start);
 //  - "with settle": the same, the settle timer left to fire, as the owner sees it while typing.
+// Typing: 40 characters typed into a field of the followed window, one every 120 ms (a brisk
+// owner), while a 1 ms timer on the UI thread notes how long the thread was away between two of
+// its ticks: the longest such stall is what the typing could feel. The time from the last key to
+// the updated view is printed as well.
+// The load of the machine (/proc/loadavg) is printed before and after: the figures depend on it.
 // Memory: the resident size of the program (its own process and the browser processes it started)
 // before the live preview was opened and with it open and showing the flagship.
 #include "BenchSupport.h"
@@ -26,6 +31,7 @@
 #include <QTimer>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -148,6 +154,76 @@ bool measure(LivePreviewWindow &live, QWidget *window, const QString &name, cons
     return true;
 }
 
+QString loadAverage()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()).section(u' ', 0, 2) : QStringLiteral("?");
+}
+
+// Types 40 characters into `name` of `window`, one every `gapMs`, and reports the longest
+// UI-thread stall and the time from the last key to the updated view.
+bool typing(LivePreviewWindow &live, QWidget *window, const QString &name, const QString &label, int widgets)
+{
+    constexpr int kKeys = 40;
+    constexpr int gapMs = 120;
+    auto *edit = window->findChild<QLineEdit *>(name);
+    edit->selectAll();
+    edit->insert(QStringLiteral("http://shop.example/"));
+    live.refresh();
+    if (!waitForUpdate(live, 20000))
+        return false;
+
+    QElapsedTimer ticks;
+    ticks.start();
+    qint64 lastTick = 0;
+    qint64 longest = 0;
+    QTimer ticker;
+    ticker.setTimerType(Qt::PreciseTimer);
+    ticker.setInterval(1);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        const qint64 now = ticks.nsecsElapsed();
+        longest = std::max(longest, now - lastTick);
+        lastTick = now;
+    });
+    int typed = 0;
+    QElapsedTimer sinceLastKey;
+    bool updatedAfterLastKey = false;
+    const auto connection = QObject::connect(&live, &LivePreviewWindow::updated, [&] {
+        if (typed == kKeys && live.status().ready)
+            updatedAfterLastKey = true;
+    });
+    QEventLoop loop;
+    QTimer keys;
+    keys.setTimerType(Qt::PreciseTimer);
+    keys.setInterval(gapMs);
+    QObject::connect(&keys, &QTimer::timeout, [&] {
+        edit->insert(QString(QChar(u'a' + typed % 26)));
+        if (++typed == kKeys) {
+            keys.stop();
+            sinceLastKey.start();
+        }
+    });
+    QObject::connect(&live, &LivePreviewWindow::updated, &loop, [&] {
+        if (updatedAfterLastKey)
+            loop.quit();
+    });
+    QTimer::singleShot(kKeys * gapMs + 20000, &loop, &QEventLoop::quit);
+    lastTick = ticks.nsecsElapsed();
+    ticker.start();
+    keys.start();
+    loop.exec();
+    ticker.stop();
+    QObject::disconnect(connection);
+    if (!updatedAfterLastKey || live.status().widgets != widgets) {
+        std::printf("%s: no update after the last key\n", qPrintable(label));
+        return false;
+    }
+    std::printf("%-40s longest UI-thread stall %5.1f ms; last key to updated view %6.1f ms\n", qPrintable(label),
+                double(longest) / 1e6, double(sinceLastKey.nsecsElapsed()) / 1e6);
+    std::fflush(stdout);
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -178,9 +254,12 @@ int main(int argc, char *argv[])
         std::printf("the live preview never showed the flagship\n");
         return 1;
     }
-    std::printf("%d runs each after %d warm-up runs; one live preview window reused\n", kRuns, kWarmUp);
+    std::printf("load average before: %s\n", qPrintable(loadAverage()));
+    std::printf("%d runs each after %d warm-up runs; one live preview window reused; settle time %d ms\n", kRuns,
+                kWarmUp, LivePreviewWindow::kSettleMs);
     bool ok = measure(live, &main, QStringLiteral("编辑框_链接01"), QStringLiteral("flagship, 6 pictures: update"), 4, false);
     ok = ok && measure(live, &main, QStringLiteral("编辑框_链接01"), QStringLiteral("flagship, 6 pictures: with settle"), 4, true);
+    ok = ok && typing(live, &main, QStringLiteral("编辑框_链接01"), QStringLiteral("flagship, 6 pictures: typing 40 keys"), 4);
     pause(500);
     const Memory with = memory();
 
@@ -191,6 +270,8 @@ int main(int argc, char *argv[])
     main.openLivePreview(arrows);
     ok = ok && measure(live, arrows, QStringLiteral("编辑框_链接地址1"), QStringLiteral("arrow carousel, 8 pictures: update"), 1, false);
     ok = ok && measure(live, arrows, QStringLiteral("编辑框_链接地址1"), QStringLiteral("arrow carousel, 8 pictures: with settle"), 1, true);
+    ok = ok && typing(live, arrows, QStringLiteral("编辑框_链接地址1"), QStringLiteral("arrow carousel, 8 pictures: typing 40 keys"), 1);
+    std::printf("load average after: %s\n", qPrintable(loadAverage()));
 
     std::printf("resident memory without the live preview: %lld KB (program %lld KB + browser processes %lld KB)\n",
                 without.ownKb + without.totalKb, without.ownKb, without.totalKb);

@@ -84,6 +84,7 @@ ControlTable catalogueControls()
 
 } // namespace
 
+const QString MainWindow::kFlagshipName = QStringLiteral("全屏轮播");
 const QString MainWindow::kDesignTitle = QStringLiteral("绮绘工坊-【全屏轮播】（客服旺旺：");
 
 QString MainWindow::demotionCheckMissingText()
@@ -238,20 +239,42 @@ void MainWindow::wireLinks()
 
 void MainWindow::wireLivePreview()
 {
-    m_lastEdited = this;
-    m_flagship->onClick(QStringLiteral("超级按钮_实时预览"), [this] { openLivePreview(m_lastEdited ? m_lastEdited.data() : this); });
+    m_edited.touched(this);
+    // The top bar previews what was edited last: pressing it brings this window forward, which
+    // does not count as editing the flagship.
+    m_flagship->onClick(QStringLiteral("超级按钮_实时预览"), [this] { openLivePreview(m_edited.current()); });
     auto *f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
-    connect(f5, &QShortcut::activated, this, [this] { openLivePreview(this); });
-    // The preview follows the window being edited: the effect window or the flagship page that
-    // took the keyboard last.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
-        QWidget *window = now ? now->window() : nullptr;
-        if (window != this && !qobject_cast<EffectWindow *>(window))
-            return;
-        m_lastEdited = window;
-        if (m_livePreview && m_livePreview->isVisible())
-            followInLivePreview(window);
+    connect(f5, &QShortcut::activated, this, [this] {
+        m_edited.touched(this);
+        openLivePreview(this);
     });
+    // An effect window that comes forward is being edited. On this window only the keyboard
+    // moving into the flagship's inputs from elsewhere on it counts: coming forward gives the
+    // keyboard back to the input that had it, which says nothing.
+    QWidget *flagshipPage = m_named.widget(kPages[0]);
+    connect(qApp, &QApplication::focusChanged, this, [this, flagshipPage](QWidget *old, QWidget *now) {
+        QWidget *window = now ? now->window() : nullptr;
+        if (qobject_cast<EffectWindow *>(window))
+            edited(window);
+        else if (window == this && old && old->window() == this && flagshipPage->isAncestorOf(now))
+            edited(this);
+    });
+    LivePreviewWindow::watchInputs(flagshipPage, this, [this] { edited(this); });
+    m_registry.setOnOpened([this](QWidget *window, bool created) {
+        auto *effect = qobject_cast<EffectWindow *>(window);
+        if (!effect)
+            return;
+        if (created)
+            LivePreviewWindow::watchInputs(effect, effect, [this, effect] { edited(effect); });
+        edited(effect);
+    });
+}
+
+void MainWindow::edited(QWidget *window)
+{
+    m_edited.touched(window);
+    if (m_livePreview && m_livePreview->isVisible())
+        followInLivePreview(window);
 }
 
 void MainWindow::openLivePreview(QWidget *window) const
@@ -260,8 +283,11 @@ void MainWindow::openLivePreview(QWidget *window) const
         m_livePreview = new LivePreviewWindow;
         m_livePreview->setAttribute(Qt::WA_DeleteOnClose, false);
     }
+    const bool opening = !m_livePreview->isVisible();
     followInLivePreview(window);
     m_livePreview->show();
+    if (opening)
+        m_livePreview->placeBeside(window);
     m_livePreview->raise();
     m_livePreview->activateWindow();
 }
@@ -273,9 +299,11 @@ void MainWindow::followInLivePreview(QWidget *window) const
     if (!m_livePreview)
         return;
     if (auto *effect = qobject_cast<EffectWindow *>(window))
-        m_livePreview->follow(effect, [effect] { return effect->code(); });
+        m_livePreview->follow(effect, [effect] { return effect->code(); }, effect->designTitle(),
+                              [effect] { return templates::load(effect->templatePath()); });
     else if (window == this)
-        m_livePreview->follow(m_named.widget(kPages[0]), [this] { return flagshipCode(); });
+        m_livePreview->follow(m_named.widget(kPages[0]), [this] { return flagshipCode(); }, kFlagshipName,
+                              [this] { return templates::load(m_editor->templatePath()); });
 }
 
 QString MainWindow::flagshipCode() const

@@ -3,6 +3,7 @@
 #include "Branding.h"
 #include "ServiceAddresses.h"
 #include "WindowRegistry.h"
+#include "ui/EditedWindows.h"
 #include "ui/NamedControls.h"
 #include "ui/WindowHost.h"
 
@@ -29,6 +30,8 @@ public:
     static const QString kDesignTitle;
     // The tooltip of "降权查询" while the branding file names no demotion-check page.
     static QString demotionCheckMissingText();
+    // What the live preview's title calls the flagship page's effect.
+    static const QString kFlagshipName;
 
     MainWindow(Services &services, const Branding &branding,
                const ServiceAddresses &serviceAddresses = ServiceAddresses::builtIn());
@@ -48,8 +51,10 @@ public:
     QString contactName() const override;
     QString demonstrationServer() const override;
     // Opens "实时预览" (or brings it back) following `window`: an effect window, or this window
-    // for the flagship page.
+    // for the flagship page. A preview opened anew stands beside the window.
     void openLivePreview(QWidget *window) const override;
+    // What the live preview follows, or would follow when opened from the top bar.
+    QWidget *editedWindow() const { return m_edited.current(); }
     // The live preview window, nullptr until it was first opened.
     LivePreviewWindow *livePreview() const;
     // The flagship's code for its inputs now, as "生成代码" gives it, without the clipboard.
@@ -92,6 +97,8 @@ private:
     void wireLivePreview();
     // Points the live preview at `window` when it is one the preview can follow.
     void followInLivePreview(QWidget *window) const;
+    // `window` (an effect window, or this one for the flagship) was edited or came forward.
+    void edited(QWidget *window);
 
     Services &m_services;
     const ServiceAddresses m_serviceAddresses;
@@ -99,8 +106,9 @@ private:
     EffectInputs *m_flagship = nullptr;
     FullscreenCarouselEditor *m_editor = nullptr;
     WindowRegistry m_registry;
-    // The effect window (or this window) that was active last, and the live preview following it.
-    QPointer<QWidget> m_lastEdited;
+    // The effect window (or this window's flagship page) edited last, and the live preview
+    // following it.
+    EditedWindows m_edited{this};
     mutable QPointer<LivePreviewWindow> m_livePreview;
     WindowMemory *m_memory = nullptr;
     QMenu *m_projectMenu = nullptr;

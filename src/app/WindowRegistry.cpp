@@ -15,6 +15,7 @@ QWidget *WindowRegistry::existing(WindowId window) const
 QWidget *WindowRegistry::open(WindowId window)
 {
     QWidget *widget = existing(window);
+    const bool created = !widget;
     if (!widget) {
         const Factory factory = m_factories.value(window);
         if (!factory)
@@ -33,6 +34,8 @@ QWidget *WindowRegistry::open(WindowId window)
         widget->raise();
         widget->activateWindow();
     }
+    if (m_onOpened)
+        m_onOpened(widget, created);
     return widget;
 }
 

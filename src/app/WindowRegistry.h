@@ -29,9 +29,12 @@ public:
     // The open windows, oldest first.
     QList<QWidget *> openWindows() const;
     void closeAll();
+    // Called by every open() after the window is shown; `created` when it was made for it.
+    void setOnOpened(std::function<void(QWidget *window, bool created)> onOpened) { m_onOpened = std::move(onOpened); }
 
 private:
     QHash<WindowId, Factory> m_factories;
     QList<QPair<WindowId, QPointer<QWidget>>> m_open;
     std::function<void(WindowId, QWidget *)> m_created;
+    std::function<void(QWidget *, bool)> m_onOpened;
 };

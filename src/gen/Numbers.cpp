@@ -73,4 +73,36 @@ double truncated(double value) { return std::trunc(value); }
 
 double whole(double value) { return std::round(value); }
 
+SizeText sizeText(const QString &text, bool signedAllowed)
+{
+    // Compatibility folding turns full-width digits, letters, signs and the ideographic space
+    // into their plain forms and leaves everything else as it is.
+    QString plain = text.normalized(QString::NormalizationForm_KC).trimmed();
+    if (plain.isEmpty())
+        return {SizeText::Kind::Empty, text};
+    if (plain.endsWith(QLatin1String("px"), Qt::CaseInsensitive))
+        plain = plain.chopped(2).trimmed();
+    // A plain decimal: an optional sign, digits, an optional fraction; nothing else.
+    qsizetype i = 0;
+    const bool minus = plain.startsWith(u'-');
+    if (minus || plain.startsWith(u'+'))
+        ++i;
+    qsizetype digits = 0, points = 0;
+    for (; i < plain.size(); ++i) {
+        if (isDigit(plain[i]))
+            ++digits;
+        else if (plain[i] == u'.' && points == 0)
+            ++points;
+        else
+            return {SizeText::Kind::NotANumber, text};
+    }
+    if (digits == 0 || plain.endsWith(u'.'))
+        return {SizeText::Kind::NotANumber, text};
+    if (plain.startsWith(u'+'))
+        plain.remove(0, 1);
+    if (minus && !signedAllowed && leading(plain) != 0)
+        return {SizeText::Kind::Negative, plain};
+    return {SizeText::Kind::Number, plain};
+}
+
 } // namespace numbers

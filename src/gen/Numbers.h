@@ -21,4 +21,21 @@ double truncated(double value);
 // Halves away from zero: 84.5 -> 85, -0.5 -> -1.
 double whole(double value);
 
+// What a size field (a width, height, offset or gap in pixels) holds, read as the number it means.
+// Full-width characters (as a Chinese input method gives them: "１２０", "ｐｘ") count as their
+// plain ones, blanks around the number and one trailing "px" are dropped: "１２０px" -> "120".
+struct SizeText
+{
+    enum class Kind {
+        Number,   // a plain decimal number, possibly mended; `text` is it
+        Empty,    // nothing but blanks
+        Negative, // a number below zero (`text` is it) where only sizes of zero or more make sense
+        NotANumber,
+    };
+    Kind kind;
+    QString text; // the number as plain text, or the text as given when it is none
+};
+// `signedAllowed`: the field is an offset ("距左", "圆点左"), where a minus sign is a direction.
+SizeText sizeText(const QString &text, bool signedAllowed);
+
 } // namespace numbers

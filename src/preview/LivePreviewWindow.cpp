@@ -18,6 +18,8 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QScreen>
 #include <QPlainTextEdit>
 #include <QStringEncoder>
 #include <QTimer>
@@ -32,6 +34,7 @@ const QString LivePreviewWindow::kTitle = QStringLiteral("实时预览");
 const QString LivePreviewWindow::kStatusLabel = QStringLiteral("标签_预览状态");
 const QString LivePreviewWindow::kWidthChoice = QStringLiteral("组合框_预览宽度");
 const QString LivePreviewWindow::kBrowser = QStringLiteral("浏览器_实时预览");
+const QString LivePreviewWindow::kCheckList = QStringLiteral("列表_粘贴前检查");
 const QList<int> LivePreviewWindow::kPageWidths = {1920, 1440, 1280};
 
 namespace {
@@ -66,9 +69,21 @@ QString livePage(const QString &code, double scrollX, double scrollY)
     return samplePictures::withLocalPictures(page);
 }
 
-// Calls `changed` whenever one of the inputs under `root` changes, by the user or by the program.
-// The hidden code box is no input: generation writes it.
-void watchInputs(QWidget *root, QObject *context, const std::function<void()> &changed)
+qint64 shopBytes(const QString &code)
+{
+    // The size the code has in the shop's own encoding.
+    const QByteArray bytes = QStringEncoder("GB18030").encode(code);
+    return bytes.size();
+}
+
+// The status line's colours: a red and a green that read on the window's background.
+const QString kWrongStyle = QStringLiteral("QLabel { color: #c00000; }");
+const QString kWellStyle = QStringLiteral("QLabel { color: #107c10; }");
+constexpr int kDetailLines = 12; // findings shown on hover; the panel lists them all
+
+} // namespace
+
+void LivePreviewWindow::watchInputs(QWidget *root, QObject *context, const std::function<void()> &changed)
 {
     for (QLineEdit *edit : root->findChildren<QLineEdit *>()) {
         if (!qobject_cast<QComboBox *>(edit->parentWidget()))
@@ -85,15 +100,6 @@ void watchInputs(QWidget *root, QObject *context, const std::function<void()> &c
     for (ColourPicker *picker : root->findChildren<ColourPicker *>())
         QObject::connect(picker, &ColourPicker::colourChanged, context, changed);
 }
-
-qint64 shopBytes(const QString &code)
-{
-    // The size the code has in the shop's own encoding.
-    const QByteArray bytes = QStringEncoder("GB18030").encode(code);
-    return bytes.size();
-}
-
-} // namespace
 
 // Keeps the page's script errors, as the widget runtime of the template checks does.
 class LivePage : public QuietPage
@@ -170,6 +176,11 @@ LivePreviewWindow::LivePreviewWindow(QWidget *parent) : QWidget(parent, Qt::Wind
     m_statusLine = new QLabel(this);
     m_statusLine->setObjectName(kStatusLabel);
     m_statusLine->setTextFormat(Qt::PlainText);
+    m_checkList = new QListWidget(this);
+    m_checkList->setObjectName(kCheckList);
+    m_checkList->setMaximumHeight(96);
+    m_checkList->setToolTip(QStringLiteral("粘贴到店铺之前要改的地方"));
+    m_checkList->hide();
     m_widthChoice = new QComboBox(this);
     m_widthChoice->setObjectName(kWidthChoice);
     for (int width : kPageWidths)
@@ -186,13 +197,13 @@ LivePreviewWindow::LivePreviewWindow(QWidget *parent) : QWidget(parent, Qt::Wind
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(m_view, 1);
+    column->addWidget(m_checkList);
     column->addLayout(bottom);
 
     m_settle = new QTimer(this);
     m_settle->setSingleShot(true);
     m_settle->setInterval(kSettleMs);
     connect(m_settle, &QTimer::timeout, this, &LivePreviewWindow::refresh);
-    m_statusLine->setText(statusText(0, 0, 0, 0));
 }
 
 LivePreviewWindow::~LivePreviewWindow()
@@ -201,19 +212,57 @@ LivePreviewWindow::~LivePreviewWindow()
     delete m_view;
 }
 
-void LivePreviewWindow::follow(QWidget *inputs, std::function<QString()> code)
+void LivePreviewWindow::follow(QWidget *inputs, std::function<QString()> code, const QString &name,
+                               std::function<QString()> reference)
 {
     if (inputs == m_inputs && m_watch)
         return;
     delete m_watch;
     m_inputs = inputs;
     m_code = std::move(code);
+    m_reference = std::move(reference);
+    m_name = name;
+    setWindowTitle(name.isEmpty() ? kTitle : kTitle + QStringLiteral(" — ") + name);
+    // The figures of the inputs followed before say nothing about these.
+    clearStatus();
     if (!inputs)
         return;
     m_watch = new QObject(this);
     watchInputs(inputs, m_watch, [this] { scheduleUpdate(); });
     if (isVisible())
         refresh();
+}
+
+QPoint LivePreviewWindow::besidePlace(const QRect &followed, const QSize &size, const QRect &screen)
+{
+    constexpr int kGap = 8;
+    const int top = qBound(screen.top(), followed.top(), qMax(screen.top(), screen.bottom() + 1 - size.height()));
+    const int right = followed.right() + 1 + kGap;
+    if (right + size.width() <= screen.right() + 1)
+        return {right, top};
+    const int left = followed.left() - kGap - size.width();
+    if (left >= screen.left())
+        return {left, top};
+    // No room on either side: against the screen's edge on the roomier side, covering as little
+    // of the window as it can.
+    const int roomRight = screen.right() - followed.right();
+    const int roomLeft = followed.left() - screen.left();
+    if (roomRight >= roomLeft)
+        return {qMax(screen.left(), screen.right() + 1 - size.width()), top};
+    return {screen.left(), top};
+}
+
+void LivePreviewWindow::placeBeside(const QWidget *window)
+{
+    if (!window)
+        return;
+    const QScreen *screen = window->screen();
+    if (!screen)
+        return;
+    // Before it was first shown the window has no frame yet: its size stands in for it.
+    const QSize size = frameGeometry().size().expandedTo(this->size());
+    const QPoint frame = besidePlace(window->frameGeometry(), size, screen->availableGeometry());
+    move(frame);
 }
 
 void LivePreviewWindow::setNetworkBlocked(bool blocked)
@@ -223,13 +272,35 @@ void LivePreviewWindow::setNetworkBlocked(bool blocked)
     m_page->setUrlRequestInterceptor(blocked ? m_filter : nullptr);
 }
 
-QString LivePreviewWindow::statusText(int widgets, int errors, int unloadedPictures, qint64 codeBytes)
+QString LivePreviewWindow::statusText(const Status &status)
 {
-    return QStringLiteral("控件 %1 · 错误 %2 · 图片未载入 %3 · 代码 %4 KB")
-        .arg(widgets)
-        .arg(errors)
-        .arg(unloadedPictures)
-        .arg(QString::number(double(codeBytes) / 1024.0, 'f', 1));
+    QStringList parts;
+    parts << (status.widgets > 0 ? QStringLiteral("特效 %1 个正常").arg(status.widgets) : QStringLiteral("没有特效"));
+    if (!status.errors.isEmpty())
+        parts << QStringLiteral("脚本出错 %1 处").arg(status.errors.size());
+    if (status.unloadedPictures > 0)
+        parts << QStringLiteral("图片 %1 张打不开").arg(status.unloadedPictures);
+    if (!status.findings.isEmpty())
+        parts << QStringLiteral("粘贴前要改 %1 处").arg(status.findings.size());
+    parts << QStringLiteral("代码 %1 KB").arg(QString::number(double(status.codeBytes) / 1024.0, 'f', 1));
+    return parts.join(QStringLiteral(" · "));
+}
+
+bool LivePreviewWindow::allWell(const Status &status)
+{
+    return status.errors.isEmpty() && status.unloadedPictures == 0 && status.findings.isEmpty();
+}
+
+QString LivePreviewWindow::statusDetails(const Status &status)
+{
+    QStringList lines;
+    if (!status.errors.isEmpty())
+        lines << QStringLiteral("脚本错误：") + status.errors.first();
+    for (qsizetype i = 0; i < status.findings.size() && i < kDetailLines; ++i)
+        lines << pasteCheck::line(status.findings[i]);
+    if (status.findings.size() > kDetailLines)
+        lines << QStringLiteral("……另有 %1 处，见下方列表").arg(status.findings.size() - kDetailLines);
+    return lines.join(u'\n');
 }
 
 int LivePreviewWindow::pageWidth() const { return kPageWidths.value(m_widthChoice->currentIndex(), kPageWidths.first()); }
@@ -237,7 +308,7 @@ int LivePreviewWindow::pageWidth() const { return kPageWidths.value(m_widthChoic
 void LivePreviewWindow::scheduleUpdate()
 {
     if (isVisible())
-        m_settle->start(); // restarts: only a quarter second without changes regenerates
+        m_settle->start(); // restarts: only a pause in the changes regenerates
 }
 
 void LivePreviewWindow::refresh()
@@ -249,6 +320,8 @@ void LivePreviewWindow::refresh()
     ++m_load;
     m_status = Status{};
     m_status.codeBytes = shopBytes(code);
+    m_shownCode = code;
+    m_shownReference = m_reference ? m_reference() : QString();
     // The page shown now reported where it is scrolled; the new page takes that over.
     m_scrollX = m_page->scrollX;
     m_scrollY = m_page->scrollY;
@@ -269,7 +342,24 @@ void LivePreviewWindow::onLoadFinished(bool ok)
         showStatus();
         return;
     }
-    keepAsking(m_load, 0);
+    const int load = m_load;
+    pasteCheck::run(m_page, m_shownCode, m_shownReference, [this, load](QList<pasteCheck::Finding> findings) {
+        if (load != m_load || m_status.ready)
+            return;
+        pasteCheck::nameFields(findings, m_inputs);
+        m_status.findings = pasteCheck::sizeFieldFindings(m_inputs) + findings;
+        m_status.checked = true;
+        finishWhenDescribed();
+    });
+    keepAsking(load, 0);
+}
+
+void LivePreviewWindow::finishWhenDescribed()
+{
+    if (!m_status.checked || !m_status.probed)
+        return;
+    m_status.ready = true;
+    showStatus();
 }
 
 void LivePreviewWindow::keepAsking(int load, int attempt)
@@ -278,11 +368,13 @@ void LivePreviewWindow::keepAsking(int load, int attempt)
         return;
     if (attempt >= kPollAttempts) {
         m_status.ready = true;
-        m_status.errors << QStringLiteral("组件库未能启动");
+        if (!m_status.probed)
+            m_status.errors << QStringLiteral("组件库未能启动");
         showStatus();
         return;
     }
-    probe(load);
+    if (!m_status.probed)
+        probe(load);
     QTimer::singleShot(kPollMs, this, [this, load, attempt] { keepAsking(load, attempt + 1); });
 }
 
@@ -296,24 +388,41 @@ void LivePreviewWindow::probe(int load)
                                .arg(m_scrollY);
     m_page->runJavaScript(script, [this, load](const QVariant &v) {
         const QString json = v.toString();
-        if (load != m_load || m_status.ready || json.isEmpty())
+        if (load != m_load || m_status.ready || m_status.probed || json.isEmpty())
             return; // a newer page is on its way, this one was described already, or it is not ready
         const QJsonObject record = QJsonDocument::fromJson(json.toUtf8()).object();
         m_status.widgets = record.value(QStringLiteral("widgets")).toInt();
         m_status.unloadedPictures = record.value(QStringLiteral("pictures")).toInt();
         for (const QJsonValue &e : record.value(QStringLiteral("errors")).toArray())
             m_status.errors << e.toString();
-        m_status.ready = true;
-        showStatus();
+        m_status.probed = true;
+        finishWhenDescribed();
     });
 }
 
 void LivePreviewWindow::showStatus()
 {
-    const QStringList errors = m_status.errors + m_page->errors;
-    m_statusLine->setText(statusText(m_status.widgets, int(errors.size()), m_status.unloadedPictures, m_status.codeBytes));
-    m_statusLine->setToolTip(errors.value(0));
+    Status shown = m_status;
+    shown.errors += m_page->errors;
+    m_statusLine->setText(statusText(shown));
+    m_statusLine->setToolTip(statusDetails(shown));
+    m_statusLine->setStyleSheet(allWell(shown) ? kWellStyle : kWrongStyle);
+    m_checkList->clear();
+    for (const pasteCheck::Finding &finding : shown.findings)
+        m_checkList->addItem(pasteCheck::line(finding));
+    m_checkList->setVisible(!shown.findings.isEmpty());
     Q_EMIT updated();
+}
+
+void LivePreviewWindow::clearStatus()
+{
+    ++m_load; // answers about the page shown so far are no longer wanted
+    m_status = Status{};
+    m_statusLine->clear();
+    m_statusLine->setToolTip({});
+    m_statusLine->setStyleSheet({});
+    m_checkList->clear();
+    m_checkList->hide();
 }
 
 void LivePreviewWindow::applyZoom()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PasteCheck.h"
+
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
@@ -10,16 +12,19 @@ class LivePage;
 class LiveRequestFilter;
 class QComboBox;
 class QLabel;
+class QListWidget;
 class QTimer;
 class QWebEngineView;
 
 // "实时预览": the code of the effect being edited, shown live in a shop-like page with the
 // program's copy of the widget library. The window follows one set of inputs (an effect window or
-// the flagship page): a quarter of a second after the last change it generates their code in
-// memory, exactly as "生成代码" would, and shows it, keeping the page's scroll position. The
-// status line says how many widgets the library created, how many script errors the page had
-// (the first one's text on hover), how many of its pictures did not load and how large the code
-// is. The sample pictures of the windows' defaults show from the program's own files.
+// the flagship page), whose name its title carries: a moment after the last change it generates
+// their code in memory, exactly as "生成代码" would, and shows it, keeping the page's scroll
+// position. The status line says in plain words how many effects the library made, how many
+// script errors the page had (the first one's text on hover), how many of its pictures did not
+// load, what the shop would take out or what would break after pasting (listed in the panel below
+// the page) and how large the code is; red when anything is wrong, green when all is well. The
+// sample pictures of the windows' defaults show from the program's own files.
 class LivePreviewWindow : public QWidget
 {
     Q_OBJECT
@@ -28,8 +33,10 @@ public:
     static const QString kStatusLabel;
     static const QString kWidthChoice;
     static const QString kBrowser;
-    // Quiet time after the last change before the code is generated again.
-    static constexpr int kSettleMs = 250;
+    static const QString kCheckList;
+    // Quiet time after the last change before the code is generated again: long enough to take in
+    // a burst of keys, short enough that the page follows the typing.
+    static constexpr int kSettleMs = 60;
     // The window widths the page can be laid out for; the view scales the page to fit.
     static const QList<int> kPageWidths;
 
@@ -37,9 +44,24 @@ public:
     ~LivePreviewWindow() override;
 
     // Follows the inputs under `inputs` (every edit box, list, radio and check box in it) and
-    // shows what `code` gives for them; shows it at once when the window is visible.
-    void follow(QWidget *inputs, std::function<QString()> code);
+    // shows what `code` gives for them; shows it at once when the window is visible. `name` is
+    // what the owner calls the effect ("图片轮播（方向箭头）"), shown in the title. Following other
+    // inputs empties the status line until the new page is described. `reference` gives the
+    // template the code is made from, for the check before pasting.
+    void follow(QWidget *inputs, std::function<QString()> code, const QString &name = {},
+                std::function<QString()> reference = {});
     QWidget *following() const { return m_inputs; }
+    QString followingName() const { return m_name; }
+
+    // Moves the window beside `window` (right of it, or left), not over it, where the screen
+    // allows.
+    void placeBeside(const QWidget *window);
+    // Where a window of `size` goes beside `followed` on `screen` (all frame geometry).
+    static QPoint besidePlace(const QRect &followed, const QSize &size, const QRect &screen);
+
+    // Calls `changed` whenever one of the inputs under `root` changes, by the user or by the
+    // program (the hidden code box is no input: generation writes it).
+    static void watchInputs(QWidget *root, QObject *context, const std::function<void()> &changed);
 
     // Generates and shows the code now (the settle time skipped).
     void refresh();
@@ -50,15 +72,22 @@ public:
 
     struct Status
     {
-        bool ready = false;  // the page shown holds the current code and its widgets are made
+        bool ready = false;  // the page shown holds the current code, its widgets are made and checked
         int widgets = 0;
         QStringList errors;  // the library's own record, then the page's script errors
         int unloadedPictures = 0; // pictures (and background pictures) that did not load
         qint64 codeBytes = 0;
+        QList<pasteCheck::Finding> findings; // what the shop takes out or what breaks
+        bool checked = false;
+        bool probed = false;
     };
     const Status &status() const { return m_status; }
-    // "控件 3 · 错误 0 · 图片未载入 0 · 代码 12.4 KB"
-    static QString statusText(int widgets, int errors, int unloadedPictures, qint64 codeBytes);
+    // "特效 4 个正常 · 图片 3 张打不开 · 代码 12.4 KB": the parts with something to say.
+    static QString statusText(const Status &status);
+    // Nothing wrong: no script error, every picture loaded, nothing the shop would take out.
+    static bool allWell(const Status &status);
+    // What the status line shows on hover: the first script error, then the check's findings.
+    static QString statusDetails(const Status &status);
 
     QWebEngineView *view() const { return m_view; }
     // The window width the page is laid out for.
@@ -81,6 +110,8 @@ private:
     // Asks again every little while, for a page that never says it is done.
     void keepAsking(int load, int attempt);
     void showStatus();
+    void finishWhenDescribed();
+    void clearStatus();
     void applyZoom();
 
     QWebEngineView *m_view = nullptr;
@@ -88,10 +119,15 @@ private:
     LiveRequestFilter *m_filter = nullptr;
     QLabel *m_statusLine = nullptr;
     QComboBox *m_widthChoice = nullptr;
+    QListWidget *m_checkList = nullptr;
+    QString m_name;
     QTimer *m_settle = nullptr;
     QPointer<QWidget> m_inputs;
     QPointer<QObject> m_watch; // owns the connections to the followed inputs
     std::function<QString()> m_code;
+    std::function<QString()> m_reference;
+    QString m_shownReference;
+    QString m_shownCode; // the code of the page shown, which the check reads
     Status m_status;
     int m_load = 0; // counts the pages handed to the view; late answers of older ones are ignored
     double m_scrollX = 0;

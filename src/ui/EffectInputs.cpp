@@ -1,4 +1,5 @@
 #include "EffectInputs.h"
+#include "SizeField.h"
 
 #include "ClickLabel.h"
 #include "RowUse.h"
@@ -116,6 +117,9 @@ void EffectInputs::addCodeBox(QWidget *parent)
 SubstitutionStep EffectInputs::fromControl(const QString &word, const QString &name) const
 {
     QWidget *control = m_named.widget(name);
+    // A size field gives the number it plainly means ("１２０px" gives 120).
+    if (auto *edit = qobject_cast<QLineEdit *>(control); edit && sizeField::isSizeField(edit))
+        return {word, [edit] { return sizeField::value(edit); }};
     return {word, [control] { return controlText(control); }};
 }
 

@@ -1,4 +1,5 @@
 #include "NamedControls.h"
+#include "SizeField.h"
 
 #include "ClickLabel.h"
 #include "ColumnHeading.h"
@@ -70,6 +71,7 @@ QWidget *NamedControls::create(const Control &row, QWidget *parent)
             edit->setFrame(false);
             edit->setStyleSheet(QStringLiteral("QLineEdit { border: none; padding: 0px; }"));
         }
+        sizeField::attach(edit, sizeField::kindFor(row));
         control = edit;
         break;
     }

@@ -396,7 +396,7 @@ void TestAutomation::dialogsInTheCodeDoNotStopTheScript()
     QCOMPARE(result.out.value(0),
              QStringLiteral("message 成功生成|代码已生成，并复制至粘贴板，可直接粘贴到装修模块代码上使用。|OK|ok"));
     QVERIFY2(result.out.value(1).startsWith(QStringLiteral("标签_预览状态=")) &&
-                 result.out.value(1).contains(QStringLiteral(" · 错误 5 · ")),
+                 result.out.value(1).contains(QStringLiteral(" · 脚本出错 5 处 · ")),
              qPrintable(result.out.join(u'\n')));
 }
 

@@ -16,6 +16,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QSignalSpy>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -47,6 +48,47 @@ public:
     SubstitutionList substitutions() const override { return {inputs().fromControl("标题", "编辑框_标题")}; }
 };
 
+// An effect window with a text, a link, a size and a colour field, whose template shows a picture
+// that is not there.
+class FieldsWindow : public EffectWindow
+{
+public:
+    FieldsWindow(Services &services, const WindowHost *host)
+        : EffectWindow(services, host,
+                       {WindowId::SeamlessContent, QSize(300, 140),
+                        {{Control::Kind::Edit, "编辑框_标题", {10, 10, 200, 24}, "第一屏"},
+                         {Control::Kind::Edit, "编辑框_链接", {10, 40, 200, 24}, "http://shop.example/"},
+                         {Control::Kind::Edit, "编辑框_宽度", {10, 70, 60, 24}, "950"},
+                         {Control::Kind::Edit, "编辑框_颜色", {10, 100, 60, 24}, "#FF0000"}},
+                        {},
+                        {},
+                        QStringLiteral("按钮_生成代码"),
+                        false})
+    {
+    }
+    QString templatePath() const override { return QStringLiteral("live-preview-test/fields.html"); }
+    SubstitutionList substitutions() const override
+    {
+        return {inputs().fromControl("标题字", "编辑框_标题"), inputs().fromControl("链接址", "编辑框_链接"),
+                inputs().fromControl("宽度值", "编辑框_宽度"), inputs().fromControl("颜色值", "编辑框_颜色")};
+    }
+    void reset()
+    {
+        setText(this, QStringLiteral("编辑框_标题"), QStringLiteral("第一屏"));
+        setText(this, QStringLiteral("编辑框_链接"), QStringLiteral("http://shop.example/"));
+        setText(this, QStringLiteral("编辑框_宽度"), QStringLiteral("950"));
+        setText(this, QStringLiteral("编辑框_颜色"), QStringLiteral("#FF0000"));
+    }
+};
+
+LivePreviewWindow::Status statusOf(int widgets, qint64 codeBytes)
+{
+    LivePreviewWindow::Status status;
+    status.widgets = widgets;
+    status.codeBytes = codeBytes;
+    return status;
+}
+
 } // namespace
 
 class TestLivePreview : public QObject
@@ -63,6 +105,13 @@ private Q_SLOTS:
     void emptyDemonstrationGivesTheLocalExample_data();
     void emptyDemonstrationGivesTheLocalExample();
     void designCodeLeavesTheInputsAlone();
+    void statusLineNamesEveryFault();
+    void checkNamesWhatTheShopTakesOut_data();
+    void checkNamesWhatTheShopTakesOut();
+    void previewFollowsTheWindowEditedLast_data();
+    void previewFollowsTheWindowEditedLast();
+    void previewOpensBesideItsWindow_data();
+    void previewOpensBesideItsWindow();
 
 private:
     QJsonValue evaluate(const QString &expression);
@@ -70,6 +119,7 @@ private:
 
     FakeServices m_services;
     std::unique_ptr<MainWindow> m_main;
+    std::unique_ptr<FieldsWindow> m_fields;
     LivePreviewWindow *m_live = nullptr;
 };
 
@@ -82,14 +132,18 @@ void TestLivePreview::initTestCase()
     click(m_main.get(), QStringLiteral("超级按钮_实时预览"));
     m_live = m_main->livePreview();
     QVERIFY(m_live);
-    QCOMPARE(m_live->windowTitle(), QStringLiteral("实时预览"));
+    QCOMPARE(m_live->windowTitle(), QStringLiteral("实时预览 — 全屏轮播"));
     m_live->setNetworkBlocked(true); // offline: the sample pictures come from the shipped files
     QVERIFY(m_live->isVisible());
     QCOMPARE(m_live->following(), m_main->named().widget(QStringLiteral("高级选择夹1.页0")));
     QVERIFY(waitForUpdate());
 }
 
-void TestLivePreview::cleanupTestCase() { m_main.reset(); }
+void TestLivePreview::cleanupTestCase()
+{
+    m_fields.reset();
+    m_main.reset();
+}
 
 QJsonValue TestLivePreview::evaluate(const QString &expression)
 {
@@ -120,11 +174,15 @@ void TestLivePreview::typingIntoTheFlagshipUpdatesStatusAndPage()
     // of exactly the code "生成代码" gives.
     const auto expected = [this](const QString &code) {
         const QByteArray bytes = QStringEncoder("GB18030").encode(code);
-        return LivePreviewWindow::statusText(4, 0, 0, bytes.size());
+        return LivePreviewWindow::statusText(statusOf(4, bytes.size()));
     };
     auto *status = m_live->findChild<QLabel *>(QStringLiteral("标签_预览状态"));
     QVERIFY(status);
-    QCOMPARE(status->text(), expected(m_main->flagshipCode()));
+    QVERIFY2(status->text() == expected(m_main->flagshipCode()), qPrintable(status->toolTip()));
+    QVERIFY2(status->text().startsWith(QStringLiteral("特效 4 个正常 · 代码 ")), qPrintable(status->text()));
+    // All is well: green, and nothing to change before pasting.
+    QVERIFY(status->styleSheet().contains(QStringLiteral("#107c10")));
+    QVERIFY(m_live->findChild<QWidget *>(QStringLiteral("列表_粘贴前检查"))->isHidden());
 
     // Typing: one update after the keys settle, not one per key, with the typed address in the page.
     QSignalSpy updated(m_live, &LivePreviewWindow::updated);
@@ -203,15 +261,16 @@ void TestLivePreview::brokenTemplateShowsItsError()
     QCOMPARE(m_live->following(), &broken);
     QVERIFY(updated.wait(20000));
     auto *status = m_live->findChild<QLabel *>(QStringLiteral("标签_预览状态"));
-    QVERIFY2(status->text().startsWith(QStringLiteral("控件 0 · 错误 1 · ")), qPrintable(status->text()));
+    QVERIFY2(status->text().startsWith(QStringLiteral("没有特效 · 脚本出错 1 处 · ")), qPrintable(status->text()));
     QVERIFY2(status->toolTip().contains(QStringLiteral("config does not parse")), qPrintable(status->toolTip()));
+    QCOMPARE(m_live->windowTitle(), QStringLiteral("实时预览 — 图片轮播（方向箭头）"));
 
     // Back on the flagship: F5 there follows the flagship page again, free of errors.
     m_main->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
     QTest::keyClick(m_main.get(), Qt::Key_F5);
     QVERIFY(waitForUpdate());
-    QVERIFY2(status->text().startsWith(QStringLiteral("控件 4 · 错误 0 · ")), qPrintable(status->text()));
+    QVERIFY2(status->text().startsWith(QStringLiteral("特效 4 个正常 · 代码 ")), qPrintable(status->text()));
     QVERIFY(status->toolTip().isEmpty());
 }
 
@@ -266,6 +325,179 @@ void TestLivePreview::designCodeLeavesTheInputsAlone()
     QCOMPARE(effect->code(), typed);
     QCOMPARE(changed.size(), 0);
     effect->close();
+}
+
+void TestLivePreview::statusLineNamesEveryFault()
+{
+    // A picture that is not there, an alert and an event handler typed into a text field: each is
+    // in the status line, in words, and the line is red.
+    FieldsWindow window(m_services, m_main.get());
+    window.show();
+    m_main->openLivePreview(&window);
+    QVERIFY(waitForUpdate());
+    setText(&window, QStringLiteral("编辑框_标题"), QStringLiteral("<b onclick=\"buy()\">买</b><script>alert('来')</script>"));
+    m_live->refresh();
+    QVERIFY(waitForUpdate());
+    auto *status = m_live->findChild<QLabel *>(QStringLiteral("标签_预览状态"));
+    const QByteArray bytes = QStringEncoder("GB18030").encode(window.code());
+    QCOMPARE(status->text(), QStringLiteral("没有特效 · 脚本出错 1 处 · 图片 1 张打不开 · 粘贴前要改 2 处 · 代码 %1 KB")
+                                 .arg(QString::number(double(bytes.size()) / 1024.0, 'f', 1)));
+    QVERIFY(status->styleSheet().contains(QStringLiteral("#c00000")));
+    // On hover: the error's own text first, then what to change, with the field it came from.
+    const QStringList details = status->toolTip().split(u'\n');
+    QVERIFY2(details.value(0).startsWith(QStringLiteral("脚本错误：")) && details.value(0).contains(QStringLiteral("alert(\"来\")")),
+             qPrintable(status->toolTip()));
+    QCOMPARE(details.size(), 3);
+    const QString findings = details[1] + details[2];
+    QVERIFY2(findings.contains(QStringLiteral("<script>")) && findings.contains(QStringLiteral("onclick")), qPrintable(findings));
+    QVERIFY(details[1].endsWith(QStringLiteral("（来自 编辑框_标题）")) && details[2].endsWith(QStringLiteral("（来自 编辑框_标题）")));
+    auto *panel = m_live->findChild<QListWidget *>(QStringLiteral("列表_粘贴前检查"));
+    QVERIFY(panel->isVisible());
+    QCOMPARE(panel->count(), 2);
+    // The check reads the code and leaves it as it is: the typed markup is in the page.
+    QVERIFY(evaluate(QStringLiteral("!!document.querySelector('.qihui-fields b[onclick]')")).toBool());
+    window.close();
+}
+
+void TestLivePreview::checkNamesWhatTheShopTakesOut_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("expected"); // "kind field", in the order of the findings
+
+    const QString title = QStringLiteral("编辑框_标题");
+    QTest::newRow("nothing to change") << title << "第一屏" << QStringList{};
+    QTest::newRow("markup that stays") << title << "<b>新品</b><br><img src=\"qihui-a.png\" width=\"50%\">" << QStringList{};
+    QTest::newRow("script") << title << "<SCRIPT>alert(1)</SCRIPT>" << QStringList{"script 编辑框_标题"};
+    QTest::newRow("event handler") << title << "<span onmouseover=\"x()\">看</span>" << QStringList{"handler 编辑框_标题"};
+    QTest::newRow("javascript link") << title << "<a href=\" java\tscript:go()\">去</a>" << QStringList{"address 编辑框_标题"};
+    QTest::newRow("data picture") << title << "<img src=\"data:image/png;base64,AAAA\">" << QStringList{"address 编辑框_标题"};
+    QTest::newRow("embedded page") << title << "<iframe src=\"http://a.example/\"></iframe>" << QStringList{"frame 编辑框_标题"};
+    QTest::newRow("form") << title << "<form><input></form>" << QStringList{"frame 编辑框_标题"};
+    QTest::newRow("div left open") << title << "<div class=\"box\">" << QStringList{"unclosed "};
+    QTest::newRow("comment left open") << title << "<!-- 备注" << QStringList{"unclosed "};
+    QTest::newRow("text area left open") << title << "<textarea>" << QStringList{"unclosed "};
+    QTest::newRow("closes the module") << title << "</div></div>" << QStringList{"stray-close "};
+    QTest::newRow("list left open is closed by the module") << title << "<ul><li>一" << QStringList{};
+    QTest::newRow("letters for a width") << "编辑框_宽度" << "abc" << QStringList{"size-field 编辑框_宽度", "css 编辑框_宽度"};
+    QTest::newRow("full-width width is mended") << "编辑框_宽度" << "９５０" << QStringList{};
+    QTest::newRow("no colour") << "编辑框_颜色" << "大红" << QStringList{"css 编辑框_颜色"};
+    QTest::newRow("refused link is written as #") << "编辑框_链接" << "javascript:alert(1)" << QStringList{};
+}
+
+void TestLivePreview::checkNamesWhatTheShopTakesOut()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, expected);
+
+    if (!m_fields)
+        m_fields = std::make_unique<FieldsWindow>(m_services, m_main.get());
+    FieldsWindow *window = m_fields.get();
+    window->show();
+    window->reset();
+    m_main->openLivePreview(window);
+    setText(window, field, typed);
+    m_live->refresh();
+    QVERIFY(waitForUpdate());
+    QStringList found;
+    for (const pasteCheck::Finding &finding : m_live->status().findings)
+        found << finding.kind + u' ' + finding.field;
+    QCOMPARE(found, expected);
+}
+
+void TestLivePreview::previewFollowsTheWindowEditedLast_data()
+{
+    // Steps: "open A" (the arrow carousel) or "open B" (the accordion) from the catalogue,
+    // "activate X", "type X" (a change to X's inputs), "close X"; X is A, B or main (the
+    // flagship). Then the top bar opens the preview.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("followed");
+    QTest::newRow("only the flagship") << QStringList{} << "main";
+    QTest::newRow("the top bar keeps the effect window") << QStringList{"open A", "activate main"} << "A";
+    QTest::newRow("typing in the flagship takes it over") << QStringList{"open A", "activate main", "type main"} << "main";
+    QTest::newRow("activated last") << QStringList{"open A", "open B", "activate A", "activate main"} << "A";
+    QTest::newRow("typed last") << QStringList{"open A", "open B", "type A"} << "A";
+    QTest::newRow("a closed window gives way") << QStringList{"open A", "open B", "close B"} << "A";
+    QTest::newRow("back to the flagship when all are closed") << QStringList{"open A", "close A"} << "main";
+}
+
+void TestLivePreview::previewFollowsTheWindowEditedLast()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, followed);
+
+    m_live->close();
+    if (m_fields)
+        m_fields->hide();
+    // Each row starts on the flagship.
+    static int typed = 0;
+    setText(m_main.get(), QStringLiteral("编辑框_链接02"), QStringLiteral("http://shop.example/%1").arg(++typed));
+    QHash<QString, QPointer<QWidget>> windows{{QStringLiteral("main"), m_main.get()}};
+    const QHash<QString, QString> buttons{{QStringLiteral("A"), QStringLiteral("按钮4")}, {QStringLiteral("B"), QStringLiteral("按钮5")}};
+    const QHash<QString, QString> fields{{QStringLiteral("main"), QStringLiteral("编辑框_链接02")},
+                                         {QStringLiteral("A"), QStringLiteral("编辑框_链接地址1")}};
+    for (const QString &step : steps) {
+        const QString action = step.section(u' ', 0, 0);
+        const QString name = step.section(u' ', 1);
+        if (action == QLatin1String("open")) {
+            // (The desktop brings a window forward as it opens; the test's screen needs a hand.)
+            windows[name] = m_main->openFromCatalogue(buttons[name]);
+            QVERIFY(windows[name]);
+            windows[name]->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(windows[name]));
+        } else if (action == QLatin1String("activate")) {
+            windows[name]->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(windows[name]));
+        } else if (action == QLatin1String("type")) {
+            setText(windows[name], fields[name], QStringLiteral("http://shop.example/typed-%1").arg(++typed));
+        } else if (action == QLatin1String("close")) {
+            windows[name]->close();
+            QTRY_VERIFY(!windows[name]);
+        }
+    }
+    QCOMPARE(m_main->editedWindow(), windows[followed].data());
+    // The top bar: pressing it brings the main window forward, which changes nothing.
+    m_main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
+    click(m_main.get(), QStringLiteral("超级按钮_实时预览"));
+    QVERIFY(m_live->isVisible());
+    auto *effect = qobject_cast<EffectWindow *>(windows[followed].data());
+    QCOMPARE(m_live->following(), effect ? static_cast<QWidget *>(effect) : m_main->named().widget(QStringLiteral("高级选择夹1.页0")));
+    QCOMPARE(m_live->windowTitle(), QStringLiteral("实时预览 — ") + (effect ? effect->designTitle() : QStringLiteral("全屏轮播")));
+    // Until the new page is described, the status line says nothing of the page before.
+    auto *status = m_live->findChild<QLabel *>(QStringLiteral("标签_预览状态"));
+    if (!m_live->status().ready)
+        QVERIFY(status->text().isEmpty());
+    QVERIFY(waitForUpdate());
+    QVERIFY(!status->text().isEmpty());
+    for (const QString &key : {QStringLiteral("A"), QStringLiteral("B")})
+        if (windows.value(key))
+            windows[key]->close();
+}
+
+void TestLivePreview::previewOpensBesideItsWindow_data()
+{
+    QTest::addColumn<QRect>("followed");
+    QTest::addColumn<QPoint>("place");
+    // A 1000 × 700 preview on a 1920 × 1050 screen.
+    QTest::newRow("right of it") << QRect(50, 50, 833, 638) << QPoint(891, 50);
+    QTest::newRow("left of it") << QRect(1100, 100, 700, 500) << QPoint(92, 100);
+    QTest::newRow("no room: the roomier side's edge") << QRect(400, 100, 900, 500) << QPoint(920, 100);
+    QTest::newRow("kept on the screen below") << QRect(20, 600, 600, 400) << QPoint(628, 350);
+}
+
+void TestLivePreview::previewOpensBesideItsWindow()
+{
+    QFETCH(QRect, followed);
+    QFETCH(QPoint, place);
+    const QRect screen(0, 0, 1920, 1050);
+    const QPoint at = LivePreviewWindow::besidePlace(followed, QSize(1000, 700), screen);
+    QCOMPARE(at, place);
+    const QRect preview(at, QSize(1000, 700));
+    QVERIFY(screen.contains(preview));
+    if (followed.left() >= 1000 + 8 || screen.right() - followed.right() >= 1000 + 8)
+        QVERIFY(!preview.intersects(followed));
 }
 
 QTEST_MAIN(TestLivePreview)

@@ -286,8 +286,13 @@ void TestSamples::defaultsShowEveryPictureInTheLivePreview()
     const LivePreviewWindow::Status &status = live->status();
     QVERIFY2(status.unloadedPictures == 0,
              qPrintable(QStringLiteral("%1 pictures did not load").arg(status.unloadedPictures)));
-    QVERIFY2(live->findChild<QLabel *>(LivePreviewWindow::kStatusLabel)->text().contains(QStringLiteral(" · 图片未载入 0 · ")),
+    QVERIFY2(!live->findChild<QLabel *>(LivePreviewWindow::kStatusLabel)->text().contains(QStringLiteral("打不开")),
              qPrintable(live->findChild<QLabel *>(LivePreviewWindow::kStatusLabel)->text()));
+    // The defaults give code the shop takes as it is.
+    QStringList findings;
+    for (const pasteCheck::Finding &finding : status.findings)
+        findings << pasteCheck::line(finding);
+    QVERIFY2(findings.isEmpty(), qPrintable(findings.join(u'\n')));
     if (window != m_main.get())
         window->close();
 }
@@ -317,7 +322,7 @@ void TestSamples::missingPictureCountsAsUnloaded()
     QVERIFY2(unloaded >= 1, qPrintable(QString::number(unloaded)));
     QVERIFY(live->findChild<QLabel *>(LivePreviewWindow::kStatusLabel)
                 ->text()
-                .contains(QStringLiteral(" · 图片未载入 %1 · ").arg(unloaded)));
+                .contains(QStringLiteral(" · 图片 %1 张打不开 · ").arg(unloaded)));
 }
 
 void TestSamples::mappingLeavesGeneratedCodeAlone_data() { defaultsShowEveryPictureInTheLivePreview_data(); }

@@ -5,6 +5,7 @@
 #include "effects/EffectWindow.h"
 #include "ui/PictureBox.h"
 #include "ui/PictureFetch.h"
+#include "ui/SizeField.h"
 #include "ui/WindowHost.h"
 
 #include <QBuffer>
@@ -119,6 +120,8 @@ private Q_SLOTS:
     void pictureChecksNameTheCause_data();
     void pictureChecksNameTheCause();
     void fakeServicesRecordQuestions();
+    void sizeFieldsTakeTheNumberTheyMean_data();
+    void sizeFieldsTakeTheNumberTheyMean();
 };
 
 void TestUi::builderCreatesTheTable()
@@ -358,6 +361,69 @@ void TestUi::fakeServicesRecordQuestions()
     QCOMPARE(services.opened, QStringList{"http://x/"});
     QCOMPARE(resultWord(Yes), QStringLiteral("yes"));
     QCOMPARE(buttonsText(MessageButtons::YesNo), QStringLiteral("Yes,No"));
+}
+
+void TestUi::sizeFieldsTakeTheNumberTheyMean_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("read"); // what generation takes from the field
+    QTest::addColumn<bool>("wrong");   // red frame and tooltip
+
+    const QString width = QStringLiteral("编辑框大图尺寸宽");
+    const QString offset = QStringLiteral("编辑框_距左");
+    QTest::newRow("plain") << width << "120" << "120" << false;
+    QTest::newRow("full-width digits") << width << "１２０" << "120" << false;
+    QTest::newRow("trailing px") << width << "120px" << "120" << false;
+    QTest::newRow("full-width, PX and blanks") << width << "\u3000１２０ ＰＸ " << "120" << false;
+    QTest::newRow("fraction") << width << "12.5" << "12.5" << false;
+    QTest::newRow("empty") << width << "" << "" << true;
+    QTest::newRow("blanks") << width << "  " << "  " << true;
+    QTest::newRow("letters") << width << "abc" << "abc" << true;
+    QTest::newRow("Chinese numerals") << width << "九百" << "九百" << true;
+    QTest::newRow("number then letters") << width << "120abc" << "120abc" << true;
+    QTest::newRow("only px") << width << "px" << "px" << true;
+    QTest::newRow("two points") << width << "1.2.3" << "1.2.3" << true;
+    QTest::newRow("negative width") << width << "-500" << "-500" << true;
+    QTest::newRow("negative offset") << offset << "-500" << "-500" << false;
+    QTest::newRow("full-width negative offset") << offset << "－２０px" << "-20" << false;
+}
+
+void TestUi::sizeFieldsTakeTheNumberTheyMean()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, read);
+    QFETCH(bool, wrong);
+
+    QWidget form;
+    NamedControls named(&form);
+    FakeServices services;
+    named.build({{K::Edit, "编辑框大图尺寸宽", {0, 0, 60, 20}, "950"},
+                 {K::Edit, "编辑框_距左", {0, 30, 60, 20}, "930"},
+                 {K::Edit, "编辑框_标题", {0, 60, 60, 20}, "第一屏"}});
+    EffectInputs inputs(named, services, &form);
+    auto *edit = named.get<QLineEdit>(field);
+    const QString plainStyle = edit->styleSheet();
+    QVERIFY(sizeField::isSizeField(edit));
+    edit->setText(typed);
+    QCOMPARE(controlText(edit), typed); // the field keeps what was typed
+    QCOMPARE(inputs.fromControl(QStringLiteral("宽"), field).value(), read);
+    QCOMPARE(edit->styleSheet().contains(QStringLiteral("border: 2px solid")), wrong);
+    QCOMPARE(edit->toolTip().contains(QStringLiteral("要填写")), wrong);
+    QCOMPARE(sizeField::problem(edit).isEmpty(), !wrong);
+    if (wrong)
+        QVERIFY2(edit->toolTip().contains(field == QLatin1String("编辑框_距左") ? QStringLiteral("930") : QStringLiteral("950")),
+                 qPrintable(edit->toolTip()));
+    // Mended, the field looks as it did.
+    edit->setText(QStringLiteral("300"));
+    QCOMPARE(edit->styleSheet(), plainStyle);
+    QVERIFY(edit->toolTip().isEmpty());
+    // A field whose design text is no number is no size field, and reads as typed.
+    auto *title = named.get<QLineEdit>(QStringLiteral("编辑框_标题"));
+    QVERIFY(!sizeField::isSizeField(title));
+    title->setText(typed);
+    QCOMPARE(inputs.fromControl(QStringLiteral("题"), QStringLiteral("编辑框_标题")).value(), typed);
 }
 
 QTEST_MAIN(TestUi)
