@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QStringList>
+#include <QUrl>
 #include <QWidget>
 
 #include <functional>
@@ -94,6 +95,7 @@ private:
     std::function<QString()> m_code;
     Status m_status;
     int m_load = 0; // counts the pages handed to the view; late answers of older ones are ignored
+    QUrl m_shownUrl; // the address of the page handed to the view last
     double m_scrollX = 0;
     double m_scrollY = 0;
 };
