@@ -10,6 +10,8 @@
 #include "automation/ScriptServices.h"
 #include "platform/Environment.h"
 #include "platform/LocalRequestsOnly.h"
+#include "platform/PageGuard.h"
+#include "platform/PageScheme.h"
 #include "platform/ProgramFiles.h"
 #include "platform/QtServices.h"
 
@@ -211,8 +213,10 @@ int run(int argc, char *argv[])
                    stderr);
         return 1;
     }
-    // Embedded browsers share the application's graphics context; this must be set before it exists.
+    // Embedded browsers share the application's graphics context, and the program's pages come
+    // from its own scheme: both must be known before the application object exists.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    pageScheme::registerScheme();
     QApplication app(argc, argv);
     // Private folders that earlier runs of ours left behind (a crash leaves its folder) go now.
     programFiles::removeStalePrivateFolders(programStart);
@@ -221,6 +225,8 @@ int run(int argc, char *argv[])
     if (options.script)
         return runScript(options, brandingSource, script);
 
+    // The guard of the program's pages, in normal use as in script runs.
+    pageGuard::protect(QWebEngineProfile::defaultProfile());
     QtServices services;
     // A branding file named with --ini that cannot be read brands nothing, not even through an
     // older working copy: the maker's branding is used and the user is told why.

@@ -1,25 +1,10 @@
 #include "LocalRequestsOnly.h"
 
+#include "PageGuard.h"
+
 #include <QHostAddress>
 #include <QUrl>
 #include <QWebEngineProfile>
-#include <QWebEngineUrlRequestInterceptor>
-
-namespace {
-
-class LocalOnly : public QWebEngineUrlRequestInterceptor
-{
-public:
-    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
-
-    void interceptRequest(QWebEngineUrlRequestInfo &info) override
-    {
-        if (!isLocalRequest(info.requestUrl()))
-            info.block(true);
-    }
-};
-
-} // namespace
 
 bool isLocalRequest(const QUrl &url)
 {
@@ -39,5 +24,6 @@ bool isLocalRequest(const QUrl &url)
 
 void blockOutsideRequests(QWebEngineProfile *profile)
 {
-    profile->setUrlRequestInterceptor(new LocalOnly(profile));
+    // The profile's one request interceptor is the guard of the program's pages: it takes the rule.
+    pageGuard::setOutsideBlocked(profile, true);
 }

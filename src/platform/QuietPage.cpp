@@ -1,6 +1,11 @@
 #include "QuietPage.h"
 
+#include "PageGuard.h"
+#include "PageScheme.h"
+
 #include <QCoreApplication>
+#include <QWebEngineScriptCollection>
+#include <QWebEngineSettings>
 
 namespace {
 
@@ -13,21 +18,62 @@ QString call(const char *name, const QString &message)
 
 } // namespace
 
-QuietPage::QuietPage(QObject *parent) : QWebEnginePage(parent) { watchPrinting(); }
+QuietPage::QuietPage(QObject *parent) : QWebEnginePage(parent) { guard(); }
 
-QuietPage::QuietPage(QWebEngineProfile *profile, QObject *parent) : QWebEnginePage(profile, parent) { watchPrinting(); }
+QuietPage::QuietPage(QWebEngineProfile *profile, QObject *parent) : QWebEnginePage(profile, parent) { guard(); }
 
-void QuietPage::watchPrinting()
+void QuietPage::guard()
 {
     // window.print() only asks; nothing prints unless someone answers the request.
     connect(this, &QWebEnginePage::printRequested, this,
             [this] { refuse(QStringLiteral("print() was refused: pages of this program do not print")); });
+    pageGuard::watch(this);
+    scripts().insert(pageGuard::pageScript());
+    // Even a connection the page's script could not stop reveals no address of this machine.
+    settings()->setAttribute(QWebEngineSettings::WebRTCPublicInterfacesOnly, true);
 }
 
 void QuietPage::refuse(const QString &what)
 {
     m_refused.append(what);
-    javaScriptConsoleMessage(ErrorMessageLevel, what, 0, url().toString());
+    consoleMessage(ErrorMessageLevel, what, 0, url().toString());
+    Q_EMIT refusedSomething(what);
+}
+
+void QuietPage::refuseRequest(const QString &what) { refuse(what); }
+
+void QuietPage::consoleMessage(JavaScriptConsoleMessageLevel level, const QString &message, int line,
+                               const QString &source)
+{
+    QWebEnginePage::javaScriptConsoleMessage(level, message, line, source);
+}
+
+void QuietPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString &message, int line,
+                                         const QString &source)
+{
+    // What the page's guard script refused (see PageGuard.cpp).
+    if (level == ErrorMessageLevel && message.startsWith(pageGuard::kRefusedMark)) {
+        refuse(message.mid(pageGuard::kRefusedMark.size()));
+        return;
+    }
+    consoleMessage(level, message, line, source);
+}
+
+bool QuietPage::acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame)
+{
+    // A page of ours stays what the program loaded: no frame, no link or script takes it elsewhere.
+    // The program's own loads (typed) and a reload are its own; a jump within the page is none.
+    if (pageScheme::isOurs(this->url()) || pageScheme::isOurs(requestedUrl())) {
+        const bool samePage = url.adjusted(QUrl::RemoveFragment) == this->url().adjusted(QUrl::RemoveFragment);
+        const bool program = isMainFrame && (type == NavigationTypeTyped || type == NavigationTypeReload) &&
+                             pageScheme::isOurs(url);
+        if (!program && !(isMainFrame && samePage)) {
+            refuse(pageGuard::refusalText(url, isMainFrame ? QWebEngineUrlRequestInfo::ResourceTypeMainFrame
+                                                           : QWebEngineUrlRequestInfo::ResourceTypeSubFrame));
+            return false;
+        }
+    }
+    return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
 }
 
 void QuietPage::javaScriptAlert(const QUrl &, const QString &message) { refuse(call("alert", message)); }

@@ -1,5 +1,6 @@
 #include "SamplePictures.h"
 
+#include "PageScheme.h"
 #include "ProgramFiles.h"
 
 #include <QDir>
@@ -9,6 +10,8 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QUrl>
+
+#include <functional>
 
 namespace {
 
@@ -127,6 +130,15 @@ QString samplePictures::localFileFor(const QUrl &url)
     return QDir(dir).filePath(name);
 }
 
+QString samplePictures::shippedFile(const QString &name)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9][A-Za-z0-9._-]*$"));
+    const QString dir = directory();
+    if (dir.isEmpty() || !plain.match(name).hasMatch() || !shipped(dir, name))
+        return {};
+    return QDir(dir).filePath(name);
+}
+
 QByteArray samplePictures::bytesFor(const QString &address)
 {
     const QString file = localFileFor(QUrl(address, QUrl::StrictMode));
@@ -148,9 +160,12 @@ QByteArray samplePictures::contentTypeFor(const QString &file)
     return "application/octet-stream";
 }
 
-QString samplePictures::withLocalPictures(const QString &page)
+namespace {
+
+// `page` with every address that has a shipped file replaced by what `addressOf` makes of the file.
+QString withPictures(const QString &page, const std::function<QString(const QString &)> &addressOf)
 {
-    if (directory().isEmpty())
+    if (samplePictures::directory().isEmpty())
         return page;
     QString result;
     qsizetype copied = 0;
@@ -160,15 +175,27 @@ QString samplePictures::withLocalPictures(const QString &page)
         QString found = match.captured();
         if (found.startsWith(QLatin1String("//")))
             found.prepend(QLatin1String("http:"));
-        const QString file = localFileFor(QUrl(found, QUrl::StrictMode));
+        const QString file = samplePictures::localFileFor(QUrl(found, QUrl::StrictMode));
         if (file.isEmpty())
             continue;
         result += QStringView(page).mid(copied, match.capturedStart() - copied);
-        result += QString::fromLatin1(QUrl::fromLocalFile(file).toEncoded());
+        result += addressOf(file);
         copied = match.capturedEnd();
     }
     if (copied == 0)
         return page;
     result += QStringView(page).mid(copied);
     return result;
+}
+
+} // namespace
+
+QString samplePictures::withLocalPictures(const QString &page)
+{
+    return withPictures(page, [](const QString &file) { return QString::fromLatin1(QUrl::fromLocalFile(file).toEncoded()); });
+}
+
+QString samplePictures::withServedPictures(const QString &page)
+{
+    return withPictures(page, [](const QString &file) { return pageScheme::sampleAddress(QFileInfo(file).fileName()); });
 }

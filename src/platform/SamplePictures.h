@@ -28,13 +28,19 @@ void setDirectory(const QString &folder);
 // of ours on the image host whose file is shipped) and the marketplace's transparent lazy-load
 // picture.
 QString localFileFor(const QUrl &url);
+// The shipped file named `name` ("sample-banner-01.jpg"), or empty when there is none.
+QString shippedFile(const QString &name);
 // The bytes of that file; empty when `address` has none (or it cannot be read).
 QByteArray bytesFor(const QString &address);
 // The content type of such a file, from its name ("image/png", "image/jpeg", "image/gif").
 QByteArray contentTypeFor(const QString &file);
 
 // A page's text with every address that has a shipped file replaced by that file's file: URL.
-// Only pages of the program's previews go through this; the code the owner copies never does.
+// Only the preview page the owner's browser opens goes through this; the code the owner copies
+// never does.
 QString withLocalPictures(const QString &page);
+// The same with the program's own address of the file (qihui://samples/<file>), for the pages the
+// program shows itself: they reach no file, the scheme serves the picture.
+QString withServedPictures(const QString &page);
 
 } // namespace samplePictures

@@ -3,6 +3,7 @@
 #include "ShopPreview.h"
 #include "WidgetRuntime.h"
 
+#include "platform/PageScheme.h"
 #include "platform/QuietPage.h"
 #include "platform/SamplePictures.h"
 
@@ -24,6 +25,7 @@
 #include <QStringEncoder>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
@@ -52,21 +54,24 @@ QString readResource(const QString &path)
 }
 
 // The page: the shop-like frame with the program's shop style sheet, the widget library compiled
-// into the program, the code in the first custom-content module, and the scroll position of the
-// page it replaces restored before the widgets start (and again after, in case they moved it).
+// into the program (served from the program's own scheme, as the page is), the code in the first
+// custom-content module, and the scroll position of the page it replaces restored before the
+// widgets start (and again after, in case they moved it).
 QString livePage(const QString &code, double scrollX, double scrollY)
 {
     QString page = readResource(QStringLiteral(":/runtime/live.html"));
     page.replace(shopPreview::kStyleWord, shopPreview::styleSheet());
-    page.replace(QStringLiteral("<!--RUNTIME-->"), WidgetRuntime::resourceScriptTags());
+    page.replace(QStringLiteral("<!--RUNTIME-->"), WidgetRuntime::scriptTags(pageScheme::appBase()));
     page.replace(QStringLiteral("<!--SCROLL-->"),
                  QStringLiteral("<script>window.scrollTo(%1, %2);</script>").arg(scrollX).arg(scrollY));
     // The code goes in last, so that words of the frame inside it stay as written.
     const qsizetype at = page.indexOf(QStringLiteral("<!--CODE-->"));
     if (at >= 0)
         page.replace(at, qsizetype(sizeof("<!--CODE-->") - 1), code);
-    // The sample pictures of the windows' defaults show from the program's own files.
-    return samplePictures::withLocalPictures(page);
+    // The sample pictures of the windows' defaults show from the program's own files, and pictures
+    // the owner typed as local files from theirs, both served by the program: the page itself
+    // reaches no file.
+    return pageScheme::withServedLocalPictures(samplePictures::withServedPictures(page));
 }
 
 qint64 shopBytes(const QString &code)
@@ -114,8 +119,8 @@ public:
     double scrollY = 0;
 
 protected:
-    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString &message, int line,
-                                  const QString &source) override
+    void consoleMessage(JavaScriptConsoleMessageLevel level, const QString &message, int line,
+                        const QString &source) override
     {
         // The page's own reports (see live.html).
         if (level == InfoMessageLevel && message.startsWith(QLatin1String("qihui-live-"))) {
@@ -159,19 +164,24 @@ LivePreviewWindow::LivePreviewWindow(QWidget *parent) : QWidget(parent, Qt::Wind
     m_view = new QWebEngineView(this);
     m_view->setObjectName(kBrowser);
     // The program's default profile, so that what the program decides for all its browsers (such
-    // as keeping scripted runs off the network) holds here too.
+    // as keeping scripted runs off the network) holds here too. The page comes from the program's
+    // own scheme, not from a file: it reaches no file, and its guard lets through only its own
+    // parts and pictures (platform/PageGuard.h); what it refuses counts among its errors.
     m_page = new LivePage(QWebEngineProfile::defaultProfile(), m_view);
-    m_page->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
-    // The page is a local one (its address is a file:), and the owner's pictures are on the web:
-    // without this the engine refuses them before any request filter sees them.
-    m_page->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
+    m_page->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
+    m_page->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
     m_view->setPage(m_page);
     m_page->onDone = [this] { probe(m_load); };
     m_page->onError = [this] {
         if (m_status.ready)
             showStatus(); // an error while the owner tries the effect out
     };
-    connect(m_page, &QWebEnginePage::loadFinished, this, &LivePreviewWindow::onLoadFinished);
+    // Only the load of the page handed over counts: a navigation the page tried and was refused
+    // (counted among its errors) ends as a stopped load of another address.
+    connect(m_page, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo &info) {
+        if (info.status() != QWebEngineLoadingInfo::LoadStartedStatus && info.url() == m_shownUrl)
+            onLoadFinished(info.status() == QWebEngineLoadingInfo::LoadSucceededStatus);
+    });
 
     m_statusLine = new QLabel(this);
     m_statusLine->setObjectName(kStatusLabel);
@@ -331,7 +341,10 @@ void LivePreviewWindow::refresh()
 void LivePreviewWindow::display(const QString &code, double scrollX, double scrollY)
 {
     m_page->errors.clear();
-    m_page->setHtml(livePage(code, scrollX, scrollY), WidgetRuntime::defaultBaseUrl());
+    // Each window its own page address; only the newest page of a window is kept.
+    const QString slot = QStringLiteral("live-%1").arg(quintptr(this), 0, 16);
+    m_shownUrl = pageScheme::setPage(slot, livePage(code, scrollX, scrollY));
+    m_page->load(m_shownUrl);
 }
 
 void LivePreviewWindow::onLoadFinished(bool ok)

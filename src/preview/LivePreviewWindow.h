@@ -4,6 +4,7 @@
 
 #include <QPointer>
 #include <QStringList>
+#include <QUrl>
 #include <QWidget>
 
 #include <functional>
@@ -130,6 +131,7 @@ private:
     QString m_shownCode; // the code of the page shown, which the check reads
     Status m_status;
     int m_load = 0; // counts the pages handed to the view; late answers of older ones are ignored
+    QUrl m_shownUrl; // the address of the page handed to the view last
     double m_scrollX = 0;
     double m_scrollY = 0;
 };

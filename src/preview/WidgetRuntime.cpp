@@ -83,8 +83,8 @@ public:
     QStringList errors;
 
 protected:
-    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString &message, int line,
-                                  const QString &source) override
+    void consoleMessage(JavaScriptConsoleMessageLevel level, const QString &message, int line,
+                        const QString &source) override
     {
         if (level != ErrorMessageLevel)
             return;
@@ -146,12 +146,14 @@ WidgetRuntime::WidgetRuntime(QObject *parent) : QObject(parent)
 {
     // A profile of its own (in memory only): the request filter and anything the pages store
     // stay away from the program's other browsers.
+    // The page puts the guard of the program's pages on the profile (platform/PageGuard.h); the
+    // runtime's own filter keeps its pages off the network on top of that.
     auto *profile = new QWebEngineProfile(this);
     m_filter = new RuntimeRequestFilter(this);
-    profile->setUrlRequestInterceptor(m_filter);
 
     m_view = new QWebEngineView;
     m_page = new RuntimePage(profile, m_view);
+    m_page->setUrlRequestInterceptor(m_filter);
     // Pictures a shop owner typed as local files must show (the page's own address is a file:).
     m_page->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
     m_view->setPage(m_page);

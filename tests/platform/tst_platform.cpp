@@ -1,5 +1,6 @@
 // The real services where the desktop lets them down.
 #include "platform/LocalRequestsOnly.h"
+#include "platform/PageGuard.h"
 #include "platform/ProgramFiles.h"
 #include "platform/QtServices.h"
 
@@ -48,6 +49,8 @@ private Q_SLOTS:
     void refusedAddressSaysSo();
     void scriptBrowsersStayOnThisMachine_data();
     void scriptBrowsersStayOnThisMachine();
+    void ourPagesReachOnlyWhatTheyNeed_data();
+    void ourPagesReachOnlyWhatTheyNeed();
 };
 
 void TestPlatform::noBrowserSaysSo()
@@ -181,6 +184,51 @@ void TestPlatform::scriptBrowsersStayOnThisMachine()
     QFETCH(QString, url);
     QFETCH(bool, local);
     QCOMPARE(isLocalRequest(QUrl(url)), local);
+}
+
+void TestPlatform::ourPagesReachOnlyWhatTheyNeed_data()
+{
+    using T = QWebEngineUrlRequestInfo;
+    using V = pageGuard::Verdict;
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("request");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("outsideBlocked");
+    QTest::addColumn<int>("verdict");
+    const QString live = QStringLiteral("qihui://page/live-1.html");
+    QTest::newRow("our page loads itself") << live << live << int(T::ResourceTypeMainFrame) << false << int(V::Allow);
+    QTest::newRow("the library") << live << "qihui://app/kissy/build/kissy-min.js" << int(T::ResourceTypeScript) << false << int(V::Allow);
+    QTest::newRow("a sample picture") << live << "qihui://samples/sample-banner-01.jpg" << int(T::ResourceTypeImage) << false << int(V::Allow);
+    QTest::newRow("an owner's picture") << live << "https://img.example/a.jpg" << int(T::ResourceTypeImage) << false << int(V::Allow);
+    QTest::newRow("an owner's picture, offline") << live << "https://img.example/a.jpg" << int(T::ResourceTypeImage) << true << int(V::Offline);
+    QTest::newRow("a test's picture, offline") << live << "http://127.0.0.1:8080/a.png" << int(T::ResourceTypeImage) << true << int(V::Allow);
+    QTest::newRow("a data picture") << live << "data:image/png;base64,AA==" << int(T::ResourceTypeImage) << false << int(V::Allow);
+    QTest::newRow("a local file") << live << "file:///etc/passwd" << int(T::ResourceTypeImage) << false << int(V::Refuse);
+    QTest::newRow("a resource") << live << "qrc:/kissy/build/kissy-min.js" << int(T::ResourceTypeScript) << false << int(V::Refuse);
+    QTest::newRow("xhr elsewhere") << live << "http://127.0.0.1:9/x" << int(T::ResourceTypeXhr) << false << int(V::Refuse);
+    QTest::newRow("a script elsewhere") << live << "https://a.example/x.js" << int(T::ResourceTypeScript) << true << int(V::Refuse);
+    QTest::newRow("a frame") << live << "https://a.example/" << int(T::ResourceTypeSubFrame) << false << int(V::Refuse);
+    QTest::newRow("a frame of ours") << live << "qihui://page/live-2.html" << int(T::ResourceTypeSubFrame) << false << int(V::Refuse);
+    QTest::newRow("leaving the page") << live << "https://a.example/" << int(T::ResourceTypeMainFrame) << false << int(V::Refuse);
+    QTest::newRow("a web socket") << live << "ws://127.0.0.1:9/" << int(T::ResourceTypeWebSocket) << false << int(V::Refuse);
+    QTest::newRow("a font elsewhere") << live << "https://a.example/f.woff" << int(T::ResourceTypeFontResource) << false << int(V::Refuse);
+    // Pages not of ours (a picture address, the messenger status page) load what they load.
+    const QString outside = QStringLiteral("https://status.example/page.htm");
+    QTest::newRow("outside: its script") << outside << "https://cdn.example/x.js" << int(T::ResourceTypeScript) << false << int(V::Allow);
+    QTest::newRow("outside: offline") << outside << "https://cdn.example/x.js" << int(T::ResourceTypeScript) << true << int(V::Offline);
+    QTest::newRow("outside: a web socket") << outside << "wss://status.example/s" << int(T::ResourceTypeWebSocket) << false << int(V::Refuse);
+    QTest::newRow("a local page: its picture") << "file:///tmp/page.html" << "file:///tmp/a.png" << int(T::ResourceTypeImage) << true << int(V::Allow);
+}
+
+void TestPlatform::ourPagesReachOnlyWhatTheyNeed()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, request);
+    QFETCH(int, type);
+    QFETCH(bool, outsideBlocked);
+    QFETCH(int, verdict);
+    QCOMPARE(int(pageGuard::judge(QUrl(page), QUrl(request), QWebEngineUrlRequestInfo::ResourceType(type), outsideBlocked)),
+             verdict);
 }
 
 QTEST_MAIN(TestPlatform)

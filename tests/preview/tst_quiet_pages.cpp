@@ -1,5 +1,7 @@
 // No page the program shows can open a dialog or a window: generated code that calls alert(),
 // confirm(), prompt(), print() or window.open() runs to its end, each call counted as an error.
+// The live preview's page reaches nothing it does not need: every other connection it tries is
+// refused and counted the same way.
 #include "support/CatalogueFixture.h"
 #include "platform/LocalRequestsOnly.h"
 #include "platform/QuietPage.h"
@@ -47,6 +49,8 @@ private Q_SLOTS:
     void generatedCodeRunsToItsEnd();
     void livePreviewCountsTheCallsAsErrors();
     void pictureViewerAndCapturePageAreQuiet();
+    void livePreviewRefusesWhatItDoesNotNeed_data();
+    void livePreviewRefusesWhatItDoesNotNeed();
 };
 
 void TestQuietPages::initTestCase()
@@ -114,6 +118,71 @@ void TestQuietPages::pictureViewerAndCapturePageAreQuiet()
     // The hidden capture page loads it to its end as well.
     WebPageAutomation automation;
     QVERIFY(automation.bind(QUrl::fromLocalFile(page).toString()));
+}
+
+void TestQuietPages::livePreviewRefusesWhatItDoesNotNeed_data()
+{
+    // What a text field may carry into the page, each try caught so that only the refusal counts;
+    // and what the refusal says ("" where nothing is refused).
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<bool>("stopsThePage"); // the engine stops the page's load with the navigation
+    QTest::newRow("xhr of a local file")
+        << "<script>try { var x = new XMLHttpRequest(); x.open('GET', 'file:///etc/hostname'); x.send(); } catch (e) {}</script>"
+        << "XMLHttpRequest of file:///etc/hostname" << false;
+    QTest::newRow("fetch to another origin") << "<script>fetch('http://127.0.0.1:9/secret').catch(function () {});</script>"
+                                             << "fetch() of http://127.0.0.1:9/secret" << false;
+    QTest::newRow("web socket") << "<script>try { new WebSocket('ws://127.0.0.1:9/'); } catch (e) {}</script>"
+                                << "new WebSocket()" << false;
+    QTest::newRow("peer connection")
+        << "<script>try { new RTCPeerConnection({iceServers: [{urls: 'stun:127.0.0.1:9'}]}); } catch (e) {}</script>"
+        << "new RTCPeerConnection()" << false;
+    QTest::newRow("script from elsewhere") << "<script src=\"http://127.0.0.1:9/x.js\"></script>"
+                                           << "a script from http://127.0.0.1:9/x.js" << false;
+    QTest::newRow("frame") << "<iframe src=\"http://127.0.0.1:9/\"></iframe>" << "http://127.0.0.1:9/" << false;
+    QTest::newRow("leaving the page") << "<script>location.href = 'http://127.0.0.1:9/away';</script>"
+                                      << "leaving the page for http://127.0.0.1:9/away" << true;
+    // A picture over http is what the page is for: not refused (here it simply does not load).
+    QTest::newRow("a picture") << "<img src=\"http://127.0.0.1:9/p.png\">" << "" << false;
+}
+
+void TestQuietPages::livePreviewRefusesWhatItDoesNotNeed()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, refusal);
+    QFETCH(bool, stopsThePage);
+    CatalogueFixture f;
+    QWidget *window = f.open(QStringLiteral("按钮13"));
+    setText(window, QStringLiteral("编辑框_滚动内容"), typed + QStringLiteral("新品上市"));
+    LivePreviewWindow preview;
+    preview.follow(window, [window] { return static_cast<EffectWindow *>(window)->code(); });
+    preview.show();
+    auto *page = static_cast<QuietPage *>(preview.view()->page());
+    QSignalSpy refused(page, &QuietPage::refusedSomething);
+    QTRY_VERIFY_WITH_TIMEOUT(preview.status().ready, 20000);
+    // The page is the program's own, not a file.
+    QCOMPARE(preview.view()->url().scheme(), QStringLiteral("qihui"));
+    const QString status = child(&preview, LivePreviewWindow::kStatusLabel)->property("text").toString();
+    if (refusal.isEmpty()) {
+        QTest::qWait(300);
+        QVERIFY2(page->refused().isEmpty(), qPrintable(page->refused().join(u'\n')));
+        QVERIFY2(status.contains(QStringLiteral("错误 0")), qPrintable(status));
+        return;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!page->refused().isEmpty(), 5000);
+    QTest::qWait(300); // a second count of the same try would come now
+    QCOMPARE(page->refusedCount(), 1);
+    QCOMPARE(refused.size(), 1);
+    QVERIFY2(page->refused().first().contains(refusal), qPrintable(page->refused().first()));
+    // Counted as an error in the status line, the refusal's text on hover. A page whose load the
+    // refused navigation stopped says besides that its widgets did not start.
+    QWidget *line = child(&preview, LivePreviewWindow::kStatusLabel);
+    if (stopsThePage) {
+        QTRY_VERIFY2(line->property("text").toString().contains(QStringLiteral("错误 2")), qPrintable(line->property("text").toString()));
+        return;
+    }
+    QTRY_VERIFY2(line->property("text").toString().contains(QStringLiteral("错误 1")), qPrintable(line->property("text").toString()));
+    QVERIFY2(line->toolTip().contains(refusal), qPrintable(line->toolTip()));
 }
 
 QTEST_MAIN(TestQuietPages)

@@ -191,6 +191,12 @@ void TestSamples::pagesShowTheFilesAndKeepOtherAddresses()
                         .arg(file, typed, QUrl::fromLocalFile(kSamples + "/spaceball.gif").toString(QUrl::FullyEncoded),
                              QUrl::fromLocalFile(kSamples + "/sample-item-02.jpg").toString(QUrl::FullyEncoded),
                              QUrl::fromLocalFile(kSamples + "/sample-banner-02.jpg").toString(QUrl::FullyEncoded)));
+    // The program's own pages get the program's own address of each file: they reach no file.
+    QCOMPARE(samplePictures::withServedPictures(page),
+             QStringLiteral("<img src=\"qihui://samples/sample-banner-01.jpg\"><img data-ks-lazyload=\"%1\" "
+                            "src=\"qihui://samples/spaceball.gif\"><div style=\"background:url(qihui://samples/sample-item-02.jpg)\">"
+                            "</div><a href=\"http://shop.example/\">qihui://samples/sample-banner-02.jpg</a>")
+                 .arg(typed));
     // A page without such addresses, and any page when nothing is shipped, comes back as it was.
     QCOMPARE(samplePictures::withLocalPictures(QStringLiteral("<p>样图</p>")), QStringLiteral("<p>样图</p>"));
     samplePictures::setDirectory(QStringLiteral("/nonexistent-qihui-samples"));
