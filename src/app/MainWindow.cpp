@@ -264,8 +264,13 @@ void MainWindow::wireLivePreview()
         auto *effect = qobject_cast<EffectWindow *>(window);
         if (!effect)
             return;
+        // Effect windows may outlive this window (they are top-level windows of their own), so the
+        // connection ends with whichever goes first.
         if (created)
-            LivePreviewWindow::watchInputs(effect, effect, [this, effect] { edited(effect); });
+            LivePreviewWindow::watchInputs(effect, this, [this, effect = QPointer<EffectWindow>(effect)] {
+                if (effect)
+                    edited(effect);
+            });
         edited(effect);
     });
 }

@@ -178,8 +178,20 @@ LivePreviewWindow::LivePreviewWindow(QWidget *parent) : QWidget(parent, Qt::Wind
     };
     // Only the load of the page handed over counts: a navigation the page tried and was refused
     // (counted among its errors) ends as a stopped load of another address.
+    // A load asked for while another is under way can be dropped by the engine (the page then never
+    // reports it), so a newer page waits until the page in hand has finished loading.
     connect(m_page, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo &info) {
-        if (info.status() != QWebEngineLoadingInfo::LoadStartedStatus && info.url() == m_shownUrl)
+        if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus) {
+            m_loading = true;
+            return;
+        }
+        m_loading = false;
+        if (m_loadWaiting) {
+            m_loadWaiting = false;
+            m_page->load(m_shownUrl);
+            return;
+        }
+        if (info.url() == m_shownUrl)
             onLoadFinished(info.status() == QWebEngineLoadingInfo::LoadSucceededStatus);
     });
 
@@ -344,7 +356,10 @@ void LivePreviewWindow::display(const QString &code, double scrollX, double scro
     // Each window its own page address; only the newest page of a window is kept.
     const QString slot = QStringLiteral("live-%1").arg(quintptr(this), 0, 16);
     m_shownUrl = pageScheme::setPage(slot, livePage(code, scrollX, scrollY));
-    m_page->load(m_shownUrl);
+    if (m_loading)
+        m_loadWaiting = true;
+    else
+        m_page->load(m_shownUrl);
 }
 
 void LivePreviewWindow::onLoadFinished(bool ok)

@@ -132,6 +132,8 @@ private:
     Status m_status;
     int m_load = 0; // counts the pages handed to the view; late answers of older ones are ignored
     QUrl m_shownUrl; // the address of the page handed to the view last
+    bool m_loading = false; // the view is loading a page
+    bool m_loadWaiting = false; // m_shownUrl waits for that load to end
     double m_scrollX = 0;
     double m_scrollY = 0;
 };

@@ -89,7 +89,7 @@ void TestQuietPages::livePreviewCountsTheCallsAsErrors()
     preview.show();
     QVERIFY(dynamic_cast<QuietPage *>(preview.view()->page()));
     QTRY_VERIFY_WITH_TIMEOUT(child(&preview, LivePreviewWindow::kStatusLabel)->property("text").toString().contains(
-                                 QStringLiteral("错误 5")),
+                                 QStringLiteral("脚本出错 5 处")),
                              20000);
     QCOMPARE(static_cast<QuietPage *>(preview.view()->page())->refused().size(), kCalls.size());
 }
@@ -166,7 +166,7 @@ void TestQuietPages::livePreviewRefusesWhatItDoesNotNeed()
     if (refusal.isEmpty()) {
         QTest::qWait(300);
         QVERIFY2(page->refused().isEmpty(), qPrintable(page->refused().join(u'\n')));
-        QVERIFY2(status.contains(QStringLiteral("错误 0")), qPrintable(status));
+        QVERIFY2(!status.contains(QStringLiteral("脚本出错")), qPrintable(status));
         return;
     }
     QTRY_VERIFY_WITH_TIMEOUT(!page->refused().isEmpty(), 5000);
@@ -178,10 +178,10 @@ void TestQuietPages::livePreviewRefusesWhatItDoesNotNeed()
     // refused navigation stopped says besides that its widgets did not start.
     QWidget *line = child(&preview, LivePreviewWindow::kStatusLabel);
     if (stopsThePage) {
-        QTRY_VERIFY2(line->property("text").toString().contains(QStringLiteral("错误 2")), qPrintable(line->property("text").toString()));
+        QTRY_VERIFY2(line->property("text").toString().contains(QStringLiteral("脚本出错 2 处")), qPrintable(line->property("text").toString()));
         return;
     }
-    QTRY_VERIFY2(line->property("text").toString().contains(QStringLiteral("错误 1")), qPrintable(line->property("text").toString()));
+    QTRY_VERIFY2(line->property("text").toString().contains(QStringLiteral("脚本出错 1 处")), qPrintable(line->property("text").toString()));
     QVERIFY2(line->toolTip().contains(refusal), qPrintable(line->toolTip()));
 }
 

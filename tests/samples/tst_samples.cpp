@@ -288,7 +288,7 @@ void TestSamples::defaultsShowEveryPictureInTheLivePreview()
     QVERIFY(live);
     live->setNetworkBlocked(true);
     live->refresh();
-    QVERIFY(waitForPreview());
+    QVERIFY2(waitForPreview(), qPrintable(live->findChild<QLabel *>(LivePreviewWindow::kStatusLabel)->text() + QStringLiteral(" | ") + live->windowTitle()));
     const LivePreviewWindow::Status &status = live->status();
     QVERIFY2(status.unloadedPictures == 0,
              qPrintable(QStringLiteral("%1 pictures did not load").arg(status.unloadedPictures)));
@@ -322,7 +322,7 @@ void TestSamples::missingPictureCountsAsUnloaded()
     const QString before = text(m_main.get(), field);
     setText(m_main.get(), field, QStringLiteral("http://img.alicdn.com/imgextra/i1/2850201314/sample-banner-99.jpg"));
     live->refresh();
-    QVERIFY(waitForPreview());
+    QVERIFY2(waitForPreview(), qPrintable(live->findChild<QLabel *>(LivePreviewWindow::kStatusLabel)->text() + QStringLiteral(" | ") + live->windowTitle()));
     const int unloaded = live->status().unloadedPictures;
     setText(m_main.get(), field, before);
     QVERIFY2(unloaded >= 1, qPrintable(QString::number(unloaded)));

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
+#include <QRegularExpression>
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -605,6 +606,11 @@ void TestTools::noInventedShareAddresses()
     // server, the tracking service and the demotion check come from the branding file only.
     const QStringList shareHosts{"pan.baidu.", "yun.baidu.", "weiyun.", "lanzou", "ctfile.", "115.com/s/", "vdisk.",
                                  "kuaipan.", "lihesoft", "jiangquan"};
+    // A host name starts a word: "projectFile." names no share host.
+    QList<QRegularExpression> patterns;
+    for (const QString &host : shareHosts)
+        patterns.append(QRegularExpression(QStringLiteral("(?<![A-Za-z0-9_])") + QRegularExpression::escape(host),
+                                           QRegularExpression::CaseInsensitiveOption));
     int scanned = 0;
     for (const char *folder : {"src", "examples", "materials", "templates", "packaging"}) {
         QDirIterator files(QStringLiteral(QIHUI_SOURCE_DIR "/") + QLatin1String(folder), QDir::Files,
@@ -617,8 +623,8 @@ void TestTools::noInventedShareAddresses()
             QVERIFY(file.open(QIODevice::ReadOnly));
             const QString content = QString::fromUtf8(file.readAll());
             ++scanned;
-            for (const QString &host : shareHosts)
-                QVERIFY2(!content.contains(host, Qt::CaseInsensitive), qPrintable(path + QStringLiteral(": ") + host));
+            for (const QRegularExpression &host : patterns)
+                QVERIFY2(!content.contains(host), qPrintable(path + QStringLiteral(": ") + host.pattern()));
         }
     }
     QVERIFY(scanned > 100);
