@@ -277,6 +277,15 @@ void WindowMemory::keepInFile(const QString &stateFile, QString *problem)
     Q_EMIT projectChanged();
 }
 
+void WindowMemory::projectIs(const QString &file)
+{
+    m_projectPath = file;
+    addRecent(file);
+    m_modified = false;
+    Q_EMIT projectChanged();
+    scheduleWrite();
+}
+
 QString WindowMemory::openProject(const QString &path)
 {
     const QString file = QFileInfo(path).absoluteFilePath();
@@ -285,11 +294,7 @@ QString WindowMemory::openProject(const QString &path)
         return QStringLiteral("无法打开项目“%1”：%2。文件保持原样。").arg(QDir::toNativeSeparators(path), read.error);
     m_projectExtra = without(read.document, {kFormat, kVersionKey, kShopAddress, kWindows});
     takeDocument(read.document);
-    m_projectPath = file;
-    addRecent(file);
-    m_modified = false;
-    Q_EMIT projectChanged();
-    scheduleWrite();
+    projectIs(file);
     return {};
 }
 
@@ -299,11 +304,7 @@ QString WindowMemory::saveProject(const QString &path)
     const QString failure = projectFile::write(file, projectDocument());
     if (!failure.isEmpty())
         return QStringLiteral("无法保存项目“%1”：%2。").arg(QDir::toNativeSeparators(path), failure);
-    m_projectPath = file;
-    addRecent(file);
-    m_modified = false;
-    Q_EMIT projectChanged();
-    scheduleWrite();
+    projectIs(file);
     return {};
 }
 

@@ -88,6 +88,8 @@ private:
     QJsonObject designOf(const QString &key) const;
     void setModified(bool modified);
     void addRecent(const QString &path);
+    // `file` is now the project, just read or written: recent, unmodified, remembered.
+    void projectIs(const QString &file);
     void scheduleWrite();
     void writeState();
     QJsonObject document(const QString &format, const QJsonObject &extra) const;
