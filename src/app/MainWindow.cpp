@@ -411,24 +411,22 @@ bool MainWindow::openProject(const QString &path)
     const QString file = path.isEmpty() ? m_chooseFile(false, QFileInfo(m_memory->projectPath()).absolutePath()) : path;
     if (file.isEmpty())
         return false;
-    const QString failure = m_memory->openProject(file);
-    if (!failure.isEmpty()) {
-        m_services.message({failure, defaultMessageTitle(), MessageButtons::Ok, MessageIcon::Warning}, this);
-        return false;
-    }
-    return true;
+    return projectDone(m_memory->openProject(file));
+}
+
+bool MainWindow::projectDone(const QString &failure)
+{
+    if (failure.isEmpty())
+        return true;
+    m_services.message({failure, defaultMessageTitle(), MessageButtons::Ok, MessageIcon::Warning}, this);
+    return false;
 }
 
 bool MainWindow::saveProject()
 {
     if (m_memory->projectPath().isEmpty())
         return saveProjectAs();
-    const QString failure = m_memory->saveProject(m_memory->projectPath());
-    if (!failure.isEmpty()) {
-        m_services.message({failure, defaultMessageTitle(), MessageButtons::Ok, MessageIcon::Warning}, this);
-        return false;
-    }
-    return true;
+    return projectDone(m_memory->saveProject(m_memory->projectPath()));
 }
 
 bool MainWindow::saveProjectAs()
@@ -437,12 +435,7 @@ bool MainWindow::saveProjectAs()
     const QString file = m_chooseFile(true, current.isEmpty() ? QStringLiteral("我的店铺.") + projectFile::kSuffix : current);
     if (file.isEmpty())
         return false;
-    const QString failure = m_memory->saveProject(file);
-    if (!failure.isEmpty()) {
-        m_services.message({failure, defaultMessageTitle(), MessageButtons::Ok, MessageIcon::Warning}, this);
-        return false;
-    }
-    return true;
+    return projectDone(m_memory->saveProject(file));
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

@@ -86,6 +86,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // True when `failure` is empty; otherwise says it to the user and gives false.
+    bool projectDone(const QString &failure);
     void buildControls();
     void applyBranding(const Branding &branding);
     void applyPageLayout(int page);
