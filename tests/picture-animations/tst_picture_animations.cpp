@@ -9,8 +9,8 @@
 #include "support/Driving.h"
 #include "support/Inputs.h"
 #include "ui/ColourPicker.h"
-#include "ui/EffectInputs.h"
-#include "ui/LazyBrowser.h"
+#include "ui/EffectKit.h"
+#include "ui/LazyWebView.h"
 #include "ui/PictureBox.h"
 
 #include <QComboBox>

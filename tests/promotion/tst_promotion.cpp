@@ -7,7 +7,7 @@
 #include "support/Driving.h"
 #include "support/Inputs.h"
 #include "ui/ColourPicker.h"
-#include "ui/EffectInputs.h"
+#include "ui/EffectKit.h"
 #include "ui/PictureBox.h"
 
 #include <QComboBox>

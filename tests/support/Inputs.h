@@ -5,7 +5,7 @@
 
 #include "gen/AddressSlots.h"
 #include "support/Driving.h"
-#include "ui/NamedControls.h"
+#include "ui/ControlForm.h"
 
 #include <QColor>
 #include <QLineEdit>

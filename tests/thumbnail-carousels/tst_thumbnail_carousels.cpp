@@ -7,7 +7,7 @@
 #include "support/CatalogueFixture.h"
 #include "support/Driving.h"
 #include "support/Inputs.h"
-#include "ui/LazyBrowser.h"
+#include "ui/LazyWebView.h"
 #include "ui/PictureBox.h"
 
 #include <QBuffer>
