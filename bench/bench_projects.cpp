@@ -11,6 +11,7 @@
 //  - "start without project": a main window made and shown with no state file, against one that
 //    keeps a state file that does not exist yet (start-up stays as it was: state is read once and
 //    given to windows only as they open).
+// Each line ends with the machine's load averages when its series began and when it ended.
 #include "BenchSupport.h"
 #include "app/Branding.h"
 #include "app/MainWindow.h"
@@ -36,12 +37,14 @@ namespace {
 constexpr int kWarmUp = 2;
 constexpr int kRuns = 15;
 
-void print(const char *what, const std::vector<double> &ms, double target)
+// `load`: the machine's load when the series began.
+void print(const char *what, const std::vector<double> &ms, double target, const QString &load)
 {
     const bench::Stats s = bench::stats(ms);
-    std::printf("%-24s median %8.2f ms  min %8.2f  max %8.2f%s\n", what, s.median, s.min, s.max,
+    std::printf("%-24s median %8.2f ms  min %8.2f  max %8.2f%s  load %s -> %s\n", what, s.median, s.min, s.max,
                 target > 0 ? qPrintable(QStringLiteral("  (target %1 ms: %2)").arg(target).arg(s.median <= target ? "met" : "MISSED"))
-                           : "");
+                           : "",
+                qPrintable(load), qPrintable(bench::loadAverage()));
 }
 
 void changeTexts(QWidget *root)
@@ -61,6 +64,7 @@ int main(int argc, char *argv[])
     QStandardPaths::setTestModeEnabled(true);
     QTemporaryDir dir;
 
+    const QString startLoad = bench::loadAverage();
     std::vector<double> start;
     std::vector<double> startKeeping;
     for (int run = 0; run < kWarmUp + kRuns; ++run) {
@@ -92,6 +96,7 @@ int main(int argc, char *argv[])
     QApplication::processEvents();
     const QString project = dir.filePath(QStringLiteral("shop.qihui"));
 
+    const QString saveLoad = bench::loadAverage();
     std::vector<double> save;
     for (int run = 0; run < kWarmUp + kRuns; ++run) {
         QElapsedTimer timer;
@@ -106,6 +111,7 @@ int main(int argc, char *argv[])
             save.push_back(ms);
     }
 
+    const QString restoreLoad = bench::loadAverage();
     std::vector<double> restore;
     for (int run = 0; run < kWarmUp + kRuns; ++run) {
         main.memory().newProject();
@@ -124,10 +130,10 @@ int main(int argc, char *argv[])
 
     std::printf("%d windows open and the flagship, project file %lld bytes\n", windows,
                 static_cast<long long>(QFileInfo(project).size()));
-    print("save all", save, 20);
-    print("restore project", restore, 300);
-    print("start, no state file", start, 0);
-    print("start, keeping state", startKeeping, 0);
+    print("save all", save, 20, saveLoad);
+    print("restore project", restore, 300, restoreLoad);
+    print("start, no state file", start, 0, startLoad);
+    print("start, keeping state", startKeeping, 0, startLoad);
     main.close();
     return 0;
 }

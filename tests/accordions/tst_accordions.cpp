@@ -9,6 +9,7 @@
 #include "preview/WidgetRuntime.h"
 #include "support/CatalogueFixture.h"
 #include "support/Driving.h"
+#include "support/Inputs.h"
 #include "ui/ColourPicker.h"
 #include "ui/EffectKit.h"
 #include "ui/LazyWebView.h"
@@ -23,9 +24,6 @@
 using namespace driving;
 
 namespace {
-
-const QColor kGreen(0, 255, 0);
-const QColor kWhite(255, 255, 255);
 
 // The two windows, by what differs between them.
 struct Accordion
@@ -59,7 +57,6 @@ const Accordion &accordion(int width) { return width == 950 ? kWide : kSide; }
 
 QString picture(int n) { return QStringLiteral("编辑框_图片地址%1").arg(n); }
 
-bool isGreen(QWidget *window, const QString &name) { return controlBackground(child(window, name)) == kGreen; }
 
 using Fixture = CatalogueFixture;
 
@@ -425,23 +422,15 @@ void TestAccordions::badInputStillGenerates()
     QFETCH(QString, value);
     Fixture f;
     QWidget *window = f.open(accordion(width).buttons[0]);
-    QStringList before;
-    for (QLineEdit *edit : window->findChildren<QLineEdit *>())
-        before << edit->objectName() + u'=' + edit->text();
+    const QMap<QString, QString> before = editTexts(window);
     type(window, field, value);
     const QString typed = text(window, field); // what the field holds after the paste
     const QString code = f.generate(window);
     QVERIFY(!code.isEmpty());
-    // An address goes in with blanks around it dropped and what would end its slot encoded.
-    const QString tag = QString::fromLatin1(QTest::currentDataTag());
-    const bool address = tag.contains(QLatin1String("link")) || tag.contains(QLatin1String("picture"));
-    QVERIFY(code.contains(address ? addressSlots::encoded(typed) : typed));
+    QVERIFY(code.contains(asInCode(typed, addressRow(QTest::currentDataTag()))));
     QCOMPARE(f.services.messages.size(), 1);
-    for (const QString &entry : std::as_const(before)) {
-        const QString name = entry.section(u'=', 0, 0);
-        if (name != field && name != QLatin1String("编辑框_代码") && name != QLatin1String("编辑框_当前图片提示"))
-            QCOMPARE(name + u'=' + text(window, name), entry);
-    }
+    const QStringList changed = changedEdits(window, before, {field, QStringLiteral("编辑框_代码"), QStringLiteral("编辑框_当前图片提示")});
+    QVERIFY2(changed.isEmpty(), qPrintable(changed.join(u'\n')));
 }
 
 void TestAccordions::runsAsAnAccordion_data()

@@ -7,6 +7,7 @@
 #include "preview/ImageViewer.h"
 #include "support/CatalogueFixture.h"
 #include "support/Driving.h"
+#include "support/Inputs.h"
 #include "ui/ColourPicker.h"
 #include "ui/EffectKit.h"
 #include "ui/LazyWebView.h"
@@ -23,16 +24,12 @@ using namespace driving;
 
 namespace {
 
-const QColor kGreen(0, 255, 0);
-const QColor kWhite(255, 255, 255);
 const QString kShop = QStringLiteral("http://changed.taobao.com/");
 
 struct Fixture : CatalogueFixture
 {
     Fixture() { setText(&main, QStringLiteral("编辑框_网店地址"), kShop); }
 };
-
-bool isGreen(QWidget *window, const QString &name) { return controlBackground(child(window, name)) == kGreen; }
 
 QStringList numberedNames(const char *pattern, int count)
 {
@@ -503,8 +500,7 @@ void TestPictureAnimations::badInputStillGenerates()
     const QString before = text(window, other);
     const QString code = f.generate(window, generate);
     // A link goes in with what would end its attribute (the line break) encoded.
-    const bool link = field.contains(QStringLiteral("链接地址"));
-    QVERIFY(code.contains(link ? addressSlots::encoded(text(window, field)) : text(window, field)));
+    QVERIFY(code.contains(asInCode(text(window, field), field.contains(QStringLiteral("链接地址")))));
     QVERIFY(text(window, field).size() >= 100 * 1024);
     QCOMPARE(text(window, other), before);
     QCOMPARE(f.services.messages.last().message.text, generatedMessageText());

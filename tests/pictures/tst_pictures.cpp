@@ -7,6 +7,7 @@
 #include "platform/FakeServices.h"
 #include "support/CatalogueFixture.h"
 #include "support/Driving.h"
+#include "support/Inputs.h"
 #include "ui/ColourPicker.h"
 #include "ui/PictureBox.h"
 
@@ -19,12 +20,7 @@ using namespace driving;
 
 namespace {
 
-const QColor kGreen(0, 255, 0);
-const QColor kWhite(255, 255, 255);
-
 using Fixture = CatalogueFixture;
-
-bool isGreen(QWidget *window, const QString &name) { return controlBackground(child(window, name)) == kGreen; }
 
 // The trigger classes a code's popups name, in document order.
 QStringList popupTriggers(const QString &code)

@@ -1,4 +1,5 @@
 #include "support/Driving.h"
+#include "support/Inputs.h"
 #include "gen/Constants.h"
 #include "app/MainWindow.h"
 #include "effects/fullscreen/FullscreenCarouselEditor.h"
@@ -32,9 +33,6 @@ Q_DECLARE_METATYPE(ViewerCheck)
 using namespace driving;
 
 namespace {
-
-const QColor kGreen(0, 255, 0);
-const QColor kWhite(255, 255, 255);
 
 QByteArray gb18030(const QString &text) { return QStringEncoder("GB18030").encode(text); }
 QString fromGb18030(const QByteArray &bytes) { return QStringDecoder("GB18030").decode(bytes); }

@@ -5,6 +5,7 @@
 #include "platform/FakeServices.h"
 #include "support/CatalogueFixture.h"
 #include "support/Driving.h"
+#include "support/Inputs.h"
 #include "ui/ColourPicker.h"
 #include "ui/EffectKit.h"
 #include "ui/PictureBox.h"
@@ -403,25 +404,17 @@ void TestPromotion::badInputStillGenerates()
     QFETCH(QString, value);
     Fixture f;
     QWidget *window = f.open(button);
-    QStringList before;
-    for (QLineEdit *edit : window->findChildren<QLineEdit *>())
-        before << edit->objectName() + u'=' + edit->text();
+    const QMap<QString, QString> before = editTexts(window);
     type(window, field, value);
     focus(window, field);
     focus(window, "按钮_生成代码");
     const QString typed = text(window, field);
     const QString code = f.generate(window);
     QVERIFY(!code.isEmpty());
-    // An address goes in with blanks around it dropped and what would end its slot encoded.
-    const QString tag = QString::fromLatin1(QTest::currentDataTag());
-    const bool address = tag.contains(QLatin1String("link")) || tag.contains(QLatin1String("picture"));
-    QVERIFY(code.contains(address ? addressSlots::encoded(typed) : typed));
+    QVERIFY(code.contains(asInCode(typed, addressRow(QTest::currentDataTag()))));
     QCOMPARE(f.services.messages.size(), 1);
-    for (const QString &entry : std::as_const(before)) {
-        const QString name = entry.section(u'=', 0, 0);
-        if (name != field && name != QLatin1String("编辑框_代码"))
-            QCOMPARE(name + u'=' + text(window, name), entry);
-    }
+    const QStringList changed = changedEdits(window, before, {field, QStringLiteral("编辑框_代码")});
+    QVERIFY2(changed.isEmpty(), qPrintable(changed.join(u'\n')));
 }
 
 QTEST_MAIN(TestPromotion)

@@ -2,6 +2,7 @@
 // clear questions, and the code each variant generates.
 #include "support/CatalogueFixture.h"
 #include "support/Driving.h"
+#include "support/Inputs.h"
 #include "app/MainWindow.h"
 #include "platform/FakeServices.h"
 
@@ -12,7 +13,6 @@ using namespace driving;
 
 namespace {
 
-const QColor kGreen(0, 255, 0);
 const QString kShop = QStringLiteral("http://shop.example/");
 
 // Every window opens with this shop address in the main window, where new windows read it.

@@ -1,5 +1,6 @@
 #include "support/CatalogueFixture.h"
 #include "support/Driving.h"
+#include "support/Inputs.h"
 #include "app/MainWindow.h"
 #include "platform/FakeServices.h"
 #include "platform/HttpClient.h"
@@ -19,16 +20,7 @@ using namespace driving;
 
 namespace {
 
-const QColor kGreen(0, 255, 0);
-const QColor kWhite(255, 255, 255);
 const QString kChecked = QStringLiteral("http://img.example/checked.png");
-
-
-
-
-
-
-bool isGreen(QWidget *window, const QString &name) { return controlBackground(child(window, name)) == kGreen; }
 
 PictureBox *pictureBox(QWidget *window) { return window->findChild<PictureBox *>(QStringLiteral("图片框_检查图片")); }
 

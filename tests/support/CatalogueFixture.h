@@ -4,6 +4,7 @@
 // and small pictures for the fake HTTP answers.
 
 #include "app/Branding.h"
+#include "app/Catalogue.h"
 #include "app/MainWindow.h"
 #include "platform/FakeServices.h"
 #include "support/Driving.h"
@@ -36,6 +37,25 @@ inline ServiceAddresses testServiceAddresses()
     addresses.trackingKey = QStringLiteral("0123456789ABCDEF0123456789ABCDEF");
     addresses.demotionCheck = QStringLiteral("http://demotion.example.invalid/check");
     return addresses;
+}
+
+// The catalogue buttons that open the window, in the catalogue's order; none for a window that
+// only the main window's own buttons open.
+inline QStringList catalogueButtons(WindowId id)
+{
+    QStringList buttons;
+    for (const CatalogueEntry &entry : catalogue())
+        if (entry.window == id)
+            buttons << entry.button;
+    return buttons;
+}
+
+// Opens the window as a user first meets it: through its first catalogue button, or, for a window
+// no catalogue button opens, as the main window opens it. Null when the window is not built.
+inline QWidget *openWindow(MainWindow &main, WindowId id)
+{
+    const QStringList buttons = catalogueButtons(id);
+    return buttons.isEmpty() ? main.registry().open(id) : main.openFromCatalogue(buttons.first());
 }
 
 struct CatalogueFixture

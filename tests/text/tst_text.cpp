@@ -8,6 +8,7 @@
 #include "preview/WidgetRuntime.h"
 #include "support/CatalogueFixture.h"
 #include "support/Driving.h"
+#include "support/Inputs.h"
 #include "ui/ColourPicker.h"
 
 #include <QComboBox>
@@ -391,10 +392,7 @@ void TestText::badInputStillGivesCode()
     const QString colour = text(window, "编辑框_文字颜色");
     setText(window, field, value);
     const QString code = f.generate(window);
-    // An address goes in with blanks around it dropped and what would end its slot encoded.
-    const QString tag = QString::fromLatin1(QTest::currentDataTag());
-    const bool address = tag.contains(QLatin1String("link")) || tag.contains(QLatin1String("picture"));
-    QVERIFY(code.contains(address ? addressSlots::encoded(value) : value));
+    QVERIFY(code.contains(asInCode(value, addressRow(QTest::currentDataTag()))));
     QCOMPARE(text(window, field), value);
     if (field != QStringLiteral("编辑框_文字颜色"))
         QCOMPARE(text(window, "编辑框_文字颜色"), colour);

@@ -6,6 +6,7 @@
 #include "preview/ImageViewer.h"
 #include "support/CatalogueFixture.h"
 #include "support/Driving.h"
+#include "support/Inputs.h"
 #include "ui/LazyWebView.h"
 #include "ui/PictureBox.h"
 
@@ -19,12 +20,7 @@ using namespace driving;
 
 namespace {
 
-const QColor kGreen(0, 255, 0);
-const QColor kWhite(255, 255, 255);
-
 using Fixture = CatalogueFixture;
-
-bool isGreen(QWidget *window, const QString &name) { return controlBackground(child(window, name)) == kGreen; }
 
 // Picks an item as a user does: the selection counts even when the item shows already.
 void select(QWidget *window, int index)
@@ -417,17 +413,13 @@ void TestThumbnailCarousels::badInputStillGenerates()
     const QString longText = QStringLiteral("很长𠀋") + QString(100 * 1024, u'x');
     type(window, field, longText);
     type(window, size, QStringLiteral("宽abc"));
-    QMap<QString, QString> others;
-    for (QLineEdit *edit : window->findChildren<QLineEdit *>())
-        if (edit->objectName() != field && edit->objectName() != size)
-            others.insert(edit->objectName(), edit->text());
+    const QMap<QString, QString> before = editTexts(window);
     click(window, generate);
     QVERIFY(f.services.clipboard.contains(longText));
     QVERIFY(f.services.clipboard.contains(QStringLiteral("宽abc")));
     QCOMPARE(text(window, field), longText);
-    for (auto it = others.cbegin(); it != others.cend(); ++it)
-        if (!it.key().isEmpty() && it.key() != QLatin1String("编辑框_代码"))
-            QCOMPARE(text(window, it.key()), it.value());
+    const QStringList changed = changedEdits(window, before, {field, size, QStringLiteral("编辑框_代码")});
+    QVERIFY2(changed.isEmpty(), qPrintable(changed.join(u'\n')));
 }
 
 QTEST_MAIN(TestThumbnailCarousels)

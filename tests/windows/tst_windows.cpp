@@ -8,7 +8,9 @@
 #include "app/Skin.h"
 #include "effects/EffectWindow.h"
 #include "platform/FakeServices.h"
+#include "support/CatalogueFixture.h"
 #include "ui/ColumnHeading.h"
+#include "ui/BarRole.h"
 #include "ui/TabControl.h"
 
 #include <QAbstractButton>
@@ -21,11 +23,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabWidget>
 #include <QtTest>
+
+using namespace driving;
 
 namespace {
 
@@ -69,15 +74,6 @@ const QList<Stacked> kStacked{
     {WindowId::CustomNavigation, QStringLiteral("编辑框59"), QStringLiteral("编辑框11")},
 };
 
-
-QStringList buttonsOf(WindowId id)
-{
-    QStringList buttons;
-    for (const CatalogueEntry &entry : catalogue())
-        if (entry.window == id)
-            buttons << entry.button;
-    return buttons;
-}
 
 QString describeWidget(const QWidget *w)
 {
@@ -215,11 +211,71 @@ QRect roomOf(const QWidget *w)
     return {QPoint(), w->window()->size()};
 }
 
+bool isField(const QWidget *w)
+{
+    return w->inherits("QLineEdit") || w->inherits("QPlainTextEdit") || w->inherits("QComboBox") || w->inherits("ColourPicker");
+}
+
+// The containers a mode shows and hides: group boxes (shape boxes are drawings, not modes).
+bool isContainer(const QWidget *w) { return w->inherits("QGroupBox"); }
+
+// A row number ("03", "005"): the count's rows hide their fields and keep their numbers so far,
+// which the rows' own declaration is to change; every other caption is held to its field.
+bool isRowNumber(const QLabel *label)
+{
+    static const QRegularExpression digits(QStringLiteral("^\\d+$"));
+    return digits.match(label->text().trimmed()).hasMatch();
+}
+
+// Captions and hints left in sight by a mode that is gone: a text lying inside a hidden group of
+// its own parent that no shown group covers, or a text whose field beside it (on its row, a few
+// pixels to its right) is hidden with nothing shown in its place. A caption inside its mode's
+// container goes with it by itself; these are the ones placed beside it.
+QStringList strayCaptions(QWidget *window)
+{
+    QStringList found;
+    for (QLabel *label : window->findChildren<QLabel *>()) {
+        QWidget *parent = label->parentWidget();
+        if (!label->isVisible() || label->text().trimmed().isEmpty() || !label->pixmap().isNull() || !parent)
+            continue;
+        const QRect place = label->geometry();
+        QList<QWidget *> siblings;
+        for (QObject *o : parent->children())
+            if (auto *w = qobject_cast<QWidget *>(o); w && w != label && !w->isWindow() && !w->objectName().startsWith(QLatin1String("qt_")))
+                siblings << w;
+        const auto shownOver = [&](const QRect &r, bool containers) {
+            return std::any_of(siblings.cbegin(), siblings.cend(), [&](const QWidget *w) {
+                return w->isVisibleTo(parent) && (containers ? isContainer(w) && w->geometry().contains(r)
+                                                             : isField(w) && w->geometry().intersects(r));
+            });
+        };
+        for (const QWidget *w : std::as_const(siblings))
+            if (isContainer(w) && !w->isVisibleTo(parent) && w->geometry().contains(place) && !shownOver(place, true)) {
+                found << QStringLiteral("stays with its mode's %1 hidden: %2").arg(w->objectName(), describeWidget(label));
+                break;
+            }
+        // The field beside the caption: the nearest one starting at most 12 pixels right of it
+        // whose row overlaps the caption's by at least half the caption's height.
+        const QWidget *beside = nullptr;
+        for (const QWidget *w : std::as_const(siblings)) {
+            const QRect r = w->geometry();
+            const int gap = r.left() - place.right() - 1;
+            const int rows = std::min(r.bottom(), place.bottom()) - std::max(r.top(), place.top()) + 1;
+            if (isField(w) && gap >= -2 && gap <= 12 && rows * 2 >= place.height() &&
+                (!beside || r.left() < beside->geometry().left()))
+                beside = w;
+        }
+        if (beside && !beside->isVisibleTo(parent) && !shownOver(beside->geometry(), false) && !isRowNumber(label))
+            found << QStringLiteral("stays with its field %1 hidden: %2").arg(beside->objectName(), describeWidget(label));
+    }
+    return found;
+}
+
 int horizontalOverlap(const QRect &a, const QRect &b) { return std::max(0, std::min(a.right(), b.right()) - std::max(a.left(), b.left()) + 1); }
 
 // What lies out of place in `window` now: controls outside the client area, a window larger than
-// the work area, and column captions that do not stand over their columns (the pairs the control
-// tables declare).
+// the work area, a generate button of another size than the kit's, column captions that do not
+// stand over their columns (the pairs the control tables declare) and captions left by a mode.
 QStringList outOfPlace(QWidget *window)
 {
     QStringList found;
@@ -238,6 +294,9 @@ QStringList outOfPlace(QWidget *window)
                                 qobject_cast<EffectWindow *>(window)->id() == WindowId::CustomNavigation);
         if (!pastEdges && !roomOf(w).contains(place))
             found << QStringLiteral("outside the client area: %1").arg(describeWidget(w));
+        // One generate button, one size, in every window and mode.
+        if (w->property("barRole").toString() == QLatin1String("generate") && w->size() != bar::kGenerateSize)
+            found << QStringLiteral("a generate button of another size: %1").arg(describeWidget(w));
         const QStringList heads = w->property("heads").toStringList();
         auto *heading = qobject_cast<ColumnHeading *>(w);
         for (int i = 0; i < heads.size(); ++i) {
@@ -255,7 +314,7 @@ QStringList outOfPlace(QWidget *window)
                              .arg(describeWidget(w), heading ? heading->words().value(i) : QString(), describeWidget(cell));
         }
     }
-    return found;
+    return found + strayCaptions(window);
 }
 
 } // namespace
@@ -303,7 +362,7 @@ void TestWindows::everyWindow_data()
     FakeServices services;
     MainWindow main(services, Branding::makers());
     for (WindowId id : allWindowIds())
-        if (main.registry().has(id) && !buttonsOf(id).isEmpty())
+        if (main.registry().has(id) && !catalogueButtons(id).isEmpty())
             QTest::newRow(qPrintable(describe(id))) << id;
 }
 
@@ -312,7 +371,7 @@ void TestWindows::everyWindow()
     QFETCH(WindowId, id);
     FakeServices services;
     MainWindow main(services, Branding::makers());
-    const QStringList buttons = buttonsOf(id);
+    const QStringList buttons = catalogueButtons(id);
     for (const QString &button : buttons)
         QVERIFY2(main.findChild<QWidget *>(button)->isEnabled(), qPrintable(button));
 
@@ -365,8 +424,7 @@ void TestWindows::layout()
     QFETCH(WindowId, id);
     FakeServices services;
     MainWindow main(services, Branding::makers());
-    const QStringList buttons = buttonsOf(id);
-    QWidget *window = buttons.isEmpty() ? main.registry().open(id) : main.openFromCatalogue(buttons.first());
+    QWidget *window = openWindow(main, id);
     QVERIFY(window);
     QStringList found = clashes(window) + outOfPlace(window);
     for (QComboBox *combo : window->findChildren<QComboBox *>()) {
@@ -442,6 +500,8 @@ void TestWindows::mainWindowPages()
         const QRect place(w->mapTo(&main, QPoint()), w->size());
         if (!inside.contains(place) && !w->parentWidget()->inherits("QTabBar"))
             found << QStringLiteral("outside the window: %1").arg(describeWidget(w));
+        if (w->property("barRole").toString() == QLatin1String("generate") && w->size() != bar::kGenerateSize)
+            found << QStringLiteral("a generate button of another size: %1").arg(describeWidget(w));
     }
     QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
     QCOMPARE(main.maximumSize(), main.minimumSize()); // fixed, at the page's size
@@ -496,8 +556,8 @@ void TestWindows::generateLooksOneWay_data()
     FakeServices services;
     MainWindow main(services, Branding::makers());
     for (WindowId id : allWindowIds())
-        if (main.registry().has(id) && !buttonsOf(id).isEmpty())
-            QTest::newRow(qPrintable(describe(id))) << buttonsOf(id).first();
+        if (main.registry().has(id) && !catalogueButtons(id).isEmpty())
+            QTest::newRow(qPrintable(describe(id))) << catalogueButtons(id).first();
 }
 
 void TestWindows::generateLooksOneWay()
@@ -600,6 +660,9 @@ void TestWindows::rowsBeyondCount()
 
 void TestWindows::modeTextsGoWithTheirMode()
 {
+    // The layout test finds a caption left beside a hidden group or field in every mode by itself;
+    // these texts go with their mode in ways it cannot see: a group's caption that changes, and a
+    // pointer to a page of a browser.
     FakeServices services;
     ServiceAddresses offline = ServiceAddresses::builtIn();
     offline.statusPage.clear(); // the messenger page cannot be shown
