@@ -9,8 +9,6 @@
 #include "preview/WidgetRuntime.h"
 #include "Geometry.h"
 #include "TemplateCheck.h"
-#include "rows/ShopPage.h"
-#include "rows/Measures.h"
 #include "ui/Control.h"
 
 #include <QBuffer>
@@ -53,9 +51,9 @@ QString catalogueButton(const QString &window)
     return buttons.value(window);
 }
 
-// The arrow carousel on a shop page: no triggers, every picture at the 850 x 460 its field
-// promises, the arrows at their own size, a click on an arrow switches, and the last picture
-// loads when its panel is reached.
+// The arrow carousel: no triggers, every picture at the 850 x 460 its field promises, the arrows
+// at their own size, and the last picture loads when its panel is reached. (On the shop page the
+// geometry pass presses its next button.)
 QString arrowCarouselOnShopPage(WidgetRuntime &runtime, int n, const QString &last)
 {
     if (const QString origin = navigationOrigin(runtime, 0); origin != QLatin1String("none"))
@@ -73,8 +71,6 @@ QString arrowCarouselOnShopPage(WidgetRuntime &runtime, int n, const QString &la
                               .toString();
     if (!sizes.isEmpty())
         return sizes;
-    if (const QString wrong = shopPage::check(runtime, {QStringLiteral("arrows-%1").arg(n), 0, false, true}); !wrong.isEmpty())
-        return wrong;
     if (!runtime.switchTo(0, n - 1))
         return QStringLiteral("the carousel cannot be switched");
     WidgetRuntime::Picture shown;
@@ -112,7 +108,7 @@ TemplateCase templateCase(const QString &window, int n, const Pictures &pictures
         // The right arrow is the previous button, the left one the next button.
         c.fixedPictures = {{QStringLiteral(".prev img"), pictures.arrowRight},
                            {QStringLiteral(".next img"), pictures.arrowLeft}};
-        c.neighbour = shopPage::above();
+        c.onePanel = true;
         c.alsoCheck = [n, last = c.lastPicture](WidgetRuntime &runtime, const RuntimeResult &) -> QString {
             return arrowCarouselOnShopPage(runtime, n, last);
         };
@@ -171,8 +167,7 @@ TemplateCase templateCase(const QString &window, int n, const Pictures &pictures
         c.lastPanelPictures = pictures.banners.mid((n - 1) * 8, 8);
         c.lastPicture = c.lastPanelPictures.first();
         // The tab heads lie under covers; the cover of the tab on show is lifted.
-        c.neighbour = shopPage::above();
-        c.alsoCheck = [window](WidgetRuntime &runtime, const RuntimeResult &) { return shopPage::check(runtime, {window, 0}); };
+        c.onePanel = true;
         c.pictureSize = QSize(220, 220); // square product pictures
     } else if (window == QLatin1String("poster")) {
         c.window = QStringLiteral("poster window 全屏轮播（带缩略图/箭头） (全屏海报轮播（带箭头）)");

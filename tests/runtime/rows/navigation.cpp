@@ -2,7 +2,7 @@
 // and three with the empty rows between them left out), and the drop-down navigation in both of
 // its background modes, where every item and menu entry opens its own popup.
 #include "../TemplateCheck.h"
-#include "Measures.h"
+#include "../Geometry.h"
 
 #include "ui/Control.h"
 
