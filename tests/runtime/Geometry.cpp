@@ -227,9 +227,31 @@ bool GeometryPass::grab(const QString &file, const QJsonObject &layout)
     QWebEngineView *view = m_runtime.view();
     if (wanted.bottom() + 10 > view->height() && view->height() < kMaxPictureHeight)
         view->resize(view->width(), qMin(kMaxPictureHeight, wanted.bottom() + 10));
-    m_runtime.evaluate(QStringLiteral("__geometry.frames()"));
-    m_runtime.waitFor(QStringLiteral("__geometry.drawn"), 2000, 10);
-    const QImage image = view->grab(wanted.intersected(view->rect())).toImage();
+    // The window may still show the page before this one for a while after a load or a resize:
+    // the picture is taken once the module below shows in its own colour where it lies.
+    // (A popup may cover one end of it.)
+    const int belowY = area.value(QStringLiteral("belowY")).toInt();
+    const QList<QPoint> below{{area.value(QStringLiteral("belowLeft")).toInt(), belowY}, {area.value(QStringLiteral("belowRight")).toInt(), belowY}};
+    QImage image;
+    // The pictures in view have arrived (a switch or a hover may have asked for more).
+    m_runtime.waitFor(QStringLiteral("__geometry.loading() === 0"), 5000, 10);
+    const auto drawn = [&] {
+        m_runtime.evaluate(QStringLiteral("__geometry.frames()"));
+        m_runtime.waitFor(QStringLiteral("__geometry.drawn"), 2000, 10);
+        image = view->grab(wanted.intersected(view->rect())).toImage();
+        bool outside = true;
+        for (const QPoint &at : below) {
+            if (!image.valid(at))
+                continue;
+            outside = false;
+            const QColor seen = image.pixelColor(at);
+            if (qAbs(seen.red() - 0xc8) <= 4 && qAbs(seen.green() - 0xd0) <= 4 && qAbs(seen.blue() - 0xd8) <= 4)
+                return true;
+        }
+        return outside; // the module below lies outside the window: nothing to tell by
+    };
+    if (!QTest::qWaitFor(drawn, 3000))
+        return false;
     return !image.isNull() && QDir().mkpath(pictureFolder()) && image.save(QDir(pictureFolder()).filePath(file));
 }
 
@@ -237,6 +259,16 @@ bool GeometryPass::grab(const QString &file, const QJsonObject &layout)
 // at another trigger's: a customer cannot tell the current one. Empty otherwise.
 QStringList GeometryPass::samePaint(int index, int current, const QString &state, const QString &name)
 {
+    // Only where the trigger itself is marked (a marker drawn by the panel beside it, as an open
+    // accordion's, leaves the trigger as it is): its mark must then show at its middle.
+    QStringList own = strings(m_runtime.evaluate(QStringLiteral("__geometry.triggerLooks(%1)").arg(index)));
+    for (QString &look : own)
+        look = look.section(QStringLiteral(" | panel: "), 0, 0);
+    if (current >= own.size() || own[current].isEmpty())
+        return {};
+    for (int t = 0; t < own.size(); ++t)
+        if (t != current && own[t] == own[current])
+            return {};
     const QStringList paint = strings(m_runtime.evaluate(QStringLiteral("__geometry.triggerPaint(%1)").arg(index)));
     if (current >= paint.size() || paint[current].isEmpty())
         return {};
@@ -420,7 +452,7 @@ GeometryRun GeometryPass::check(const QString &row, const TemplateCase &c, const
     // (e): every popup of the effect; the first one stays shown for the picture.
     const QJsonArray popups = m_runtime.evaluate(QStringLiteral("__geometry.popups()")).toArray();
     if (!popups.isEmpty()) {
-        m_runtime.evaluate(QStringLiteral("__geometry.hoverAll(%1, true)").arg(json(popups)));
+        m_runtime.evaluate(QStringLiteral("__geometry.hoverAll(%1, true, %2)").arg(json(popups), layoutText));
         if (!m_runtime.waitFor(QStringLiteral("__geometry.hovering.done"), 5000 * int(popups.size()) + 2000, 20))
             run.faults << QStringLiteral("(e) hovering the %1 popups did not finish").arg(popups.size());
         run.faults << strings(m_runtime.evaluate(QStringLiteral("__geometry.hovering.faults")));

@@ -14,8 +14,8 @@
 //   (g) the mouse reaches every trigger that shows (nothing is painted over its middle), and a
 //       switchable without triggers has a next button the mouse reaches, which switches it.
 // Around a switch: where one panel shows at a time (the row declares it, or one shows at rest),
-// the current one alone shows; triggers drawn by the page (no pictures) paint the current one
-// unlike the others at their middles; and (a), (b) hold after the switch as at rest.
+// the current one alone shows; a trigger drawn by the page (no pictures) and marked on itself
+// paints unlike the others at its middle; and (a), (b) hold after the switch as at rest.
 // Each fault names its check by its letter, e.g. "(d) …". A picture of the module at rest and
 // after the switch (or hover) is written for a person to page through.
 

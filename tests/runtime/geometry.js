@@ -278,8 +278,14 @@
         });
     };
 
-    // What a customer sees at the middle of each visible trigger: the colours and opacity of the
-    // element on top there and of its two parents; '' for a trigger that cannot be seen.
+    // What the element on top at a trigger's middle paints: its colours, borders, outline,
+    // shadow, weight and opacity.
+    var PAINT_PROPERTIES = ['background-color', 'background-image', 'opacity', 'color', 'font-weight', 'text-decoration-line',
+        'border-top-color', 'border-right-color', 'border-bottom-color', 'border-left-color', 'border-top-width',
+        'border-right-width', 'border-bottom-width', 'border-left-width', 'outline-style', 'outline-color', 'box-shadow'];
+
+    // What a customer sees at the middle of each visible trigger: what the element on top there
+    // and its two parents paint; '' for a trigger that cannot be seen.
     G.triggerPaint = function (index) {
         var sw = win.__widgetRuntime.instances[index];
         var out = Array.prototype.map.call(sw.triggers || [], function (t) {
@@ -289,7 +295,7 @@
             var at = middleInView(t), parts = [];
             for (var hit = doc.elementFromPoint(at.x, at.y), k = 0; hit && k < 3; k++, hit = hit.parentElement) {
                 var s = getComputedStyle(hit);
-                parts.push(s.backgroundColor + ' ' + s.backgroundImage + ' ' + s.opacity + ' ' + s.color + ' ' + s.borderTopColor);
+                parts.push(PAINT_PROPERTIES.map(function (q) { return s.getPropertyValue(q); }).join(' '));
             }
             return parts.join(' / ');
         });
@@ -415,9 +421,9 @@
 
     // (f): rendered pictures keep their natural aspect, unless both sizes of the box are sizes
     // the row typed (the owner asked for them) or the row accepts the picture stretched.
-    G.stretched = function (layout) {
+    G.stretched = function (layout, root) {
         var out = [];
-        var imgs = effect().getElementsByTagName('img');
+        var imgs = (root || effect()).getElementsByTagName('img');
         for (var i = 0; i < imgs.length; i++) {
             var img = imgs[i];
             if (!img.complete || img.naturalWidth <= 1 || !G.visibleBox(img)) {
@@ -501,7 +507,7 @@
     // at its own centre. Runs by itself (the popups show and hide after the library's delay);
     // G.hovering.done tells when it finished, G.hovering.faults what it found. With `keep`, the
     // first popup is hovered again at the end and stays shown.
-    G.hoverAll = function (indexes, keep) {
+    G.hoverAll = function (indexes, keep, layout) {
         var state = G.hovering = { done: false, faults: [] };
         var rt = win.__widgetRuntime, all = doc.querySelectorAll('.J_TWidget');
         var k = 0;
@@ -564,6 +570,19 @@
                         state.faults.push('(e) the popup of ' + name + ' is under ' + (top ? describe(top) : 'nothing') +
                             ' at its centre ' + Math.round(x) + ',' + Math.round(y));
                     }
+                    // Shown, it stays in the column and off the module above (a menu may drop
+                    // over what lies below), and its pictures keep their aspect.
+                    var seen = G.visibleBox(popup), col = column(layout), above = moduleBox('qihui-geometry-above');
+                    if (seen && (seen.left < col.left - TOLERANCE || seen.right > col.right + TOLERANCE ||
+                            (above && seen.top < above.bottom - TOLERANCE))) {
+                        state.faults.push('(a) hovering ' + name + ' shows its popup at ' + round(seen) + ', outside the column ' +
+                            Math.round(col.left) + '…' + Math.round(col.right) + ' or over the module above (bottom ' +
+                            (above ? Math.round(above.bottom) : '-') + ')');
+                    }
+                    var stretched = G.stretched(layout, popup);
+                    if (stretched.length) {
+                        state.faults.push('(f) hovering ' + name + ' shows stretched pictures: ' + stretched.slice(0, 3).join('; '));
+                    }
                 }
                 mouse(trigger, 'mouseout');
                 poll(function () { return !popupShown(popup); }, function () { next(); }, 2000);
@@ -590,7 +609,11 @@
         var col = column(layout);
         var x = layout.fullWidth ? 0 : Math.max(0, col.left - 20);
         var right = layout.fullWidth ? doc.documentElement.clientWidth : Math.min(doc.documentElement.clientWidth, col.right + 20);
+        // Where the picture must show the module below in its own colour: the window has drawn
+        // this page, not still the one before.
         return { x: Math.round(x + win.scrollX), y: Math.round(above.top + win.scrollY), width: Math.round(right - x),
-                 height: Math.round(below.bottom - above.top) };
+                 height: Math.round(below.bottom - above.top),
+                 belowLeft: Math.round(below.left + 4 - x), belowRight: Math.round(below.right - 5 - x),
+                 belowY: Math.round(below.bottom - 4 - above.top) };
     };
 })(window, document);

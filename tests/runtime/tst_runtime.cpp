@@ -209,6 +209,8 @@ private Q_SLOTS:
     void markedHeadDoesNotPickTheStartTab();
     void currentMarkerMustMove_data();
     void currentMarkerMustMove();
+    void customerCannotUseIt_data();
+    void customerCannotUseIt();
     void lazyPictureInViewIsStillLoading_data();
     void lazyPictureInViewIsStillLoading();
 
@@ -663,6 +665,70 @@ void TestRuntime::currentMarkerMustMove()
     const QStringList stays = run.faults.filter(QStringLiteral("the current marker does not move"));
     QVERIFY2(stays.isEmpty() == moves, qPrintable(run.faults.join(QStringLiteral(" | "))));
     QCOMPARE(run.faults.size(), stays.size()); // nothing else is wrong with the fixture
+}
+
+void TestRuntime::customerCannotUseIt_data()
+{
+    // Two panels under two numbered tabs, or (`next`) a carousel without triggers turned by a next
+    // button; `spoil` is what goes wrong for a customer, `fault` the start of what the pass says
+    // then (empty: nothing is wrong).
+    QTest::addColumn<bool>("next");
+    QTest::addColumn<QString>("spoil");
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("tabs as they should be") << false << QString() << QString();
+    QTest::newRow("both panels on show") << false << QStringLiteral("panels") << QStringLiteral("(d) at rest panel 1");
+    QTest::newRow("a layer over the tabs") << false << QStringLiteral("layer") << QStringLiteral("(g) the mouse cannot reach trigger 1");
+    QTest::newRow("next button as it should be") << true << QString() << QString();
+    QTest::newRow("a layer over the next button") << true << QStringLiteral("layer")
+                                                  << QStringLiteral("(g) the mouse cannot reach the next button");
+}
+
+void TestRuntime::customerCannotUseIt()
+{
+    QFETCH(bool, next);
+    QFETCH(QString, spoil);
+    QFETCH(QString, fault);
+    // The second panel waits hidden, as the templates write it.
+    const QString panel = QStringLiteral("<div style=\"width: 300px; height: 100px; background: %1\">%2</div>");
+    const QString panels = panel.arg(QStringLiteral("#8AB"), QStringLiteral("一")) +
+                           panel.arg(QStringLiteral("#BA8; display: none"), QStringLiteral("二"));
+    // A transparent layer still takes the mouse from what lies under it.
+    const QString layer = spoil == QLatin1String("layer")
+                              ? QStringLiteral("<div style=\"position: absolute; left: 0px; top: 0px; width: 300px; height: 30px\"></div>")
+                              : QString();
+    const QString head = QStringLiteral("float: left; width: 60px; height: 30px; line-height: 30px; text-align: center; background: #DDD");
+    QString code;
+    if (next) {
+        code = QStringLiteral("<div class=\"J_TWidget\" data-widget-type=\"Carousel\" data-widget-config=\"{'contentCls':'fixture_body',"
+                              "'hasTriggers':false,'prevBtnCls':'fixture_prev','nextBtnCls':'fixture_next','effect':'none'}\" "
+                              "style=\"position: relative; width: 300px\"><div style=\"height: 30px\"><span class=\"fixture_prev\" "
+                              "style=\"%1\">&lt;</span><span class=\"fixture_next\" style=\"%1\">&gt;</span></div>%2"
+                              "<div style=\"width: 300px; height: 100px; overflow: hidden\"><div class=\"fixture_body\">%3</div></div></div>")
+                   .arg(head, layer, panels);
+    } else {
+        // The current tab is red whichever it is.
+        QString sheet = QStringLiteral(".fixture_nav .fixture_on { background: #C40000 !important; }");
+        if (spoil == QLatin1String("panels"))
+            sheet += QStringLiteral(" .fixture_body > div { display: block !important; }");
+        code = QStringLiteral("<style>%1</style><div class=\"J_TWidget\" data-widget-type=\"Tabs\" data-widget-config=\"{'navCls':'fixture_nav',"
+                              "'contentCls':'fixture_body','activeTriggerCls':'fixture_on'}\" style=\"position: relative; width: 300px\">"
+                              "<ul class=\"fixture_nav\" style=\"height: 30px\"><li class=\"fixture_on\" style=\"%2\">1</li>"
+                              "<li style=\"%2\">2</li></ul>%3<div class=\"fixture_body\">%4</div></div>")
+                   .arg(sheet, head, layer, panels);
+    }
+    TemplateCase c;
+    c.window = QStringLiteral("fixture");
+    c.templatePath = QStringLiteral("fixture.html");
+    c.n = 2;
+    c.column = 950;
+    c.onePanel = true;
+    const GeometryRun run = m_geometry->check(QStringLiteral("use-fixture"), c, code, {});
+    QVERIFY2(run.error.isEmpty(), qPrintable(run.error));
+    const QString all = run.faults.join(QStringLiteral(" | "));
+    if (fault.isEmpty())
+        QVERIFY2(run.faults.isEmpty(), qPrintable(all));
+    else
+        QVERIFY2(!run.faults.filter(fault).isEmpty(), qPrintable(all));
 }
 
 void TestRuntime::lazyPictureInViewIsStillLoading_data()
