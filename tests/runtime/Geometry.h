@@ -4,7 +4,8 @@
 // over HTTP from 127.0.0.1, in a shop-like page with a module above and a module below, measured
 // as a customer sees it:
 //   (a) at rest every visible element of the effect lies inside its column (the window for a
-//       full-width effect) and not over the modules above and below;
+//       full-width effect) and not over the modules above and below; a popup shown by hovering
+//       stays in the column and off the module above;
 //   (b) the page is no wider than the window;
 //   (c) the library made up no navigation of its own, unless the row declares it;
 //   (d) a switch (the trigger's own event) changes the visible panel, and the current trigger

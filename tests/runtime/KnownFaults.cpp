@@ -7,7 +7,11 @@
 KnownFault knownFault(const QString &row)
 {
     static const QHash<QString, KnownFault> faults{
-        {QStringLiteral("vertical-backgrounds basic layout"), {QStringLiteral("ab"), QStringLiteral("(a) the 1920 px pictures stand at 3…1923 in a window of 1920: the basic layout's whole-percent centring (37 % of the 750 px module) puts their middle 2.5 px right of the page's | (b) the page is 1923 px wide in a window of 1920")}},
+        // The window's centring value is a whole percent of the module: 50 centres the picture in
+        // a professional module, and the basic layout's button writes 37, while the page's middle
+        // lies 275 px into the 750 px basic module, 36.67 %. No whole percent lands on it, and 37
+        // is the value the catalogue gives; so the picture stands 2.5 px right, past the window.
+        {QStringLiteral("vertical-backgrounds basic layout"), {QStringLiteral("ab"), QStringLiteral("(a) the 1920 px pictures stand at 3…1923 in a window of 1920: 37 % of the 750 px basic module puts their middle at 277.5 px, 2.5 px right of the page's middle (275 px, 36.67 %) | (b) the page is 1923 px wide in a window of 1920, so a customer gets a horizontal scroll bar")}},
     };
     return faults.value(row);
 }

@@ -571,17 +571,14 @@
                             ' at its centre ' + Math.round(x) + ',' + Math.round(y));
                     }
                     // Shown, it stays in the column and off the module above (a menu may drop
-                    // over what lies below), and its pictures keep their aspect.
+                    // over what lies below); the frame round a picture shown over its cell may
+                    // reach a few pixels past the cell.
                     var seen = G.visibleBox(popup), col = column(layout), above = moduleBox('qihui-geometry-above');
-                    if (seen && (seen.left < col.left - TOLERANCE || seen.right > col.right + TOLERANCE ||
-                            (above && seen.top < above.bottom - TOLERANCE))) {
+                    if (seen && (seen.left < col.left - NEAR || seen.right > col.right + NEAR ||
+                            (above && seen.top < above.bottom - NEAR))) {
                         state.faults.push('(a) hovering ' + name + ' shows its popup at ' + round(seen) + ', outside the column ' +
                             Math.round(col.left) + '…' + Math.round(col.right) + ' or over the module above (bottom ' +
                             (above ? Math.round(above.bottom) : '-') + ')');
-                    }
-                    var stretched = G.stretched(layout, popup);
-                    if (stretched.length) {
-                        state.faults.push('(f) hovering ' + name + ' shows stretched pictures: ' + stretched.slice(0, 3).join('; '));
                     }
                 }
                 mouse(trigger, 'mouseout');

@@ -20,7 +20,9 @@ struct Hover
     QString trigger;      // the trigger's class, on exactly one element
     QString picture;      // the typed address the popup's picture loads
     QSize size;           // the picture's size on the page; width only: it fills that width in its own proportions
-    bool boxOverTrigger;  // the popup's box lies exactly over the trigger (else it is centred over it)
+    // Where the popup lies: its box exactly over the trigger, centred over it, or covering it from
+    // the trigger's corner (or edge) on the outside of the effect, so that it stays inside.
+    enum class Place { Over, Centred, FromOuterCorner } place;
 };
 
 // Hovers the trigger: exactly one popup shows, its own, with the typed picture loaded at `size`,
@@ -49,7 +51,10 @@ QString hover(WidgetRuntime &runtime, const Hover &h)
         "centreDx: Math.abs((er.left + er.right - tr.left - tr.right) / 2), "
         "centreDy: Math.abs((er.top + er.bottom - tr.top - tr.bottom) / 2), "
         "boxDx: Math.abs(er.left - tr.left) + Math.abs(er.right - tr.right), "
-        "boxDy: Math.abs(er.top - tr.top) + Math.abs(er.bottom - tr.bottom)}); } return out; })('%1')")
+        "boxDy: Math.abs(er.top - tr.top) + Math.abs(er.bottom - tr.bottom), "
+        "covers: er.left <= tr.left + 2 && er.right >= tr.right - 2 && er.top <= tr.top + 2 && er.bottom >= tr.bottom - 2, "
+        "corner: (Math.abs(er.left - tr.left) <= 2 || Math.abs(er.right - tr.right) <= 2 || Math.abs(er.left + er.right - tr.left - tr.right) <= 4) && "
+        "(Math.abs(er.top - tr.top) <= 2 || Math.abs(er.bottom - tr.bottom) <= 2)}); } return out; })('%1')")
                               .arg(h.trigger);
     QJsonArray popups;
     const bool showing = QTest::qWaitFor(
@@ -81,7 +86,9 @@ QString hover(WidgetRuntime &runtime, const Hover &h)
     // Centred: the picture over the trigger's centre, or the frame it sits in (a picture that keeps
     // its proportions need not fill its frame).
     const bool centred = (off("pictureDx") <= 2 && off("pictureDy") <= 2) || (off("centreDx") <= 2 && off("centreDy") <= 2);
-    const bool placed = h.boxOverTrigger ? off("boxDx") <= 2 && off("boxDy") <= 2 : centred;
+    const bool placed = h.place == Hover::Place::Over      ? off("boxDx") <= 2 && off("boxDy") <= 2
+                        : h.place == Hover::Place::Centred ? centred
+                                                           : p.value(QStringLiteral("covers")).toBool() && p.value(QStringLiteral("corner")).toBool();
     if (!placed)
         return QStringLiteral("the popup of \"%1\" is not in its place over the trigger: %2").arg(h.trigger, seen);
     runtime.evaluate(mouse.arg(h.trigger, QStringLiteral("mouseout")));
@@ -367,7 +374,7 @@ TemplateCase hoverColourSix(RowFiller &f)
         f.set(numbered(QStringLiteral("编辑框_图片%1"), k, 1), f.pictures().banners[k + 19]);
         f.set(numbered(QStringLiteral("编辑框_链接%1"), k, 1), QStringLiteral("http://shop.example/tint-%1").arg(k));
         // Pictures of any shape fill the card's width in their own proportions.
-        hovers.append({QStringLiteral("qihui_tint6_c%1").arg(k), f.pictures().banners[k + 19], {150, 0}, true});
+        hovers.append({QStringLiteral("qihui_tint6_c%1").arg(k), f.pictures().banners[k + 19], {150, 0}, Hover::Place::Over});
     }
     f.set(QStringLiteral("编辑框_标题背景"), QStringLiteral("#203040"));
     f.set(QStringLiteral("编辑框_价格背景"), QStringLiteral("#E02060"));
@@ -396,7 +403,9 @@ TemplateCase hoverColourSix(RowFiller &f)
     return c;
 }
 
-// "两行8图放大镜特效": eight cards, each picture with a lens half as large again.
+// "两行8图放大镜特效": eight cards, each picture with a lens half as large again, which grows from
+// the picture's outer corner (the middle pictures: from its outer edge) so that it stays on the
+// effect, clear of the column's edges and of the module above.
 TemplateCase magnifier(RowFiller &f, bool white)
 {
     QList<Hover> hovers;
@@ -407,7 +416,7 @@ TemplateCase magnifier(RowFiller &f, bool white)
         f.set(numbered(QStringLiteral("编辑框_图片%1"), k, 1), f.pictures().banners[k + 29 - (white ? 20 : 0)]);
         f.set(numbered(QStringLiteral("编辑框_链接%1"), k, 1), QStringLiteral("http://shop.example/lens-%1").arg(k));
         hovers.append({QStringLiteral("qihui_lens8_c%1").arg(k), f.pictures().banners[k + 29 - (white ? 20 : 0)],
-                       {330, 0}, false});
+                       {330, 0}, Hover::Place::FromOuterCorner});
     }
     f.set(QStringLiteral("编辑框_边框背景"), QStringLiteral("#D0B080"));
     f.choose(QStringLiteral("组合框1"), white ? 1 : 0);
