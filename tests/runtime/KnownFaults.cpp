@@ -1,6 +1,7 @@
-// Geometry faults of the current templates that are being mended: one entry per row, the letters
-// of the checks that fail and what the check saw. Take an entry away when its template is mended
-// (the row then reports an unexpected pass). "t": the row's own template check fails once the page
+// Geometry faults of the current templates, while they are being mended or where a value the
+// windows must write keeps them (the entry says why): one entry per row, the letters of the checks
+// that fail and what the check saw. Take an entry away when its template is mended (the row then
+// reports an unexpected pass). "t": the row's own template check fails once the page
 // has the widget library's overlay sheet, as a shop page has.
 #include "Geometry.h"
 

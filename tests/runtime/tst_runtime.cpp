@@ -278,7 +278,7 @@ void TestRuntime::verifyGeometry(const QString &row, const TemplateCase &c, cons
                             .arg(c.n)
                             .arg(c.templatePath, unexpected.join(QStringLiteral(" | ")))));
     if (!QString(known.checks).remove(u't').isEmpty()) {
-        QEXPECT_FAIL("", qPrintable(QStringLiteral("known geometry fault, template being mended: ") + known.seen), Continue);
+        QEXPECT_FAIL("", qPrintable(QStringLiteral("known geometry fault (KnownFaults.cpp): ") + known.seen), Continue);
         QVERIFY2(expected.isEmpty(), qPrintable(expected.join(QStringLiteral(" | "))));
     }
 }
