@@ -9,7 +9,7 @@
 #include "preview/WidgetRuntime.h"
 #include "Geometry.h"
 #include "TemplateCheck.h"
-#include "ui/Control.h"
+#include "ui/ControlRow.h"
 
 #include <QBuffer>
 #include <QCheckBox>

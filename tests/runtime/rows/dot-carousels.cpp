@@ -1,7 +1,7 @@
 // Template-check rows of the picture carousels with square and round dots.
 #include "../TemplateCheck.h"
 
-#include "ui/Control.h"
+#include "ui/ControlRow.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -4,7 +4,7 @@
 #include "../TemplateCheck.h"
 #include "../Geometry.h"
 
-#include "ui/Control.h"
+#include "ui/ControlRow.h"
 
 #include <QColor>
 #include <QJsonArray>

@@ -4,7 +4,7 @@
 // the eight products under a magnifier (on the transparent and on the white background).
 #include "../TemplateCheck.h"
 
-#include "ui/Control.h"
+#include "ui/ControlRow.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -4,7 +4,7 @@
 // seamless wrapper. Rows measure on the page that the posters really sit centred on the column.
 #include "../TemplateCheck.h"
 
-#include "ui/Control.h"
+#include "ui/ControlRow.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -2,7 +2,7 @@
 // switch between two pictures each.
 #include "../TemplateCheck.h"
 
-#include "ui/Control.h"
+#include "ui/ControlRow.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

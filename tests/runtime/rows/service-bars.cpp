@@ -4,7 +4,7 @@
 #include "../TemplateCheck.h"
 
 #include "gen/StatusCode.h"
-#include "ui/Control.h"
+#include "ui/ControlRow.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -2,7 +2,7 @@
 // fading), the five compared pairs, the nine-cell grid and the three-face columns.
 #include "../TemplateCheck.h"
 
-#include "ui/Control.h"
+#include "ui/ControlRow.h"
 
 namespace {
 
