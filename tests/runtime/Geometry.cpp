@@ -16,6 +16,9 @@
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 // The window of the geometry pass: a common desktop width, and the full-HD width for effects that
@@ -224,10 +227,59 @@ bool GeometryPass::grab(const QString &file, const QJsonObject &layout)
     QWebEngineView *view = m_runtime.view();
     if (wanted.bottom() + 10 > view->height() && view->height() < kMaxPictureHeight)
         view->resize(view->width(), qMin(kMaxPictureHeight, wanted.bottom() + 10));
-    m_runtime.evaluate(QStringLiteral("__geometry.frames()"));
-    m_runtime.waitFor(QStringLiteral("__geometry.drawn"), 2000, 10);
-    const QImage image = view->grab(wanted.intersected(view->rect())).toImage();
+    // The window may still show the page before this one for a while after a load or a resize:
+    // the picture is taken once the module below shows in its own colour where it lies.
+    // (A popup may cover one end of it.)
+    const int belowY = area.value(QStringLiteral("belowY")).toInt();
+    const QList<QPoint> below{{area.value(QStringLiteral("belowLeft")).toInt(), belowY}, {area.value(QStringLiteral("belowRight")).toInt(), belowY}};
+    QImage image;
+    // The pictures in view have arrived (a switch or a hover may have asked for more).
+    m_runtime.waitFor(QStringLiteral("__geometry.loading() === 0"), 5000, 10);
+    const auto drawn = [&] {
+        m_runtime.evaluate(QStringLiteral("__geometry.frames()"));
+        m_runtime.waitFor(QStringLiteral("__geometry.drawn"), 2000, 10);
+        image = view->grab(wanted.intersected(view->rect())).toImage();
+        bool outside = true;
+        for (const QPoint &at : below) {
+            if (!image.valid(at))
+                continue;
+            outside = false;
+            const QColor seen = image.pixelColor(at);
+            if (qAbs(seen.red() - 0xc8) <= 4 && qAbs(seen.green() - 0xd0) <= 4 && qAbs(seen.blue() - 0xd8) <= 4)
+                return true;
+        }
+        return outside; // the module below lies outside the window: nothing to tell by
+    };
+    if (!QTest::qWaitFor(drawn, 3000))
+        return false;
     return !image.isNull() && QDir().mkpath(pictureFolder()) && image.save(QDir(pictureFolder()).filePath(file));
+}
+
+// "(d) …" when what shows at the middle of trigger `current` of switchable `index` is what shows
+// at another trigger's: a customer cannot tell the current one. Empty otherwise.
+QStringList GeometryPass::samePaint(int index, int current, const QString &state, const QString &name)
+{
+    // Only where the trigger itself is marked (a marker drawn by the panel beside it, as an open
+    // accordion's, leaves the trigger as it is): its mark must then show at its middle.
+    QStringList own = strings(m_runtime.evaluate(QStringLiteral("__geometry.triggerLooks(%1)").arg(index)));
+    for (QString &look : own)
+        look = look.section(QStringLiteral(" | panel: "), 0, 0);
+    if (current >= own.size() || own[current].isEmpty())
+        return {};
+    for (int t = 0; t < own.size(); ++t)
+        if (t != current && own[t] == own[current])
+            return {};
+    const QStringList paint = strings(m_runtime.evaluate(QStringLiteral("__geometry.triggerPaint(%1)").arg(index)));
+    if (current >= paint.size() || paint[current].isEmpty())
+        return {};
+    QStringList alike;
+    for (int t = 0; t < paint.size(); ++t)
+        if (t != current && paint[t] == paint[current])
+            alike << QString::number(t + 1);
+    if (alike.isEmpty())
+        return {};
+    return {QStringLiteral("(d) %1 the current trigger %2 of %3 shows the same as trigger %4: %5")
+                .arg(state).arg(current + 1).arg(name, alike.join(QLatin1Char(',')), paint[current].left(200))};
 }
 
 GeometryRun GeometryPass::check(const QString &row, const TemplateCase &c, const QString &code, const QStringList &typed)
@@ -249,6 +301,7 @@ GeometryRun GeometryPass::check(const QString &row, const TemplateCase &c, const
     for (const auto &[selector, reason] : c.stretchAllowed)
         allowed.append(selector);
     const QJsonObject layout{{QStringLiteral("fullWidth"), fullWidth},
+                           {QStringLiteral("styleSheet"), c.styleSheet},
                            {QStringLiteral("typed"), typedNumbers},
                            {QStringLiteral("stretchAllowed"), allowed}};
 
@@ -310,6 +363,25 @@ GeometryRun GeometryPass::check(const QString &row, const TemplateCase &c, const
         (void)settled();
         const int from = qMax(0, m_runtime.activeIndex(index));
         const int to = (from + 1) % pages;
+        // One panel on show at a time: declared by the row, or seen at rest (a switchable that
+        // shows several panels side by side is left to the other checks).
+        const QJsonArray shownBefore = m_runtime.evaluate(QStringLiteral("__geometry.shownPanels(%1)").arg(index)).toArray();
+        const bool onePanel = c.onePanel || shownBefore.size() == 1;
+        if (onePanel && (shownBefore.size() != 1 || shownBefore.first().toInt() != from))
+            run.faults << QStringLiteral("(d) at rest panel %1 of %2 is current, but the panels on show are %3")
+                              .arg(from + 1).arg(name, json(shownBefore));
+        // Triggers drawn by the page (no pictures): the current one paints unlike the others.
+        const bool painted = c.markerless.isEmpty() && m_runtime.evaluate(QStringLiteral("__geometry.paintedTriggers(%1)").arg(index)).toBool();
+        if (painted)
+            run.faults << samePaint(index, from, QStringLiteral("at rest"), name);
+        // The mouse reaches every trigger that shows; without triggers, the next button.
+        for (const QString &under : strings(m_runtime.evaluate(QStringLiteral("__geometry.unreachableTriggers(%1)").arg(index))))
+            run.faults << QStringLiteral("(g) the mouse cannot reach %1 of %2").arg(under, name);
+        if (sw.value(QStringLiteral("triggers")).toInt() == 0) {
+            const QString next = m_runtime.evaluate(QStringLiteral("__geometry.nextButton(%1)").arg(index)).toString();
+            if (!next.isEmpty() && next != QLatin1String("ok"))
+                run.faults << QStringLiteral("(g) the mouse cannot reach the next button of %1: it lies under %2").arg(name, next);
+        }
         const QString before = m_runtime.evaluate(QStringLiteral("__geometry.panelState(%1)").arg(index)).toString();
         const QStringList looksBefore = strings(m_runtime.evaluate(QStringLiteral("__geometry.triggerLooks(%1)").arg(index)));
         const QString how = m_runtime.evaluate(QStringLiteral("__geometry.switchTo(%1, %2)").arg(index).arg(to)).toString();
@@ -335,6 +407,15 @@ GeometryRun GeometryPass::check(const QString &row, const TemplateCase &c, const
         if (after == before)
             run.faults << QStringLiteral("(d) switching %1 from panel %2 to %3 (by %4) changes nothing that shows: %5")
                               .arg(name).arg(from + 1).arg(to + 1).arg(how, before.left(200));
+        const QString state = QStringLiteral("after switching %1 to panel %2").arg(name).arg(to + 1);
+        if (onePanel) {
+            const QJsonArray shown = m_runtime.evaluate(QStringLiteral("__geometry.shownPanels(%1)").arg(index)).toArray();
+            if (shown.size() != 1 || shown.first().toInt() != to)
+                run.faults << QStringLiteral("(d) %1 the panels on show are %2").arg(state, json(shown));
+        }
+        if (painted)
+            run.faults << samePaint(index, to, state, name);
+        run.faults << strings(m_runtime.evaluate(QStringLiteral("__geometry.placed(%1, %2)").arg(layoutText, json(QJsonArray{state}).mid(1).chopped(1))));
         const QStringList looks = strings(m_runtime.evaluate(QStringLiteral("__geometry.triggerLooks(%1)").arg(index)));
         // Triggers that cannot be seen mark nothing; a switchable without them has no marker.
         const qsizetype shown = looks.size() - looks.count(QString());
@@ -371,7 +452,7 @@ GeometryRun GeometryPass::check(const QString &row, const TemplateCase &c, const
     // (e): every popup of the effect; the first one stays shown for the picture.
     const QJsonArray popups = m_runtime.evaluate(QStringLiteral("__geometry.popups()")).toArray();
     if (!popups.isEmpty()) {
-        m_runtime.evaluate(QStringLiteral("__geometry.hoverAll(%1, true)").arg(json(popups)));
+        m_runtime.evaluate(QStringLiteral("__geometry.hoverAll(%1, true, %2)").arg(json(popups), layoutText));
         if (!m_runtime.waitFor(QStringLiteral("__geometry.hovering.done"), 5000 * int(popups.size()) + 2000, 20))
             run.faults << QStringLiteral("(e) hovering the %1 popups did not finish").arg(popups.size());
         run.faults << strings(m_runtime.evaluate(QStringLiteral("__geometry.hovering.faults")));
@@ -382,4 +463,24 @@ GeometryRun GeometryPass::check(const QString &row, const TemplateCase &c, const
         run.faults << QStringLiteral("script errors on the console of the shop-like page: ") +
                           m_runtime.consoleErrors().join(QStringLiteral(" | "));
     return run;
+}
+
+double geometry::contrast(const QString &a, const QString &b)
+{
+    const auto luminance = [](const QString &css) {
+        const QStringList parts = QString(css).remove(QStringLiteral("rgba(")).remove(QStringLiteral("rgb(")).remove(u')').split(u',');
+        if (parts.size() < 3)
+            return -1.0;
+        double l = 0;
+        const double weights[] = {0.2126, 0.7152, 0.0722};
+        for (int i = 0; i < 3; ++i) {
+            const double c = parts[i].trimmed().toDouble() / 255.0;
+            l += weights[i] * (c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4));
+        }
+        return l;
+    };
+    const double la = luminance(a), lb = luminance(b);
+    if (la < 0 || lb < 0)
+        return 0;
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }

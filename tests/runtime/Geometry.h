@@ -4,13 +4,19 @@
 // over HTTP from 127.0.0.1, in a shop-like page with a module above and a module below, measured
 // as a customer sees it:
 //   (a) at rest every visible element of the effect lies inside its column (the window for a
-//       full-width effect) and not over the modules above and below;
+//       full-width effect) and not over the modules above and below; a popup shown by hovering
+//       stays in the column and off the module above;
 //   (b) the page is no wider than the window;
 //   (c) the library made up no navigation of its own, unless the row declares it;
 //   (d) a switch (the trigger's own event) changes the visible panel, and the current trigger
 //       then looks different from every other trigger: the marker moves;
 //   (e) a hovered trigger's popup is the top element at its own centre;
-//   (f) pictures keep their natural aspect, unless the row typed both sizes of their box.
+//   (f) pictures keep their natural aspect, unless the row typed both sizes of their box;
+//   (g) the mouse reaches every trigger that shows (nothing is painted over its middle), and a
+//       switchable without triggers has a next button the mouse reaches, which switches it.
+// Around a switch: where one panel shows at a time (the row declares it, or one shows at rest),
+// the current one alone shows; a trigger drawn by the page (no pictures) and marked on itself
+// paints unlike the others at its middle; and (a), (b) hold after the switch as at rest.
 // Each fault names its check by its letter, e.g. "(d) …". A picture of the module at rest and
 // after the switch (or hover) is written for a person to page through.
 
@@ -69,6 +75,7 @@ private:
     QString withServedPictures(const TemplateCase &c, const QString &code, int column, bool fullWidth) const;
     QString page(const TemplateCase &c, const QString &code, int column) const;
     bool grab(const QString &file, const QJsonObject &layout);
+    QStringList samePaint(int index, int current, const QString &state, const QString &name);
 
     WidgetRuntime &m_runtime;
     const Pictures &m_pictures;
@@ -76,3 +83,11 @@ private:
     QString m_script;
     bool m_ready = false;
 };
+
+namespace geometry {
+
+// The contrast ratio of two colours as a browser reports them ("rgb(r, g, b)"): 1 for equal
+// colours, 21 for black on white. Text needs 3 or more to be read at a glance.
+double contrast(const QString &a, const QString &b);
+
+} // namespace geometry

@@ -15,6 +15,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QUrl>
+#include <QWebEngineView>
 #include <QWidget>
 
 
@@ -363,4 +364,75 @@ RegisterRows::RegisterRows(std::initializer_list<CheckRow> rows)
 {
     for (const CheckRow &row : rows)
         checkRows().append(row);
+}
+
+QString onPage::jsString(const QString &text)
+{
+    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(array.mid(1, array.size() - 2));
+}
+
+QString onPage::dress(WidgetRuntime &runtime, const QString &code)
+{
+    const QString has = QStringLiteral(
+        "(function () { function has(selector) { for (var i = 0; i < document.styleSheets.length; i++) { "
+        "var rules; try { rules = document.styleSheets[i].cssRules; } catch (e) { continue; } "
+        "for (var j = 0; j < rules.length; j++) if (rules[j].selectorText === selector) return true; } return false; } "
+        "return has('.ks-popup') && has('.footer-more-trigger'); })()");
+    if (runtime.evaluate(has).toBool())
+        return {};
+    const auto source = [](const QString &path) {
+        QFile file(QStringLiteral(QIHUI_SOURCE_DIR "/") + path);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    };
+    const QString overlay = source(QStringLiteral("third_party/kissy/node_modules/kissy/build/overlay/assets/dpl-min.css"));
+    const QString layout = source(QStringLiteral("src/preview/runtime/shop.css"));
+    if (overlay.isEmpty() || layout.isEmpty())
+        return QStringLiteral("the overlay sheet or the shop's layout rules cannot be read");
+    const RuntimeResult again = runtime.run(QStringLiteral("<style>%1</style><style>%2</style>").arg(overlay, layout) + code);
+    if (!again.ok())
+        return QStringLiteral("the code does not run on a page with the shop's sheets: ") + again.summary();
+    return runtime.evaluate(has).toBool() ? QString() : QStringLiteral("the page did not take the shop's sheets");
+}
+
+QString onPage::onTopAtItsMiddle(WidgetRuntime &runtime, const QString &selector)
+{
+    const QJsonObject hit =
+        runtime
+            .evaluate(QStringLiteral(
+                          "(function (sel) { var el = document.querySelector(sel); if (!el) return {error: 'no ' + sel}; "
+                          "var r = el.getBoundingClientRect(), x = (r.left + r.right) / 2, y = (r.top + r.bottom) / 2; "
+                          "var was = el.style.pointerEvents; el.style.pointerEvents = 'auto'; "
+                          "var top = document.elementFromPoint(x, y); el.style.pointerEvents = was; "
+                          "if (!top) return {error: 'the middle of ' + sel + ' (' + x + ', ' + y + ') is off the window'}; "
+                          "return {mine: el === top || el.contains(top), top: top.tagName + '.' + top.className}; })(%1)")
+                          .arg(jsString(selector)))
+            .toObject();
+    if (hit.contains(QStringLiteral("error")))
+        return hit.value(QStringLiteral("error")).toString();
+    if (!hit.value(QStringLiteral("mine")).toBool())
+        return QStringLiteral("%1 is drawn under %2 at its middle").arg(selector, hit.value(QStringLiteral("top")).toString());
+    return {};
+}
+
+bool onPage::mouse(WidgetRuntime &runtime, const QString &selector, const QString &type)
+{
+    return runtime
+        .evaluate(QStringLiteral("(function (sel, type) { var t = document.querySelectorAll(sel); if (t.length !== 1) return false; "
+                                 "var ev = document.createEvent('MouseEvents'); "
+                                 "ev.initMouseEvent(type, true, true, window, 0, 0, 0, 0, 0, false, false, false, false, 0, null); "
+                                 "t[0].dispatchEvent(ev); return true; })(%1, %2)")
+                      .arg(jsString(selector), jsString(type)))
+        .toBool();
+}
+
+// Gives the view `size` (a height below 0 keeps its height) and waits until the page has the new
+// width; returns the size it had.
+QSize onPage::resizeView(WidgetRuntime &runtime, QSize size)
+{
+    QWebEngineView *view = runtime.view();
+    const QSize before = view->size();
+    view->resize(size.width(), size.height() < 0 ? before.height() : size.height());
+    runtime.waitFor(QStringLiteral("window.innerWidth === %1").arg(size.width()), 5000);
+    return before;
 }

@@ -84,6 +84,9 @@ struct TemplateCase
     QList<QPair<QString, QSize>> pictureSizes;
     // Why the current trigger of a switchable may look like the others (empty: it must not).
     QString markerless;
+    // Each switchable shows one panel at a time, the current one, at rest and after a switch
+    // (unset: required only of a switchable that shows one panel at rest).
+    bool onePanel = false;
     // Pictures the effect may show at another aspect than their own (selector, why), beyond
     // those whose box has two sizes the row typed.
     QList<QPair<QString, QString>> stretchAllowed;
@@ -146,3 +149,33 @@ struct RegisterRows
 {
     RegisterRows(std::initializer_list<CheckRow> rows);
 };
+
+// What rows' own checks do on the page a row's code was run on.
+namespace onPage {
+
+// A JavaScript string literal holding `text`.
+QString jsString(const QString &text);
+// Makes sure the page of `code` (the code the row ran, with any neighbour before it) has the
+// widget library's overlay sheet and the marketplace's layout rules, as a shop page has: when the
+// page lacks a rule for ".ks-popup" or for ".footer-more-trigger", the code is run again on a page
+// that has both from the start (the widgets place themselves by the sheets they find when they
+// are made). Empty when that holds.
+QString dress(WidgetRuntime &runtime, const QString &code);
+// Whether the first element matched by `selector` is drawn on top at its middle: empty when the
+// element there is it or inside it, else what lies over it. The element is hit-tested as if it
+// took the mouse (a layer that lets the mouse through is still painted where it is).
+QString onTopAtItsMiddle(WidgetRuntime &runtime, const QString &selector);
+// Sends a mouse event of `type` ("mouseover", "mouseout") to the one element matched by `selector`.
+bool mouse(WidgetRuntime &runtime, const QString &selector, const QString &type);
+// Runs `measure` with the page in a window `width` px wide, then gives the page its width back.
+QSize resizeView(WidgetRuntime &runtime, QSize size);
+template <typename Measure>
+auto atWindowWidth(WidgetRuntime &runtime, int width, Measure measure)
+{
+    const QSize before = resizeView(runtime, QSize(width, -1));
+    auto result = measure();
+    resizeView(runtime, before);
+    return result;
+}
+
+} // namespace onPage

@@ -135,20 +135,23 @@
         return el ? box(el.getBoundingClientRect()) : null;
     }
 
-    // (a) and (b): at rest, every element of the effect that shows something lies inside its column and
-    // between the modules above and below; the page is no wider than the window.
-    G.rest = function (layout) {
+    // (a) and (b): every element of the effect that shows something lies inside its column and
+    // between the modules above and below, and something of it shows; the page is no wider than
+    // the window. `state` names when it is measured ("at rest", "after the switch …").
+    G.placed = function (layout, state) {
         var out = [];
         var col = column(layout);
         var above = moduleBox('qihui-geometry-above');
         var below = moduleBox('qihui-geometry-below');
         var all = effect().getElementsByTagName('*');
-        var outside = [], over = [];
+        var outside = [], over = [], shown = 0;
+        state = state || 'at rest';
         for (var i = 0; i < all.length; i++) {
             var seen = paints(all[i]) && G.visibleBox(all[i]);
             if (!seen) {
                 continue;
             }
+            shown++;
             if (seen.left < col.left - TOLERANCE || seen.right > col.right + TOLERANCE) {
                 outside.push(describe(all[i]) + ' at ' + round(seen));
             }
@@ -156,19 +159,25 @@
                 over.push(describe(all[i]) + ' at ' + round(seen));
             }
         }
+        if (!shown && !layout.styleSheet) {
+            out.push('(a) ' + state + ' nothing of the effect shows');
+        }
         if (outside.length) {
-            out.push('(a) ' + outside.length + ' elements that show lie outside the column ' + Math.round(col.left) + '…' +
-                Math.round(col.right) + ': ' + outside.slice(0, 4).join('; '));
+            out.push('(a) ' + state + ' ' + outside.length + ' elements that show lie outside the column ' + Math.round(col.left) +
+                '…' + Math.round(col.right) + ': ' + outside.slice(0, 4).join('; '));
         }
         if (over.length) {
-            out.push('(a) ' + over.length + ' elements that show lie over the module above (bottom ' +
+            out.push('(a) ' + state + ' ' + over.length + ' elements that show lie over the module above (bottom ' +
                 Math.round(above.bottom) + ') or below (top ' + Math.round(below.top) + '): ' + over.slice(0, 4).join('; '));
         }
         var width = Math.max(doc.documentElement.scrollWidth, doc.body.scrollWidth);
         if (width > doc.documentElement.clientWidth + TOLERANCE) {
-            out.push('(b) the page is ' + width + ' px wide in a window of ' + doc.documentElement.clientWidth);
+            out.push('(b) ' + state + ' the page is ' + width + ' px wide in a window of ' + doc.documentElement.clientWidth);
         }
         return out;
+    };
+    G.rest = function (layout) {
+        return G.placed(layout, 'at rest');
     };
 
     function widgetsOfEffect() {
@@ -201,6 +210,110 @@
             var seen = G.visibleBox(p);
             return seen ? round(seen) : '-';
         }).join('|');
+    };
+
+    // The panels of a switchable a customer sees: shown, and at least half of each left once the
+    // boxes that clip it have cut it.
+    G.shownPanels = function (index) {
+        var sw = win.__widgetRuntime.instances[index], out = [];
+        Array.prototype.forEach.call(sw.panels || [], function (p, i) {
+            var r = p.getBoundingClientRect(), seen = G.visibleBox(p);
+            var whole = r.width * r.height;
+            if (seen && whole > 0 && (seen.right - seen.left) * (seen.bottom - seen.top) >= whole / 2) {
+                out.push(i);
+            }
+        });
+        return out;
+    };
+
+    // Brings an element's middle into the window (a hit test sees only what the window shows) and
+    // tells where it is then.
+    function middleInView(el) {
+        var r = el.getBoundingClientRect();
+        var x = (r.left + r.right) / 2, y = (r.top + r.bottom) / 2;
+        if (x < 0 || y < 0 || x >= doc.documentElement.clientWidth || y >= win.innerHeight) {
+            win.scrollBy(x < 0 || x >= doc.documentElement.clientWidth ? x - doc.documentElement.clientWidth / 2 : 0,
+                y < 0 || y >= win.innerHeight ? y - win.innerHeight / 2 : 0);
+            r = el.getBoundingClientRect();
+            x = (r.left + r.right) / 2;
+            y = (r.top + r.bottom) / 2;
+        }
+        return { x: x, y: y };
+    }
+
+    // Whether the mouse reaches `el` at its middle: the element on top there is `el` or inside it.
+    // '' when it does, else what lies over it.
+    function reachable(el) {
+        var at = middleInView(el);
+        var hit = doc.elementFromPoint(at.x, at.y);
+        win.scrollTo(0, 0);
+        if (hit && (hit === el || el.contains(hit))) {
+            return '';
+        }
+        return (hit ? describe(hit) : 'nothing') + ' at ' + Math.round(at.x) + ',' + Math.round(at.y);
+    }
+
+    // The triggers of a switchable the mouse cannot reach: one text per visible trigger with
+    // something painted over its middle.
+    G.unreachableTriggers = function (index) {
+        var sw = win.__widgetRuntime.instances[index], out = [];
+        Array.prototype.forEach.call(sw.triggers || [], function (t, k) {
+            if (!G.visibleBox(t)) {
+                return;
+            }
+            var over = reachable(t);
+            if (over) {
+                out.push('trigger ' + (k + 1) + ' (' + describe(t) + ') lies under ' + over);
+            }
+        });
+        return out;
+    };
+
+    // Whether the triggers of a switchable are drawn by the page (colours, borders, text) rather
+    // than being pictures: then what shows at the current one's middle must differ from the others.
+    G.paintedTriggers = function (index) {
+        var sw = win.__widgetRuntime.instances[index];
+        return !!(sw.triggers && sw.triggers.length) && Array.prototype.every.call(sw.triggers, function (t) {
+            return !t.getElementsByTagName('img').length;
+        });
+    };
+
+    // What the element on top at a trigger's middle paints: its colours, borders, outline,
+    // shadow, weight and opacity.
+    var PAINT_PROPERTIES = ['background-color', 'background-image', 'opacity', 'color', 'font-weight', 'text-decoration-line',
+        'border-top-color', 'border-right-color', 'border-bottom-color', 'border-left-color', 'border-top-width',
+        'border-right-width', 'border-bottom-width', 'border-left-width', 'outline-style', 'outline-color', 'box-shadow'];
+
+    // What a customer sees at the middle of each visible trigger: what the element on top there
+    // and its two parents paint; '' for a trigger that cannot be seen.
+    G.triggerPaint = function (index) {
+        var sw = win.__widgetRuntime.instances[index];
+        var out = Array.prototype.map.call(sw.triggers || [], function (t) {
+            if (!G.visibleBox(t)) {
+                return '';
+            }
+            var at = middleInView(t), parts = [];
+            for (var hit = doc.elementFromPoint(at.x, at.y), k = 0; hit && k < 3; k++, hit = hit.parentElement) {
+                var s = getComputedStyle(hit);
+                parts.push(PAINT_PROPERTIES.map(function (q) { return s.getPropertyValue(q); }).join(' '));
+            }
+            return parts.join(' / ');
+        });
+        win.scrollTo(0, 0);
+        return out;
+    };
+
+    // The next button of a switchable without triggers, by the class its config names: '' when it
+    // has none that shows, 'ok' when the mouse reaches it, else what lies over it.
+    G.nextButton = function (index) {
+        var sw = win.__widgetRuntime.instances[index];
+        var cls = sw.config && sw.config.nextBtnCls;
+        var b = cls && sw.container && (sw.container.getElementsByClassName ? sw.container : sw.container[0]);
+        b = b && b.getElementsByClassName(cls)[0];
+        if (!b || !G.visibleBox(b)) {
+            return '';
+        }
+        return reachable(b) || 'ok';
     };
 
     var MARKER_PROPERTIES = ['color', 'background-color', 'background-image', 'background-position', 'border-top-color',
@@ -282,6 +395,19 @@
     G.switchTo = function (index, target) {
         var sw = win.__widgetRuntime.instances[index];
         var trigger = sw.triggers && sw.triggers[target];
+        // Without triggers a customer turns it by its next button, which the library answers on
+        // the mouse going down (the caller checked that the mouse reaches it).
+        if (!(sw.triggers && sw.triggers.length) && G.nextButton(index) === 'ok' && target === (sw.activeIndex + 1) % sw.length) {
+            var root = sw.container.getElementsByClassName ? sw.container : sw.container[0];
+            var next = root.getElementsByClassName(sw.config.nextBtnCls)[0];
+            var at = middleInView(next);
+            var hit = doc.elementFromPoint(at.x, at.y);
+            win.scrollTo(0, 0);
+            var down = doc.createEvent('MouseEvents');
+            down.initMouseEvent('mousedown', true, true, win, 0, 0, 0, 0, 0, false, false, false, false, 0, null);
+            hit.dispatchEvent(down);
+            return 'the next button';
+        }
         if (trigger && G.visibleBox(trigger)) {
             var type = sw.config && sw.config.triggerType === 'click' ? 'click' : 'mouseover';
             var ev = doc.createEvent('MouseEvents');
@@ -295,9 +421,9 @@
 
     // (f): rendered pictures keep their natural aspect, unless both sizes of the box are sizes
     // the row typed (the owner asked for them) or the row accepts the picture stretched.
-    G.stretched = function (layout) {
+    G.stretched = function (layout, root) {
         var out = [];
-        var imgs = effect().getElementsByTagName('img');
+        var imgs = (root || effect()).getElementsByTagName('img');
         for (var i = 0; i < imgs.length; i++) {
             var img = imgs[i];
             if (!img.complete || img.naturalWidth <= 1 || !G.visibleBox(img)) {
@@ -311,8 +437,10 @@
             if (!(w > 0 && h > 0)) {
                 continue;
             }
-            var ratio = (w / h) / (img.naturalWidth / img.naturalHeight);
-            if (Math.abs(ratio - 1) <= 0.03) {
+            // Kept within a pixel: the box's height is its width's at the picture's aspect, or
+            // the other way round (a box rounds one of its sides to whole pixels).
+            if (Math.abs(h - w * img.naturalHeight / img.naturalWidth) <= TOLERANCE ||
+                Math.abs(w - h * img.naturalWidth / img.naturalHeight) <= TOLERANCE) {
                 continue;
             }
             if (layout.typed.indexOf(String(Math.round(w))) >= 0 && layout.typed.indexOf(String(Math.round(h))) >= 0) {
@@ -379,7 +507,7 @@
     // at its own centre. Runs by itself (the popups show and hide after the library's delay);
     // G.hovering.done tells when it finished, G.hovering.faults what it found. With `keep`, the
     // first popup is hovered again at the end and stays shown.
-    G.hoverAll = function (indexes, keep) {
+    G.hoverAll = function (indexes, keep, layout) {
         var state = G.hovering = { done: false, faults: [] };
         var rt = win.__widgetRuntime, all = doc.querySelectorAll('.J_TWidget');
         var k = 0;
@@ -442,6 +570,16 @@
                         state.faults.push('(e) the popup of ' + name + ' is under ' + (top ? describe(top) : 'nothing') +
                             ' at its centre ' + Math.round(x) + ',' + Math.round(y));
                     }
+                    // Shown, it stays in the column and off the module above (a menu may drop
+                    // over what lies below); the frame round a picture shown over its cell may
+                    // reach a few pixels past the cell.
+                    var seen = G.visibleBox(popup), col = column(layout), above = moduleBox('qihui-geometry-above');
+                    if (seen && (seen.left < col.left - NEAR || seen.right > col.right + NEAR ||
+                            (above && seen.top < above.bottom - NEAR))) {
+                        state.faults.push('(a) hovering ' + name + ' shows its popup at ' + round(seen) + ', outside the column ' +
+                            Math.round(col.left) + '…' + Math.round(col.right) + ' or over the module above (bottom ' +
+                            (above ? Math.round(above.bottom) : '-') + ')');
+                    }
                 }
                 mouse(trigger, 'mouseout');
                 poll(function () { return !popupShown(popup); }, function () { next(); }, 2000);
@@ -468,7 +606,11 @@
         var col = column(layout);
         var x = layout.fullWidth ? 0 : Math.max(0, col.left - 20);
         var right = layout.fullWidth ? doc.documentElement.clientWidth : Math.min(doc.documentElement.clientWidth, col.right + 20);
+        // Where the picture must show the module below in its own colour: the window has drawn
+        // this page, not still the one before.
         return { x: Math.round(x + win.scrollX), y: Math.round(above.top + win.scrollY), width: Math.round(right - x),
-                 height: Math.round(below.bottom - above.top) };
+                 height: Math.round(below.bottom - above.top),
+                 belowLeft: Math.round(below.left + 4 - x), belowRight: Math.round(below.right - 5 - x),
+                 belowY: Math.round(below.bottom - 4 - above.top) };
     };
 })(window, document);

@@ -53,9 +53,9 @@ QString catalogueButton(const QString &window)
     return buttons.value(window);
 }
 
-// The arrow carousel on a shop page: no triggers, every picture at the 850 x 460 its field
-// promises, the arrows at their own size, a click on an arrow switches, and the last picture
-// loads when its panel is reached.
+// The arrow carousel: no triggers, every picture at the 850 x 460 its field promises, the arrows
+// at their own size, and the last picture loads when its panel is reached. (On the shop page the
+// geometry pass presses its next button.)
 QString arrowCarouselOnShopPage(WidgetRuntime &runtime, int n, const QString &last)
 {
     if (const QString origin = navigationOrigin(runtime, 0); origin != QLatin1String("none"))
@@ -73,8 +73,6 @@ QString arrowCarouselOnShopPage(WidgetRuntime &runtime, int n, const QString &la
                               .toString();
     if (!sizes.isEmpty())
         return sizes;
-    if (const QString wrong = shopPage::check(runtime, {QStringLiteral("arrows-%1").arg(n), 0, false, true}); !wrong.isEmpty())
-        return wrong;
     if (!runtime.switchTo(0, n - 1))
         return QStringLiteral("the carousel cannot be switched");
     WidgetRuntime::Picture shown;
@@ -112,7 +110,7 @@ TemplateCase templateCase(const QString &window, int n, const Pictures &pictures
         // The right arrow is the previous button, the left one the next button.
         c.fixedPictures = {{QStringLiteral(".prev img"), pictures.arrowRight},
                            {QStringLiteral(".next img"), pictures.arrowLeft}};
-        c.neighbour = shopPage::above();
+        c.onePanel = true;
         c.alsoCheck = [n, last = c.lastPicture](WidgetRuntime &runtime, const RuntimeResult &) -> QString {
             return arrowCarouselOnShopPage(runtime, n, last);
         };
@@ -171,8 +169,7 @@ TemplateCase templateCase(const QString &window, int n, const Pictures &pictures
         c.lastPanelPictures = pictures.banners.mid((n - 1) * 8, 8);
         c.lastPicture = c.lastPanelPictures.first();
         // The tab heads lie under covers; the cover of the tab on show is lifted.
-        c.neighbour = shopPage::above();
-        c.alsoCheck = [window](WidgetRuntime &runtime, const RuntimeResult &) { return shopPage::check(runtime, {window, 0}); };
+        c.onePanel = true;
         c.pictureSize = QSize(220, 220); // square product pictures
     } else if (window == QLatin1String("poster")) {
         c.window = QStringLiteral("poster window 全屏轮播（带缩略图/箭头） (全屏海报轮播（带箭头）)");
@@ -214,6 +211,8 @@ private Q_SLOTS:
     void markedHeadDoesNotPickTheStartTab();
     void currentMarkerMustMove_data();
     void currentMarkerMustMove();
+    void customerCannotUseIt_data();
+    void customerCannotUseIt();
     void lazyPictureInViewIsStillLoading_data();
     void lazyPictureInViewIsStillLoading();
 
@@ -281,7 +280,7 @@ void TestRuntime::verifyGeometry(const QString &row, const TemplateCase &c, cons
                             .arg(c.n)
                             .arg(c.templatePath, unexpected.join(QStringLiteral(" | ")))));
     if (!QString(known.checks).remove(u't').isEmpty()) {
-        QEXPECT_FAIL("", qPrintable(QStringLiteral("known geometry fault, template being mended: ") + known.seen), Continue);
+        QEXPECT_FAIL("", qPrintable(QStringLiteral("known geometry fault (KnownFaults.cpp): ") + known.seen), Continue);
         QVERIFY2(expected.isEmpty(), qPrintable(expected.join(QStringLiteral(" | "))));
     }
 }
@@ -668,6 +667,70 @@ void TestRuntime::currentMarkerMustMove()
     const QStringList stays = run.faults.filter(QStringLiteral("the current marker does not move"));
     QVERIFY2(stays.isEmpty() == moves, qPrintable(run.faults.join(QStringLiteral(" | "))));
     QCOMPARE(run.faults.size(), stays.size()); // nothing else is wrong with the fixture
+}
+
+void TestRuntime::customerCannotUseIt_data()
+{
+    // Two panels under two numbered tabs, or (`next`) a carousel without triggers turned by a next
+    // button; `spoil` is what goes wrong for a customer, `fault` the start of what the pass says
+    // then (empty: nothing is wrong).
+    QTest::addColumn<bool>("next");
+    QTest::addColumn<QString>("spoil");
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("tabs as they should be") << false << QString() << QString();
+    QTest::newRow("both panels on show") << false << QStringLiteral("panels") << QStringLiteral("(d) at rest panel 1");
+    QTest::newRow("a layer over the tabs") << false << QStringLiteral("layer") << QStringLiteral("(g) the mouse cannot reach trigger 1");
+    QTest::newRow("next button as it should be") << true << QString() << QString();
+    QTest::newRow("a layer over the next button") << true << QStringLiteral("layer")
+                                                  << QStringLiteral("(g) the mouse cannot reach the next button");
+}
+
+void TestRuntime::customerCannotUseIt()
+{
+    QFETCH(bool, next);
+    QFETCH(QString, spoil);
+    QFETCH(QString, fault);
+    // The second panel waits hidden, as the templates write it.
+    const QString panel = QStringLiteral("<div style=\"width: 300px; height: 100px; background: %1\">%2</div>");
+    const QString panels = panel.arg(QStringLiteral("#8AB"), QStringLiteral("一")) +
+                           panel.arg(QStringLiteral("#BA8; display: none"), QStringLiteral("二"));
+    // A transparent layer still takes the mouse from what lies under it.
+    const QString layer = spoil == QLatin1String("layer")
+                              ? QStringLiteral("<div style=\"position: absolute; left: 0px; top: 0px; width: 300px; height: 30px\"></div>")
+                              : QString();
+    const QString head = QStringLiteral("float: left; width: 60px; height: 30px; line-height: 30px; text-align: center; background: #DDD");
+    QString code;
+    if (next) {
+        code = QStringLiteral("<div class=\"J_TWidget\" data-widget-type=\"Carousel\" data-widget-config=\"{'contentCls':'fixture_body',"
+                              "'hasTriggers':false,'prevBtnCls':'fixture_prev','nextBtnCls':'fixture_next','effect':'none'}\" "
+                              "style=\"position: relative; width: 300px\"><div style=\"height: 30px\"><span class=\"fixture_prev\" "
+                              "style=\"%1\">&lt;</span><span class=\"fixture_next\" style=\"%1\">&gt;</span></div>%2"
+                              "<div style=\"width: 300px; height: 100px; overflow: hidden\"><div class=\"fixture_body\">%3</div></div></div>")
+                   .arg(head, layer, panels);
+    } else {
+        // The current tab is red whichever it is.
+        QString sheet = QStringLiteral(".fixture_nav .fixture_on { background: #C40000 !important; }");
+        if (spoil == QLatin1String("panels"))
+            sheet += QStringLiteral(" .fixture_body > div { display: block !important; }");
+        code = QStringLiteral("<style>%1</style><div class=\"J_TWidget\" data-widget-type=\"Tabs\" data-widget-config=\"{'navCls':'fixture_nav',"
+                              "'contentCls':'fixture_body','activeTriggerCls':'fixture_on'}\" style=\"position: relative; width: 300px\">"
+                              "<ul class=\"fixture_nav\" style=\"height: 30px\"><li class=\"fixture_on\" style=\"%2\">1</li>"
+                              "<li style=\"%2\">2</li></ul>%3<div class=\"fixture_body\">%4</div></div>")
+                   .arg(sheet, head, layer, panels);
+    }
+    TemplateCase c;
+    c.window = QStringLiteral("fixture");
+    c.templatePath = QStringLiteral("fixture.html");
+    c.n = 2;
+    c.column = 950;
+    c.onePanel = true;
+    const GeometryRun run = m_geometry->check(QStringLiteral("use-fixture"), c, code, {});
+    QVERIFY2(run.error.isEmpty(), qPrintable(run.error));
+    const QString all = run.faults.join(QStringLiteral(" | "));
+    if (fault.isEmpty())
+        QVERIFY2(run.faults.isEmpty(), qPrintable(all));
+    else
+        QVERIFY2(!run.faults.filter(fault).isEmpty(), qPrintable(all));
 }
 
 void TestRuntime::lazyPictureInViewIsStillLoading_data()

@@ -3,7 +3,7 @@
 // is measured in a page of the basic layout (a 190-pixel side column, a 10-pixel gap and the
 // 750-pixel main column that holds the module): the picture's middle is the page's middle.
 #include "../TemplateCheck.h"
-#include "Measures.h"
+#include <QJsonDocument>
 
 #include <QJsonObject>
 
@@ -31,7 +31,7 @@ QString centredOnBasicPage(WidgetRuntime &runtime, const QString &selector, int 
     // The catalogue's whole-percent centring lands within 3 pixels of the page's middle.
     if (o.isEmpty() || o.value(QStringLiteral("pageWidth")).toDouble() != 950 ||
         o.value(QStringLiteral("width")).toDouble() != width || std::abs(o.value(QStringLiteral("offset")).toDouble()) > 3)
-        return QStringLiteral("%1 is not centred on a basic-layout page: %2").arg(what, geometry::json(o));
+        return QStringLiteral("%1 is not centred on a basic-layout page: %2").arg(what, QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact)));
     return {};
 }
 

@@ -1,6 +1,5 @@
 // Template-check rows of the picture carousels with square and round dots.
 #include "../TemplateCheck.h"
-#include "ShopPage.h"
 
 #include "ui/ControlRow.h"
 
@@ -9,9 +8,9 @@
 
 namespace {
 
-// On a shop page the row of dots stays over the pictures, the dot of the picture on show is lit
-// and follows a click, and nothing of the navigation is a picture from a host.
-TemplateCase dots(RowFiller &f, const QString &title, const QString &variant, const QString &path)
+// The row of dots stays over the pictures and nothing of the navigation is a picture from a host;
+// on the shop page one picture shows at a time and its dot is lit and follows a click.
+TemplateCase dots(RowFiller &f, const QString &title, const QString &path)
 {
     for (int row = 1; row <= 3; ++row)
         f.set(numbered(QStringLiteral("编辑框_图片地址%1"), row, 1), f.pictures().banners[row - 1]);
@@ -24,8 +23,8 @@ TemplateCase dots(RowFiller &f, const QString &title, const QString &variant, co
     c.types = QStringList{QStringLiteral("Slide")};
     c.navigated = 0;
     c.lastPicture = f.pictures().banners[2];
-    c.neighbour = shopPage::above();
-    c.alsoCheck = [variant](WidgetRuntime &runtime, const RuntimeResult &) -> QString {
+    c.onePanel = true;
+    c.alsoCheck = [](WidgetRuntime &runtime, const RuntimeResult &) -> QString {
         const QString pictured = runtime
                                      .evaluate(QStringLiteral("(function () { var all = document.querySelectorAll('.J_TWidget *'), out = []; "
                                                               "for (var i = 0; i < all.length; i++) { var b = getComputedStyle(all[i]).backgroundImage; "
@@ -44,7 +43,7 @@ TemplateCase dots(RowFiller &f, const QString &title, const QString &variant, co
             strip.value(QStringLiteral("width")).toDouble() != 70 || strip.value(QStringLiteral("height")).toDouble() != 11)
             return QStringLiteral("the row of dots is not 70 x 11 at 417, 420 over the pictures: %1")
                 .arg(QString::fromUtf8(QJsonDocument(strip).toJson(QJsonDocument::Compact)));
-        return shopPage::check(runtime, {variant, 0});
+        return QString();
     };
     return c;
 }
@@ -52,12 +51,12 @@ TemplateCase dots(RowFiller &f, const QString &title, const QString &variant, co
 const RegisterRows rows{
     {QStringLiteral("square-dots N=3"), QStringLiteral("按钮14"),
      [](RowFiller &f) {
-         return dots(f, QStringLiteral("图片轮播（方点导航）"), QStringLiteral("square-dots"),
+         return dots(f, QStringLiteral("图片轮播（方点导航）"),
                      QStringLiteral("picture-carousel/square-dots-mended.html"));
      }},
     {QStringLiteral("round-dots N=3"), QStringLiteral("按钮15"),
      [](RowFiller &f) {
-         return dots(f, QStringLiteral("图片轮播（圆点导航）"), QStringLiteral("round-dots"),
+         return dots(f, QStringLiteral("图片轮播（圆点导航）"),
                      QStringLiteral("picture-carousel/round-dots.html"));
      }},
 };

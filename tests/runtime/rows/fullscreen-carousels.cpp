@@ -3,7 +3,6 @@
 // the arrows drawn over the pictures while the mouse is over them, and a frame around the
 // thumbnail of the picture shown, which follows the pictures.
 #include "../TemplateCheck.h"
-#include "ShopPage.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -28,7 +27,7 @@ QJsonObject markers(WidgetRuntime &runtime, const QString &view)
                       "if (getComputedStyle(m).visibility === 'visible' && r.left >= v.left - 1 && r.right <= v.right + 1) out.drawn.push(box(m)); }); "
                       "w.triggers.forEach(function (t) { out.thumbs.push(box(t.parentNode)); }); return out; })(%2)")
                       .arg(kCarousel)
-                      .arg(shopPage::jsString(view)))
+                      .arg(onPage::jsString(view)))
         .toObject();
 }
 
@@ -59,7 +58,7 @@ QString markerOn(WidgetRuntime &runtime, const QString &view, int index)
 // Used by the rows of the flagship and the twin: `code` with `n` pictures.
 QString fullscreenCarouselOnAShopPage(WidgetRuntime &runtime, int n, const QString &code)
 {
-    if (const QString wrong = shopPage::dress(runtime, code); !wrong.isEmpty())
+    if (const QString wrong = onPage::dress(runtime, code); !wrong.isEmpty())
         return wrong;
     const QString view = QStringLiteral(".ux1920");
     const QJsonObject place =
@@ -83,17 +82,17 @@ QString fullscreenCarouselOnAShopPage(WidgetRuntime &runtime, int n, const QStri
     }
 
     // The mouse over the pictures shows both arrows, drawn over the pictures.
-    if (!shopPage::mouse(runtime, view, QStringLiteral("mouseover")))
+    if (!onPage::mouse(runtime, view, QStringLiteral("mouseover")))
         return QStringLiteral("no one carousel view %1").arg(view);
     for (const char *offset : {"-480", "480"}) {
         const QString arrow = QStringLiteral(".J_TWidget[data-widget-config*=\"'offset':[%1,0]\"]").arg(QLatin1String(offset));
         if (!runtime.waitFor(QStringLiteral("getComputedStyle(document.querySelector(%1)).visibility === 'visible'")
-                                 .arg(shopPage::jsString(arrow)),
+                                 .arg(onPage::jsString(arrow)),
                              3000))
             return QStringLiteral("the arrow at %1 px does not show while the mouse is over the pictures").arg(QLatin1String(offset));
-        if (const QString wrong = shopPage::onTopAtItsMiddle(runtime, arrow); !wrong.isEmpty())
+        if (const QString wrong = onPage::onTopAtItsMiddle(runtime, arrow); !wrong.isEmpty())
             return QStringLiteral("the arrow at %1 px: %2").arg(QLatin1String(offset), wrong);
     }
-    shopPage::mouse(runtime, view, QStringLiteral("mouseout"));
+    onPage::mouse(runtime, view, QStringLiteral("mouseout"));
     return {};
 }

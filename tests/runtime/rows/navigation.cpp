@@ -2,7 +2,7 @@
 // and three with the empty rows between them left out), and the drop-down navigation in both of
 // its background modes, where every item and menu entry opens its own popup.
 #include "../TemplateCheck.h"
-#include "Measures.h"
+#include "../Geometry.h"
 
 #include "ui/ControlRow.h"
 
@@ -106,6 +106,9 @@ TemplateCase signNavigation(RowFiller &f, const QList<int> &rows, int gap)
     f.set(QStringLiteral("编辑框_导航背景色"), QStringLiteral("#223344"));
     TemplateCase c;
     c.window = QStringLiteral("window 自定义导航+店招制作, %1 labels").arg(rows.size());
+    // The sign picture as an owner uploads it, at the typed size (else the shop-like page shows a
+    // column-wide test picture squeezed into the sign's box).
+    c.pictureSizes = {{f.pictures().banners[4], QSize(940, 112)}};
     c.templatePath = QStringLiteral("navigation/sign.html");
     c.n = int(rows.size());
     c.fixedPictures = {{QStringLiteral(".qihui_signnav_sign img"), f.pictures().banners[4]}};

@@ -3,8 +3,6 @@
 // carousel with a three-dimensional look, the six cards that change colour under the mouse and
 // the eight products under a magnifier (on the transparent and on the white background).
 #include "../TemplateCheck.h"
-#include "Measures.h"
-#include "ShopPage.h"
 
 #include "ui/ControlRow.h"
 
@@ -22,7 +20,9 @@ struct Hover
     QString trigger;      // the trigger's class, on exactly one element
     QString picture;      // the typed address the popup's picture loads
     QSize size;           // the picture's size on the page; width only: it fills that width in its own proportions
-    bool boxOverTrigger;  // the popup's box lies exactly over the trigger (else it is centred over it)
+    // Where the popup lies: its box exactly over the trigger, centred over it, or covering it from
+    // the trigger's corner (or edge) on the outside of the effect, so that it stays inside.
+    enum class Place { Over, Centred, FromOuterCorner } place;
 };
 
 // Hovers the trigger: exactly one popup shows, its own, with the typed picture loaded at `size`,
@@ -51,7 +51,10 @@ QString hover(WidgetRuntime &runtime, const Hover &h)
         "centreDx: Math.abs((er.left + er.right - tr.left - tr.right) / 2), "
         "centreDy: Math.abs((er.top + er.bottom - tr.top - tr.bottom) / 2), "
         "boxDx: Math.abs(er.left - tr.left) + Math.abs(er.right - tr.right), "
-        "boxDy: Math.abs(er.top - tr.top) + Math.abs(er.bottom - tr.bottom)}); } return out; })('%1')")
+        "boxDy: Math.abs(er.top - tr.top) + Math.abs(er.bottom - tr.bottom), "
+        "covers: er.left <= tr.left + 2 && er.right >= tr.right - 2 && er.top <= tr.top + 2 && er.bottom >= tr.bottom - 2, "
+        "corner: (Math.abs(er.left - tr.left) <= 2 || Math.abs(er.right - tr.right) <= 2 || Math.abs(er.left + er.right - tr.left - tr.right) <= 4) && "
+        "(Math.abs(er.top - tr.top) <= 2 || Math.abs(er.bottom - tr.bottom) <= 2)}); } return out; })('%1')")
                               .arg(h.trigger);
     QJsonArray popups;
     const bool showing = QTest::qWaitFor(
@@ -83,7 +86,9 @@ QString hover(WidgetRuntime &runtime, const Hover &h)
     // Centred: the picture over the trigger's centre, or the frame it sits in (a picture that keeps
     // its proportions need not fill its frame).
     const bool centred = (off("pictureDx") <= 2 && off("pictureDy") <= 2) || (off("centreDx") <= 2 && off("centreDy") <= 2);
-    const bool placed = h.boxOverTrigger ? off("boxDx") <= 2 && off("boxDy") <= 2 : centred;
+    const bool placed = h.place == Hover::Place::Over      ? off("boxDx") <= 2 && off("boxDy") <= 2
+                        : h.place == Hover::Place::Centred ? centred
+                                                           : p.value(QStringLiteral("covers")).toBool() && p.value(QStringLiteral("corner")).toBool();
     if (!placed)
         return QStringLiteral("the popup of \"%1\" is not in its place over the trigger: %2").arg(h.trigger, seen);
     runtime.evaluate(mouse.arg(h.trigger, QStringLiteral("mouseout")));
@@ -125,7 +130,7 @@ TemplateCase blinds(RowFiller &f, int width)
                 return QStringLiteral("a strip has %1 panels and %2 triggers, expected the two pictures and no triggers")
                     .arg(w.panels)
                     .arg(w.triggers);
-        if (const QString wrong = shopPage::dress(runtime, code); !wrong.isEmpty())
+        if (const QString wrong = onPage::dress(runtime, code); !wrong.isEmpty())
             return wrong;
         // The stage is centred on the column, its strips side by side over all of it, each showing
         // its own tenth of the picture (its background drawn at the stage's size and moved left by
@@ -145,7 +150,7 @@ TemplateCase blinds(RowFiller &f, int width)
             "var shown = document.elementFromPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2); "
             "out.pictures.push(shown ? getComputedStyle(shown.tagName === 'A' ? shown.parentNode : shown).backgroundImage : 'none'); } "
             "out.last = Math.round((edge - s.right) * 100) / 100; return out; })()");
-        const QJsonObject rest = shopPage::atWindowWidth(runtime, 1920, [&] { return runtime.evaluate(measure).toObject(); });
+        const QJsonObject rest = onPage::atWindowWidth(runtime, 1920, [&] { return runtime.evaluate(measure).toObject(); });
         const QString seen = QString::fromUtf8(QJsonDocument(rest).toJson(QJsonDocument::Compact));
         const auto number = [&](const char *key) { return rest.value(QLatin1String(key)).toDouble(); };
         if (number("width") != width || number("height") != 333 || std::abs(number("left") + (width - 950) / 2.0) > 0.5)
@@ -168,7 +173,7 @@ TemplateCase blinds(RowFiller &f, int width)
                 return QStringLiteral("at rest a strip does not show picture 2: %1").arg(seen);
         if (!QTest::qWaitFor([&] { return runtime.activeIndex(0) == 1 && runtime.activeIndex(9) == 1; }, 9000))
             return QStringLiteral("the strips do not turn to the other picture by themselves");
-        const QJsonObject turned = shopPage::atWindowWidth(runtime, 1920, [&] {
+        const QJsonObject turned = onPage::atWindowWidth(runtime, 1920, [&] {
             QJsonObject now;
             // Whether all turned is judged below, from what was seen last.
             (void)QTest::qWaitFor(
@@ -201,7 +206,7 @@ QString enlargedCell(WidgetRuntime &runtime, int group, int cell, QSize size, co
 {
     const QString trigger = QStringLiteral(".qihui_enlarge_g%1_c%2").arg(group).arg(cell);
     const QString frame = trigger + QStringLiteral(" + .J_TWidget");
-    if (!shopPage::mouse(runtime, trigger, QStringLiteral("mouseover")))
+    if (!onPage::mouse(runtime, trigger, QStringLiteral("mouseover")))
         return QStringLiteral("no one trigger %1").arg(trigger);
     const QString state = QStringLiteral(
         "(function (group, frame) { var shown = 0; document.querySelectorAll('.J_TWidget').forEach(function (w) { "
@@ -214,7 +219,7 @@ QString enlargedCell(WidgetRuntime &runtime, int group, int cell, QSize size, co
         "left: r.left - m.left, right: m.right - r.right, top: r.top - m.top, bottom: m.bottom - r.bottom, "
         "through: st.pointerEvents}; })(%1, %2)")
                               .arg(group)
-                              .arg(shopPage::jsString(frame));
+                              .arg(onPage::jsString(frame));
     QJsonObject seen;
     const bool shown = QTest::qWaitFor(
         [&] {
@@ -238,7 +243,7 @@ QString enlargedCell(WidgetRuntime &runtime, int group, int cell, QSize size, co
     for (const char *side : {"left", "right", "top", "bottom"})
         if (number(side) < -0.5)
             return QStringLiteral("the frame of %1 reaches out of its module on the %2: %3").arg(trigger, QLatin1String(side), text);
-    if (const QString wrong = shopPage::onTopAtItsMiddle(runtime, frame); !wrong.isEmpty())
+    if (const QString wrong = onPage::onTopAtItsMiddle(runtime, frame); !wrong.isEmpty())
         return wrong;
     // Every other cell the frame covers is still under the mouse where it is drawn over.
     const QJsonArray covered =
@@ -252,7 +257,7 @@ QString enlargedCell(WidgetRuntime &runtime, int group, int cell, QSize size, co
                                      "return out; })(%1, %2, %3)")
                           .arg(group)
                           .arg(cell)
-                          .arg(shopPage::jsString(frame)))
+                          .arg(onPage::jsString(frame)))
             .toArray();
     for (const QJsonValue &v : covered)
         if (!v.toObject().value(QStringLiteral("reached")).toBool())
@@ -261,7 +266,7 @@ QString enlargedCell(WidgetRuntime &runtime, int group, int cell, QSize size, co
                 .arg(v.toObject().value(QStringLiteral("cell")).toInt());
     if (cell == 1 && covered.isEmpty())
         return QStringLiteral("the frame of %1 covers no other cell, so the row does not show the mouse passing through").arg(trigger);
-    shopPage::mouse(runtime, trigger, QStringLiteral("mouseout"));
+    onPage::mouse(runtime, trigger, QStringLiteral("mouseout"));
     if (!QTest::qWaitFor([&] { return !runtime.evaluate(state).toObject().value(QStringLiteral("visible")).toBool(); }, 3000))
         return QStringLiteral("the frame of %1 stays after the mouse left").arg(trigger);
     return {};
@@ -294,7 +299,7 @@ TemplateCase enlarge(RowFiller &f, int group)
     c.types = QStringList(8, QStringLiteral("Popup"));
     const QString code = c.neighbour + f.generate();
     c.alsoCheck = [group, sizes, pictures, code](WidgetRuntime &runtime, const RuntimeResult &) -> QString {
-        if (const QString wrong = shopPage::dress(runtime, code); !wrong.isEmpty())
+        if (const QString wrong = onPage::dress(runtime, code); !wrong.isEmpty())
             return wrong;
         // At rest the module fills the column and is as tall as the tallest frame (330 + 2 × 5).
         const QJsonObject module =
@@ -340,7 +345,7 @@ TemplateCase eightPicture3D(RowFiller &f)
     c.lastPicture = f.pictures().banners[17];
     // The eighth panel: picture 8 in the middle, 7 on the left, 1 on the right.
     c.lastPanelPictures = {f.pictures().banners[17], f.pictures().banners[16], f.pictures().banners[10]};
-    c.neighbour = shopPage::above();
+    c.onePanel = true;
     c.alsoCheck = [](WidgetRuntime &runtime, const RuntimeResult &) -> QString {
         const QJsonObject middle =
             runtime
@@ -353,7 +358,7 @@ TemplateCase eightPicture3D(RowFiller &f)
             middle.value(QStringLiteral("left")).toDouble() != 170 || middle.value(QStringLiteral("box")).toDouble() != 950)
             return QStringLiteral("the picture shown is not 610 × 432 px in the middle of 950 px: %1")
                 .arg(QString::fromUtf8(QJsonDocument(middle).toJson(QJsonDocument::Compact)));
-        return shopPage::check(runtime, {QStringLiteral("eight-picture-3d"), 0});
+        return QString();
     };
     return c;
 }
@@ -369,7 +374,7 @@ TemplateCase hoverColourSix(RowFiller &f)
         f.set(numbered(QStringLiteral("编辑框_图片%1"), k, 1), f.pictures().banners[k + 19]);
         f.set(numbered(QStringLiteral("编辑框_链接%1"), k, 1), QStringLiteral("http://shop.example/tint-%1").arg(k));
         // Pictures of any shape fill the card's width in their own proportions.
-        hovers.append({QStringLiteral("qihui_tint6_c%1").arg(k), f.pictures().banners[k + 19], {150, 0}, true});
+        hovers.append({QStringLiteral("qihui_tint6_c%1").arg(k), f.pictures().banners[k + 19], {150, 0}, Hover::Place::Over});
     }
     f.set(QStringLiteral("编辑框_标题背景"), QStringLiteral("#203040"));
     f.set(QStringLiteral("编辑框_价格背景"), QStringLiteral("#E02060"));
@@ -393,16 +398,14 @@ TemplateCase hoverColourSix(RowFiller &f)
             bars.value(QStringLiteral("hover")).toString() != QLatin1String("rgb(224, 32, 96)"))
             return QStringLiteral("the title bar does not change from the title colour to the price colour: %1")
                 .arg(QString::fromUtf8(QJsonDocument(bars).toJson(QJsonDocument::Compact)));
-        if (const QString wrong = geometry::outsideColumn(runtime); !wrong.isEmpty())
-            return wrong;
-        if (const QString wrong = geometry::stretchedPictures(runtime); !wrong.isEmpty())
-            return wrong;
         return hoverAll(runtime, hovers);
     };
     return c;
 }
 
-// "两行8图放大镜特效": eight cards, each picture with a lens half as large again.
+// "两行8图放大镜特效": eight cards, each picture with a lens half as large again, which grows from
+// the picture's outer corner (the middle pictures: from its outer edge) so that it stays on the
+// effect, clear of the column's edges and of the module above.
 TemplateCase magnifier(RowFiller &f, bool white)
 {
     QList<Hover> hovers;
@@ -413,7 +416,7 @@ TemplateCase magnifier(RowFiller &f, bool white)
         f.set(numbered(QStringLiteral("编辑框_图片%1"), k, 1), f.pictures().banners[k + 29 - (white ? 20 : 0)]);
         f.set(numbered(QStringLiteral("编辑框_链接%1"), k, 1), QStringLiteral("http://shop.example/lens-%1").arg(k));
         hovers.append({QStringLiteral("qihui_lens8_c%1").arg(k), f.pictures().banners[k + 29 - (white ? 20 : 0)],
-                       {330, 0}, false});
+                       {330, 0}, Hover::Place::FromOuterCorner});
     }
     f.set(QStringLiteral("编辑框_边框背景"), QStringLiteral("#D0B080"));
     f.choose(QStringLiteral("组合框1"), white ? 1 : 0);
@@ -429,10 +432,6 @@ TemplateCase magnifier(RowFiller &f, bool white)
                                 .toInt();
         if (wrapped != (white ? 8 : 0))
             return QStringLiteral("%1 of the eight lenses lie on the white table, expected %2").arg(wrapped).arg(white ? 8 : 0);
-        if (const QString wrong = geometry::outsideColumn(runtime); !wrong.isEmpty())
-            return wrong;
-        if (const QString wrong = geometry::stretchedPictures(runtime); !wrong.isEmpty())
-            return wrong;
         return hoverAll(runtime, hovers);
     };
     return c;

@@ -3,7 +3,6 @@
 // poster, the page background in each of its four modes, the vertical background switch and the
 // seamless wrapper. Rows measure on the page that the posters really sit centred on the column.
 #include "../TemplateCheck.h"
-#include "ShopPage.h"
 
 #include "ui/ControlRow.h"
 
@@ -68,8 +67,8 @@ TemplateCase posterGrid(RowFiller &f, int colour)
     c.navigated = 0;
     c.lastPicture = f.pictures().banners[7];
     const bool transparent = colour == 0;
-    c.neighbour = shopPage::above();
-    c.alsoCheck = [transparent, colour](WidgetRuntime &runtime, const RuntimeResult &) -> QString {
+    c.onePanel = true;
+    c.alsoCheck = [transparent](WidgetRuntime &runtime, const RuntimeResult &) -> QString {
         const QJsonObject slide = box(runtime, QStringLiteral(".J_TWidget"));
         if (const QString wrong = centred(slide, 1600, QStringLiteral("the carousel")); !wrong.isEmpty())
             return wrong;
@@ -86,7 +85,7 @@ TemplateCase posterGrid(RowFiller &f, int colour)
                                   .toString();
         if (transparent != (image == QLatin1String("none")) || (!transparent && !image.startsWith(QLatin1String("url(\"data:image/"))))
             return QStringLiteral("the lit squares show \"%1\"").arg(image.left(120));
-        return shopPage::check(runtime, {QStringLiteral("poster-grid-colour-%1").arg(colour), 0, true});
+        return QString();
     };
     return c;
 }
@@ -127,27 +126,27 @@ TemplateCase hoverPoster(RowFiller &f, int group)
             return wrong;
         // On a shop page the back picture, once shown, lies exactly over the poster and is drawn on
         // top of the front picture.
-        if (const QString wrong = shopPage::dress(runtime, code); !wrong.isEmpty())
+        if (const QString wrong = onPage::dress(runtime, code); !wrong.isEmpty())
             return wrong;
         const QString back = QStringLiteral(".J_TWidget[data-widget-config*=\"'%1'\"]").arg(poster);
         const QString shown =
-            QStringLiteral("getComputedStyle(document.querySelector(%1)).visibility === 'visible'").arg(shopPage::jsString(back));
-        if (!shopPage::mouse(runtime, poster, QStringLiteral("mouseover")) || !runtime.waitFor(shown, 3000))
+            QStringLiteral("getComputedStyle(document.querySelector(%1)).visibility === 'visible'").arg(onPage::jsString(back));
+        if (!onPage::mouse(runtime, poster, QStringLiteral("mouseover")) || !runtime.waitFor(shown, 3000))
             return QStringLiteral("hovering the poster does not show the back picture");
         const QJsonObject boxes =
             runtime
                 .evaluate(QStringLiteral("(function (front, back) { var f = document.querySelector(front).getBoundingClientRect(), "
                                          "b = document.querySelector(back).getBoundingClientRect(); "
                                          "return {dl: b.left - f.left, dt: b.top - f.top, dw: b.width - f.width, dh: b.height - f.height}; })(%1, %2)")
-                              .arg(shopPage::jsString(poster), shopPage::jsString(back)))
+                              .arg(onPage::jsString(poster), onPage::jsString(back)))
                 .toObject();
         for (const char *key : {"dl", "dt", "dw", "dh"})
             if (qAbs(boxes.value(QLatin1String(key)).toDouble()) > 0.5)
                 return QStringLiteral("the back picture's box is not the poster's: %1")
                     .arg(QString::fromUtf8(QJsonDocument(boxes).toJson(QJsonDocument::Compact)));
-        if (const QString wrong = shopPage::onTopAtItsMiddle(runtime, back); !wrong.isEmpty())
+        if (const QString wrong = onPage::onTopAtItsMiddle(runtime, back); !wrong.isEmpty())
             return wrong;
-        shopPage::mouse(runtime, poster, QStringLiteral("mouseout"));
+        onPage::mouse(runtime, poster, QStringLiteral("mouseout"));
         if (!runtime.waitFor(QStringLiteral("!(%1)").arg(shown), 3000))
             return QStringLiteral("the back picture stays after the mouse left");
         return {};

@@ -2,12 +2,12 @@
 // window keeps for the typed IDs when the marketplace's page cannot be reached (the tests of the
 // capture itself live in tests/service-bars): the rows check the bar around them.
 #include "../TemplateCheck.h"
-#include "Measures.h"
 
 #include "gen/StatusCode.h"
 #include "ui/ControlRow.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
 #include <QUrl>
@@ -66,7 +66,7 @@ QString checkContacts(WidgetRuntime &runtime, const QStringList &preSale, const 
             names << o.value(QStringLiteral("name")).toString();
             if (o.value(QStringLiteral("icon")).toInt() != 1 || !o.value(QStringLiteral("inside")).toBool())
                 return QStringLiteral("contact %1 has no status icon or lies outside its column: %2")
-                    .arg(names.last(), geometry::json(columns));
+                    .arg(names.last(), QString::fromUtf8(QJsonDocument(columns).toJson(QJsonDocument::Compact)));
         }
         if (names != expected[c])
             return QStringLiteral("column %1 shows the contacts %2, expected %3").arg(c + 1).arg(names.join(u','), expected[c].join(u','));
@@ -116,8 +116,6 @@ TemplateCase bar(RowFiller &f, const QList<int> &preSale, const QList<int> &afte
         // The notice line moves on by itself.
         if (!QTest::qWaitFor([&] { return runtime.activeIndex(0) > 0; }, 6000))
             return QStringLiteral("the notice line does not scroll");
-        if (const QString wrong = geometry::outsideColumn(runtime); !wrong.isEmpty())
-            return wrong;
         if (const QString wrong = checkContacts(runtime, shown[0], shown[1]); !wrong.isEmpty())
             return wrong;
         return missingIds(runtime, ids);

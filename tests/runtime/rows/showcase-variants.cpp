@@ -1,7 +1,6 @@
 // Template-check rows of the showcase variants: the left-right windows (sliding up and down, and
 // fading), the five compared pairs, the nine-cell grid and the three-face columns.
 #include "../TemplateCheck.h"
-#include "ShopPage.h"
 
 #include "ui/ControlRow.h"
 
@@ -89,7 +88,7 @@ TemplateCase rightNineGrid(RowFiller &f)
     c.lastPicture = f.pictures().banners[20];
     c.fixedPictures = {{QStringLiteral(".lst-thumbs a[href$=\"nine-1\"] img"), f.pictures().banners[12]},
                        {QStringLiteral(".lst-thumbs a[href$=\"nine-9\"] img"), f.pictures().banners[20]}};
-    c.neighbour = shopPage::above();
+    c.onePanel = true;
     c.alsoCheck = [](WidgetRuntime &runtime, const RuntimeResult &) -> QString {
         // Every cover lies exactly over its thumbnail and opens the thumbnail's product.
         const QString misplaced = runtime
@@ -105,9 +104,7 @@ TemplateCase rightNineGrid(RowFiller &f)
                                           "if (b[i].getElementsByTagName('a')[0].getAttribute('href') !== a[i].getElementsByTagName('a')[0].getAttribute('href')) "
                                           "return 'cover ' + (i + 1) + ' links elsewhere than its thumbnail'; } return ''; })()"))
                                       .toString();
-        if (!misplaced.isEmpty())
-            return misplaced;
-        return shopPage::check(runtime, {QStringLiteral("right-nine-grid"), 1});
+        return misplaced;
     };
     return c;
 }
