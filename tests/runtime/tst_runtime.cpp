@@ -9,8 +9,6 @@
 #include "preview/WidgetRuntime.h"
 #include "Geometry.h"
 #include "TemplateCheck.h"
-#include "rows/ShopPage.h"
-#include "rows/Measures.h"
 #include "ui/ControlRow.h"
 
 #include <QBuffer>
