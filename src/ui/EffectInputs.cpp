@@ -132,7 +132,15 @@ SubstitutionList EffectInputs::fromFamily(const QString &wordPattern, const QStr
     return steps;
 }
 
-void EffectInputs::generate(const QString &templateText, const SubstitutionList &steps)
+void EffectInputs::setRecipe(std::function<Recipe()> recipe) { m_recipe = std::move(recipe); }
+
+QString EffectInputs::code() const
+{
+    const Recipe made = m_recipe();
+    return contextSlots::fill(made.templateText, made.steps);
+}
+
+void EffectInputs::generate()
 {
     ProgressNotice notice(m_window);
     notice.show();
@@ -140,7 +148,8 @@ void EffectInputs::generate(const QString &templateText, const SubstitutionList 
     box->clear();
     // The intermediate texts of the steps are not observable, so they stay in a string and the
     // code box receives the result once.
-    const contextSlots::Filled filled = contextSlots::fillReporting(templateText, steps);
+    const Recipe made = m_recipe();
+    const contextSlots::Filled filled = contextSlots::fillReporting(made.templateText, made.steps);
     box->setText(filled.code);
     m_services.setClipboardText(box->text());
     notice.close();
