@@ -1,8 +1,8 @@
 #pragma once
 
 #include "gen/Substitution.h"
-#include "ui/EffectInputs.h"
-#include "ui/NamedControls.h"
+#include "ui/EffectKit.h"
+#include "ui/ControlForm.h"
 #include "ui/WindowId.h"
 
 #include <QJsonObject>
@@ -20,6 +20,7 @@ class WindowHost;
 class EffectWindow : public QWidget
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(EffectWindow)
 public:
     // A button that empties fields after a Yes/No question.
     struct ClearData
@@ -47,23 +48,23 @@ public:
     // The button that generates the code, wherever it is wired.
     QString generateButton() const { return m_generateButton; }
     QString designTitle() const { return ::designTitle(m_id); }
-    NamedControls &named() { return m_named; }
-    const NamedControls &named() const { return m_named; }
-    EffectInputs &inputs() { return *m_inputs; }
-    const EffectInputs &inputs() const { return *m_inputs; }
+    ControlForm &form() { return m_form; }
+    const ControlForm &form() const { return m_form; }
+    EffectKit &kit() { return *m_kit; }
+    const EffectKit &kit() const { return *m_kit; }
 
     // The template of the variant the inputs choose now ("picture-carousel/arrows/5.html"), and
     // the steps that fill it, in order. Empty for a window without code.
     virtual QString templatePath() const { return {}; }
     virtual SubstitutionList substitutions() const { return {}; }
     // The text the steps start from: the template of templatePath(), or that template in a frame
-    // the inputs choose. Together with substitutions() it is the window's recipe (EffectInputs),
+    // the inputs choose. Together with substitutions() it is the window's recipe (EffectKit),
     // the one place its code is made from.
     virtual QString templateText() const;
     // "生成代码": the code of the inputs now onto the clipboard, with the notice and the message.
-    void generate() { m_inputs->generate(); }
+    void generate() { m_kit->generate(); }
     // The code "生成代码" gives for the inputs now, without the clipboard, notice or message.
-    QString code() const { return m_inputs->code(); }
+    QString code() const { return m_kit->code(); }
     // The code for the inputs the window was designed with (its table's texts, choices and checks,
     // the host's shop address in its link fields), whatever the inputs hold now; the inputs are
     // left as they are.
@@ -87,8 +88,8 @@ private:
 
     WindowId m_id;
     QString m_generateButton;
-    NamedControls m_named{this};
-    EffectInputs *m_inputs;
+    ControlForm m_form{this};
+    EffectKit *m_kit;
     ControlTable m_design;
     QStringList m_linkFields;
     const WindowHost *m_host;

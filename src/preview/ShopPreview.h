@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
-class EffectInputs;
+class EffectKit;
 
 // Shows an effect's code the way a shop shows it: inside a local page that imitates a shop page of
 // the marketplace in its preview mode, opened in the default browser. The page loads the
@@ -37,11 +37,11 @@ void setRunDirectory(const QString &directory);
 
 // "预览效果" of the windows that preview the code they generated last: without code, the user
 // is asked to generate first and nothing is written; otherwise show() with the code box's code.
-void previewGeneratedCode(EffectInputs &page);
+void previewGeneratedCode(EffectKit &page);
 
 // Writes a new page file with `code` in place of the word, hands it to the shell and empties the
 // page's code box: the code has been shown. Returns the file's path. When no file can be made, the
 // user is told, `code` stays in the code box (nothing shown is lost) and the path is empty.
-QString show(EffectInputs &page, const QString &code);
+QString show(EffectKit &page, const QString &code);
 
 } // namespace shopPreview
