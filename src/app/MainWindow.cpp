@@ -4,7 +4,6 @@
 #include "ui/BarRole.h"
 #include "ui/FixedLayout.h"
 #include "Catalogue.h"
-#include "gen/ContextSlots.h"
 #include "gen/Constants.h"
 #include "EffectWindows.h"
 #include "ProjectFile.h"
@@ -40,6 +39,9 @@ using K = ControlRow::Kind;
 const QString kTabs = QStringLiteral("高级选择夹1");
 const QString kShopAddress = QStringLiteral("编辑框_网店地址");
 const QString kPages[] = {QStringLiteral("高级选择夹1.页0"), QStringLiteral("高级选择夹1.页1"), QStringLiteral("高级选择夹1.页2")};
+// The design texts of the title suffix's first and last parts; the contact name stands between.
+const QString kSuffixStart = QStringLiteral("-绮绘工坊V9.89（客服旺旺：");
+const QString kSuffixEnd = QStringLiteral("）");
 
 ControlTable frameControls()
 {
@@ -50,9 +52,11 @@ ControlTable frameControls()
         {K::ClickLabel, "超级按钮_主页", {732, 2, 35, 16}, "主页", 0, "外形框1"},
         {K::Label, "透明标签6", {768, 3, 8, 16}, "│", 0, "外形框1"},
         {K::ClickLabel, "超级按钮_客服", {781, 2, 35, 16}, "客服", 0, "外形框1"},
-        {K::Label, "透明标签_软件名", {48, 1, 339, 24}, "-绮绘工坊V9.89（客服旺旺：", ControlRow::Hidden, "外形框1"},
+        // The branding's hidden labels stay controls: scripts read them by name. The window keeps
+        // the values in members (applyBranding()); the labels only show them.
+        {K::Label, "透明标签_软件名", {48, 1, 339, 24}, kSuffixStart, ControlRow::Hidden, "外形框1"},
         {K::Label, "透明标签_联系旺旺", {475, 17, 66, 24}, "旺旺：客服", ControlRow::Hidden, "外形框1"},
-        {K::Label, "透明标签_联系旺旺尾括", {445, 0, 22, 24}, "）", ControlRow::Hidden, "外形框1"},
+        {K::Label, "透明标签_联系旺旺尾括", {445, 0, 22, 24}, kSuffixEnd, ControlRow::Hidden, "外形框1"},
         {K::Shape, "外形框2", {-3, 20, 831, 60}},
         {K::Picture, "图片框2", {21, 1, 315, 55}, {}, 0, "外形框2"},
         {K::Picture, "图片框1", {21, 1, 315, 55}, {}, 0, "外形框2"},
@@ -70,7 +74,7 @@ ControlTable frameControls()
         {K::Label, "透明标签2", {307, 586, 160, 16}, "一键生成，复制即用"},
         {K::Label, "透明标签4", {563, 586, 60, 16}, "淘宝地址："},
         {K::Edit, kShopAddress, {623, 586, 186, 16}, "网店地址"},
-        {K::Label, "透明标签_客服链接", {381, 0, 536, 16}, {}, ControlRow::Hidden, kPages[1]},
+        {K::Label, "透明标签_客服链接", {381, 0, 536, 16}, {}, ControlRow::Hidden, kPages[1]}, // read by name, as above
     };
 }
 
@@ -154,6 +158,9 @@ void MainWindow::buildControls()
 
 void MainWindow::applyBranding(const Branding &branding)
 {
+    // The branding stays as read for the whole run; only the shop address is the user's to edit.
+    m_contact = branding.contact;
+    m_serviceLink = branding.serviceLink;
     auto set = [this](const char *name, const QString &text) { setControlText(m_form.widget(QString::fromUtf8(name)), text); };
     set("标签_代理软件名字", branding.softwareName);
     set("透明标签_联系旺旺", branding.contact);
@@ -163,36 +170,27 @@ void MainWindow::applyBranding(const Branding &branding)
     m_baseTitle = QStringLiteral("〖") + branding.softwareName + QStringLiteral("〗") + kDesignTitle + branding.contact
                   + QStringLiteral("）");
     setWindowTitle(m_baseTitle);
-    auto *suffix = m_form.get<QLabel>(QStringLiteral("透明标签_软件名"));
-    suffix->setText(QStringLiteral("〖") + branding.softwareName + QStringLiteral("〗") + suffix->text());
-
+    // The start of the effect windows' title suffix: the software name before its design text,
+    // or the maker's or the partner's own words.
+    QString suffixStart = QStringLiteral("〖") + branding.softwareName + QStringLiteral("〗") + kSuffixStart;
     if (branding.contact == constants::kMakerContact) {
         m_form.widget(QStringLiteral("标签_代理软件名字"))->hide();
-        suffix->setText(QStringLiteral("-栎禾绮绘工坊（官方客服→旺旺："));
+        suffixStart = QStringLiteral("-栎禾绮绘工坊（官方客服→旺旺：");
         m_form.widget(QStringLiteral("按钮52"))->show();
     }
     if (branding.contact == constants::kPartnerContact) {
-        suffix->setText(QStringLiteral("-岚栖绮绘工坊（客服→旺旺："));
+        suffixStart = QStringLiteral("-岚栖绮绘工坊（客服→旺旺：");
         m_form.widget(QStringLiteral("图片框1"))->hide();
         m_form.widget(QStringLiteral("按钮52"))->hide();
         m_form.widget(QStringLiteral("标签_代理软件名字"))->hide();
     }
-}
-
-QString MainWindow::titleSuffix() const
-{
-    return controlText(m_form.widget(QStringLiteral("透明标签_软件名")))
-           + controlText(m_form.widget(QStringLiteral("透明标签_联系旺旺")))
-           + controlText(m_form.widget(QStringLiteral("透明标签_联系旺旺尾括")));
+    set("透明标签_软件名", suffixStart);
+    m_titleSuffix = suffixStart + branding.contact + kSuffixEnd;
 }
 
 QString MainWindow::shopAddress() const { return controlText(m_form.widget(kShopAddress)); }
 
-QString MainWindow::contactName() const { return controlText(m_form.widget(QStringLiteral("透明标签_联系旺旺"))); }
-
 QString MainWindow::demonstrationServer() const { return serviceAddresses().demoServer; }
-
-QString MainWindow::serviceLink() const { return controlText(m_form.widget(QStringLiteral("透明标签_客服链接"))); }
 
 void MainWindow::applyPageLayout(int page)
 {
@@ -311,10 +309,7 @@ void MainWindow::followInLivePreview(QWidget *window) const
                               [this] { return templates::load(m_editor->templatePath()); });
 }
 
-QString MainWindow::flagshipCode() const
-{
-    return contextSlots::fill(templates::load(m_editor->templatePath()), m_editor->substitutions());
-}
+QString MainWindow::flagshipCode() const { return m_flagship->code(); }
 
 void MainWindow::wireCatalogue()
 {

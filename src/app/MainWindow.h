@@ -44,12 +44,12 @@ public:
     // Where the demonstration server, the tracking service and the status-code page are.
     const ServiceAddresses &serviceAddresses() const { return m_serviceAddresses; }
 
-    QString titleSuffix() const override;
+    QString titleSuffix() const override { return m_titleSuffix; }
     QString statusCodePage() const override { return m_serviceAddresses.statusPage; }
     MaterialLink arrowMaterial() const override { return m_serviceAddresses.arrows; }
     MaterialLink avatarMaterial() const override { return m_serviceAddresses.avatars; }
     QString shopAddress() const override;
-    QString contactName() const override;
+    QString contactName() const override { return m_contact; }
     QString demonstrationServer() const override;
     // Opens "实时预览" (or brings it back) following `window`: an effect window, or this window
     // for the flagship page. A preview opened anew stands beside the window.
@@ -61,7 +61,7 @@ public:
     // The flagship's code for its inputs now, as "生成代码" gives it, without the clipboard.
     QString flagshipCode() const;
     // The branding's customer-service link, as the main window holds it.
-    QString serviceLink() const;
+    QString serviceLink() const { return m_serviceLink; }
 
     // Clicks a catalogue button's action: opens its window and runs the button's after-open steps.
     QWidget *openFromCatalogue(const QString &button);
@@ -118,4 +118,9 @@ private:
     QMenu *m_recentMenu = nullptr;
     FileChooser m_chooseFile;
     QString m_baseTitle;
+    // The branding as read: the effect windows' title suffix, the contact name on the messenger
+    // and the customer-service link.
+    QString m_titleSuffix;
+    QString m_contact;
+    QString m_serviceLink;
 };

@@ -38,10 +38,8 @@ public:
         ControlTable controls;
         QStringList linkFields = {}; // receive the shop address on creation
         QList<ClearData> clears = {};
-        // The button that generates; the base wires it unless `wiresGenerate` is false (the
-        // window generates in its own way).
+        // The button that generates; the base wires it. Empty: the window makes no code.
         QString generateButton = QStringLiteral("按钮_生成代码");
-        bool wiresGenerate = true;
     };
 
     EffectWindow(Services &services, const WindowHost *host, const Design &design);
@@ -56,13 +54,17 @@ public:
     const EffectKit &kit() const { return *m_kit; }
 
     // The template of the variant the inputs choose now ("picture-carousel/arrows/5.html"), and
-    // the steps that fill it, in order. Empty for windows that generate in their own way.
+    // the steps that fill it, in order. Empty for a window without code.
     virtual QString templatePath() const { return {}; }
     virtual SubstitutionList substitutions() const { return {}; }
-    // "生成代码": the chosen template through the steps, onto the clipboard.
-    virtual void generate();
+    // The text the steps start from: the template of templatePath(), or that template in a frame
+    // the inputs choose. Together with substitutions() it is the window's recipe (EffectKit),
+    // the one place its code is made from.
+    virtual QString templateText() const;
+    // "生成代码": the code of the inputs now onto the clipboard, with the notice and the message.
+    void generate() { m_kit->generate(); }
     // The code "生成代码" gives for the inputs now, without the clipboard, notice or message.
-    QString code() const;
+    QString code() const { return m_kit->code(); }
     // The code for the inputs the window was designed with (its table's texts, choices and checks,
     // the host's shop address in its link fields), whatever the inputs hold now; the inputs are
     // left as they are.

@@ -8,8 +8,8 @@ class EffectKit;
 class WindowHost;
 struct Demonstration;
 
-// "预览效果" of an effect window: fetch the effect's finished demonstration into the window's code
-// box, swap in the agent's shop address, and show it in the preview page. A second click while the
+// "预览效果" of an effect window: fetch the effect's finished demonstration, swap in the agent's
+// shop address, and show it in the preview page (which empties the window's code box). A second click while the
 // request runs is ignored. When the fetch gives nothing (a failure, an error page, an empty answer),
 // the page shows `localExample`'s code instead (the window's own effect), under a one-line note
 // that names what went wrong and that this is a local example; without a local example a failure

@@ -106,22 +106,24 @@ void shopPreview::previewGeneratedCode(EffectKit &page)
                                 page.window());
         return;
     }
-    show(page);
+    show(page, page.codeBox()->text());
 }
 
-QString shopPreview::show(EffectKit &page)
+QString shopPreview::show(EffectKit &page, const QString &code)
 {
     // The page as text up to its first zero byte, with the code in place of the word, written once.
     QByteArray constantPage = pageBytes();
     const qsizetype zero = constantPage.indexOf('\0');
     if (zero >= 0)
         constantPage.truncate(zero);
-    const QString withCode = replaceAll(QStringDecoder(kEncoding).decode(constantPage), kWord, page.codeBox()->text());
+    const QString withCode = replaceAll(QStringDecoder(kEncoding).decode(constantPage), kWord, code);
     // The sample pictures of the windows' defaults show from the program's own files; the code
     // box, and what the owner copies, keep their addresses.
     const QString shown = samplePictures::withLocalPictures(withCode);
     const QString path = writeNewPage(runDirectory(), QStringEncoder(kEncoding).encode(shown));
     if (path.isEmpty()) {
+        if (page.codeBox()->text() != code)
+            page.codeBox()->setText(code);
         page.services().message({QStringLiteral("无法写入预览页面文件：%1").arg(QDir::toNativeSeparators(runDirectory())),
                                  QStringLiteral("预览错误"), MessageButtons::Ok, MessageIcon::Warning},
                                 page.window());

@@ -36,12 +36,12 @@ QString runDirectory();
 void setRunDirectory(const QString &directory);
 
 // "预览效果" of the windows that preview the code they generated last: without code, the user
-// is asked to generate first and nothing is written; otherwise show().
+// is asked to generate first and nothing is written; otherwise show() with the code box's code.
 void previewGeneratedCode(EffectKit &page);
 
-// Writes a new page file with the page's code box in place of the word, hands it to the shell and
-// empties the code box. Returns the file's path; when no file can be made, the user is told and
-// the path is empty.
-QString show(EffectKit &page);
+// Writes a new page file with `code` in place of the word, hands it to the shell and empties the
+// page's code box: the code has been shown. Returns the file's path. When no file can be made, the
+// user is told, `code` stays in the code box (nothing shown is lost) and the path is empty.
+QString show(EffectKit &page, const QString &code);
 
 } // namespace shopPreview

@@ -132,7 +132,15 @@ SubstitutionList EffectKit::fromFamily(const QString &wordPattern, const QString
     return steps;
 }
 
-void EffectKit::generate(const QString &templateText, const SubstitutionList &steps)
+void EffectKit::setRecipe(std::function<Recipe()> recipe) { m_recipe = std::move(recipe); }
+
+QString EffectKit::code() const
+{
+    const Recipe made = m_recipe();
+    return contextSlots::fill(made.templateText, made.steps);
+}
+
+void EffectKit::generate()
 {
     ProgressNotice notice(m_window);
     notice.show();
@@ -140,7 +148,8 @@ void EffectKit::generate(const QString &templateText, const SubstitutionList &st
     box->clear();
     // The intermediate texts of the steps are not observable, so they stay in a string and the
     // code box receives the result once.
-    const contextSlots::Filled filled = contextSlots::fillReporting(templateText, steps);
+    const Recipe made = m_recipe();
+    const contextSlots::Filled filled = contextSlots::fillReporting(made.templateText, made.steps);
     box->setText(filled.code);
     m_services.setClipboardText(box->text());
     notice.close();

@@ -44,9 +44,22 @@ public:
     CodeBox *codeBox() const;
     void addCodeBox(QWidget *parent);
 
-    // Generation: progress notice, the template into the code box, every step in order, the
+    // What the effect's code is made of for the inputs now: the text of the chosen template and
+    // the steps that fill it, in order. Whoever builds the effect says it once (setRecipe());
+    // generation, code() and everything made from them ask it. Without a recipe the code is empty.
+    struct Recipe
+    {
+        QString templateText;
+        SubstitutionList steps;
+    };
+    void setRecipe(std::function<Recipe()> recipe);
+    Recipe recipe() const { return m_recipe(); }
+    // The code of the inputs now, as generation gives it, without the code box, clipboard,
+    // notice or message.
+    QString code() const;
+    // Generation ("生成代码"): progress notice, the code of the recipe into the code box, the
     // clipboard, the success message.
-    void generate(const QString &templateText, const SubstitutionList &steps);
+    void generate();
     // A step whose value is the current text of control `name`.
     SubstitutionStep fromControl(const QString &word, const QString &name) const;
     // One step per member of a numbered family, in order: word k is `wordPattern` numbered k with
@@ -110,6 +123,7 @@ private:
     QMultiHash<QObject *, std::function<void()>> m_focusOut;
     QList<Undo> m_undo;
     QAction *m_undoAction = nullptr;
+    std::function<Recipe()> m_recipe = [] { return Recipe{}; };
 };
 
 // The status text the clear buttons show while a clear can be undone.

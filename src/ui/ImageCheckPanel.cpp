@@ -52,6 +52,7 @@ ControlTable ImageCheckPanel::controls(const Options &options, const Layout &lay
          flags(options.pictureBox), frame},
         {K::Label, layout.hintLabel, {8, hintTop, width - 16, qMax(18, height - hintTop - 4)}, layout.hint,
          flags(layout.hintLabel), frame},
+        // The holders are hidden but stay controls: scripts read them by name.
         {options.addressHolderKind, options.addressHolder, {0, 0, 10, 10}, {}, ControlRow::Hidden},
     };
     if (!layout.closeButton.isEmpty())

@@ -55,12 +55,15 @@ public:
     }
 
     // A template of its own instead of a template file.
-    void generate() override
+    QString templateText() const override
     {
-        EffectKit &p = kit();
-        p.generate(QStringLiteral("<a href=\"链接地址1\"><img src=\"大图地址1\" style=\"border:biankuangse\"></a>\r\n"),
-                   {p.fromControl("大图地址1", "编辑框_大图地址01"), p.fromControl("链接地址1", "编辑框_链接01"),
-                    p.fromControl("biankuangse", "编辑框边框色")});
+        return QStringLiteral("<a href=\"链接地址1\"><img src=\"大图地址1\" style=\"border:biankuangse\"></a>\r\n");
+    }
+    SubstitutionList substitutions() const override
+    {
+        const EffectKit &p = kit();
+        return {p.fromControl("大图地址1", "编辑框_大图地址01"), p.fromControl("链接地址1", "编辑框_链接01"),
+                p.fromControl("biankuangse", "编辑框边框色")};
     }
 
     static Design design()

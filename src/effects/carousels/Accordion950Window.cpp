@@ -39,6 +39,7 @@ ControlTable controls()
         {K::Label, {}, {510, 22, 10, 16}, "X", 0, looks},
         {K::Edit, "编辑框大图尺寸高", {522, 18, 44, 24}, "350", 0, looks},
         {K::Label, {}, {570, 22, 18, 16}, "px", 0, looks},
+        // The current picture's address and hint: hidden, kept as controls that scripts read by name.
         {K::Label, "透明标签_同步地址", {0, 0, 10, 10}, {}, ControlRow::Hidden},
         {K::Edit, "编辑框_当前图片提示", {0, 0, 10, 10}, {}, ControlRow::Hidden},
     };

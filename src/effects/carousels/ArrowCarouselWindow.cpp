@@ -41,6 +41,7 @@ ControlTable controls()
         {K::Label, {}, {130, 44, 40, 16}, "边框色", 0, arrows},
         {K::Edit, "编辑框_边框色", {172, 40, 70, 24}, "#FFFFFF", 0, arrows},
         {K::ColourPicker, "颜色选择器_边框色", {246, 40, 24, 24}, {}, 0, arrows},
+        // The current picture's address and hint: hidden, kept as controls that scripts read by name.
         {K::Label, "透明标签_同步地址", {0, 0, 10, 10}, {}, ControlRow::Hidden},
         {K::Edit, "编辑框_当前图片提示", {0, 0, 10, 10}, {}, ControlRow::Hidden},
     };

@@ -42,6 +42,7 @@ ControlTable controls()
         {K::Label, {}, {546, 20, 10, 16}, "X", 0, settings},
         {K::Edit, kThumbHeight, {558, 16, 44, 24}, "84", 0, settings},
         {K::Label, {}, {606, 20, 20, 16}, "PX", 0, settings},
+        // The current picture's address and hint: hidden, kept as controls that scripts read by name.
         {K::Label, "透明标签_图片框地址", {0, 0, 10, 10}, {}, ControlRow::Hidden},
         {K::Edit, "编辑框_提示文字", {0, 0, 10, 10}, "请点击要检查的图片", ControlRow::Hidden},
     };

@@ -50,7 +50,7 @@ ControlTable controls()
         {K::Label, {}, {178, 20, 20, 16}, "PX", 0, sizes},
         {K::Label, {}, {230, 20, 56, 16}, "模板占位", 0, sizes},
         {K::Edit, kReserved, {288, 16, 44, 24}, "430", 0, sizes},
-        {K::Label, kAddress, {0, 0, 10, 10}, {}, ControlRow::Hidden},
+        {K::Label, kAddress, {0, 0, 10, 10}, {}, ControlRow::Hidden}, // a control: scripts read it by name
     };
     return table + buttonBar({506, 262}, 86, {bar::preview(), bar::check(QStringLiteral("检查图片")), bar::clear(),
                                               {"按钮2", "生成代码"}});

@@ -78,6 +78,7 @@ ControlTable controls()
         {K::Label, {}, {12, 54, 56, 16}, "模板占位", 0, settings},
         {K::Edit, kReserved, {70, 50, 44, 24}, "450", 0, settings},
         {K::Label, {}, {212, 54, 440, 16}, "调整“小图大小”“距顶”“距左”参数 小图可以显示任何大小任何位置", 0, settings},
+        // The current picture's address and hint: hidden, kept as controls that scripts read by name.
         {K::Edit, "编辑框_图片浏览地址", {0, 0, 10, 10}, {}, ControlRow::Hidden},
         {K::Edit, "编辑框_提示文字", {0, 0, 10, 10}, {}, ControlRow::Hidden},
     };

@@ -33,7 +33,7 @@ ControlTable group(const QString &name, int left, int first)
 ControlTable controls()
 {
     ControlTable table = group(QStringLiteral("分组框1"), 10, 1) + group(QStringLiteral("分组框2"), 500, 11);
-    table.append({K::Label, kAddress, {0, 0, 10, 10}, {}, ControlRow::Hidden});
+    table.append({K::Label, kAddress, {0, 0, 10, 10}, {}, ControlRow::Hidden}); // a control: scripts read it by name
     return table + buttonBar({636, 354}, 86, {bar::preview(), {"按钮_预览图片", "预览图片"}, bar::clear(), bar::generate()});
 }
 

@@ -130,7 +130,7 @@ ControlTable Editor::flagshipControls(const QString &page)
         {K::Button, "按钮_检查图片", {535, 454, 80, 29}, "预览图片", 0, page},
         {K::Button, "按钮_清除数据", {619, 454, 80, 29}, "清除数据", 0, page},
         {K::Button, "按钮_生成代码", {703, 454, 80, 29}, "生成代码", 0, page},
-        {K::Edit, "编辑框_提示文字", {0, 0, 10, 10}, {}, ControlRow::Hidden, page},
+        {K::Edit, "编辑框_提示文字", {0, 0, 10, 10}, {}, ControlRow::Hidden, page}, // a control: scripts read it by name
     };
     return table;
 }
@@ -170,7 +170,7 @@ ControlTable Editor::twinControls()
         {K::Button, "按钮_检查图片", {511, 547, 70, 40}, "预览图片"},
         {K::Button, "按钮_清除数据", {585, 547, 70, 40}, "清除数据"},
         {K::Button, "按钮_生成代码", {659, 547, 70, 40}, "生成代码"},
-        {K::Edit, "编辑框_提示文字", {0, 0, 10, 10}, {}, ControlRow::Hidden},
+        {K::Edit, "编辑框_提示文字", {0, 0, 10, 10}, {}, ControlRow::Hidden}, // a control: scripts read it by name
     };
     return table;
 }
@@ -283,7 +283,12 @@ void Editor::wire()
     p.onClick("按钮_预览效果", [&p] { shopPreview::previewGeneratedCode(p); });
     ImageViewer::attach(p, imageCheck());
     p.onClick("按钮_清除数据", [&p] { p.clearData(clearQuestion(), QString(), clearedFields()); });
-    p.onClick("按钮_生成代码", [this] { m_kit.generate(templates::load(templatePath()), substitutions()); });
+    // On the main window's page the editor is the effect and says how its code is made; the twin
+    // window does that itself, from the editor's template and steps.
+    if (m_variant == Variant::Flagship) {
+        p.setRecipe([this] { return EffectKit::Recipe{templates::load(templatePath()), substitutions()}; });
+        p.onClick("按钮_生成代码", [&p] { p.generate(); });
+    }
 }
 
 ViewerCheck Editor::imageCheck()

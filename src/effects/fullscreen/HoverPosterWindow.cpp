@@ -39,7 +39,7 @@ ControlTable controls()
                       QStringLiteral("第%1组").arg(group), group == 1 ? int(ControlRow::Checked) : 0, groups});
     }
     table += ControlTable{
-        {K::Edit, kGroupCode, {0, 0, 10, 10}, "a0", ControlRow::Hidden},
+        {K::Edit, kGroupCode, {0, 0, 10, 10}, "a0", ControlRow::Hidden}, // a control: scripts set and read it by name
         {K::Label, "透明标签_分组提示", {12, 264, 600, 16}, "注意：同一个页面，不能有相同的分组，否则重复的分组会失去换图功能。"},
         {K::Label, "透明标签_提示", {12, 288, 470, 132}, posterHints::reservedAndCentring()},
     };

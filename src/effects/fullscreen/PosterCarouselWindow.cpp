@@ -73,7 +73,7 @@ ControlTable PosterCarouselWindow::controls()
         {K::Label, {}, {532, 18, 18, 16}, "PX", 0, settings},
         {K::Radio, "单选框3", {570, 17, 50, 18}, "fade", ControlRow::Hidden | ControlRow::Checked, settings},
         {K::Radio, "单选框4", {622, 17, 60, 18}, "scrollx", ControlRow::Hidden, settings},
-        {K::Edit, "编辑框_轮换", {0, 0, 10, 10}, "fade", ControlRow::Hidden},
+        {K::Edit, "编辑框_轮换", {0, 0, 10, 10}, "fade", ControlRow::Hidden}, // a control: scripts set and read it by name
         // The two notes take the room their wrapped lines need; the window grows by the same.
         {K::Label, "透明标签5", {7, 538, 476, 90},
          "【模板占位】：可以调节与下一模板的间隔，如果浏览出现数字1，适合调整小数值。\n\n"

@@ -79,6 +79,7 @@ ControlTable controls()
         {K::Label, {}, {150, 60, 44, 16}, "靠左距", 0, navigation},
         {K::Edit, "编辑框_距左", {198, 56, 48, 24}, "930", 0, navigation},
         {K::Label, {}, {250, 60, 20, 16}, "PX", 0, navigation},
+        // The chosen colour's picture and the empty template box: hidden controls scripts address by name.
         {K::Edit, kColour, {0, 0, 10, 10}, PosterGridWindow::navigationColours().last().picture, ControlRow::Hidden},
         {K::Edit, "编辑框_图", {0, 0, 10, 10}, {}, ControlRow::Hidden},
         {K::Label, {}, {12, 294, 420, 16}, "基础版+专业版全屏轮播/950通栏轮播"},

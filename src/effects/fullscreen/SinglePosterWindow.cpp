@@ -33,7 +33,7 @@ ControlTable controls()
         {K::ClickLabel, "透明标签5", {424, 90, 16, 20}, "←", 0, poster},
         {K::Edit, kCentring, {442, 88, 40, 24}, "50", 0, poster},
         {K::ClickLabel, "透明标签1", {486, 90, 16, 20}, "→", 0, poster},
-        {K::Edit, "编辑框_分组", {0, 0, 10, 10}, "a0", ControlRow::Hidden},
+        {K::Edit, "编辑框_分组", {0, 0, 10, 10}, "a0", ControlRow::Hidden}, // a control: scripts set and read it by name
         {K::Label, "透明标签_提示", {12, 144, 470, 150}, posterHints::reservedAndStepping()},
     };
     return table + buttonBar({498, 302}, 86,

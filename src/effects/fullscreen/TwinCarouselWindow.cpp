@@ -11,8 +11,7 @@
 TwinCarouselWindow::TwinCarouselWindow(Services &services, const WindowHost *host)
     : EffectWindow(services, host,
                    {WindowId::TwinCarousel, QSize(745, 626), FullscreenCarouselEditor::twinControls(),
-                    familyNames(QStringLiteral("编辑框_链接%1"), 6, 2), {}, QStringLiteral("按钮_生成代码"),
-                    false}),
+                    familyNames(QStringLiteral("编辑框_链接%1"), 6, 2)}),
       m_editor(new FullscreenCarouselEditor(kit(), FullscreenCarouselEditor::Variant::Twin,
                                             host ? host->arrowMaterial() : MaterialLink{}))
 {

@@ -14,7 +14,7 @@ public:
     TwinCarouselWindow(Services &services, const WindowHost *host);
 
     FullscreenCarouselEditor &editor() { return *m_editor; }
-    // The editor generates, as it does on the main window's first page.
+    // The editor's template and steps, as on the main window's first page.
     QString templatePath() const override;
     SubstitutionList substitutions() const override;
 

@@ -70,6 +70,7 @@ ControlTable controls()
     table += ControlTable{
         {K::Label, {}, {10, 430, 712, 16}, "注意：同一个页面，不能有相同的分组，否则重复的分组会失去扩大功能。"},
         {K::Label, {}, {10, 450, 712, 16}, "调整扩大图片尺寸数值，可以对单个扩大尺寸进行调节，会产生不规则性扩大效果。"},
+        // The current picture's address and hint: hidden, kept as controls that scripts read by name.
         {K::Label, kAddressHolder, {0, 0, 10, 10}, {}, ControlRow::Hidden},
         {K::Edit, kHintHolder, {0, 0, 10, 10}, {}, ControlRow::Hidden},
     };

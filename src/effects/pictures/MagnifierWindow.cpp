@@ -114,11 +114,10 @@ SubstitutionList MagnifierWindow::substitutions() const
     return steps;
 }
 
-void MagnifierWindow::generate()
+QString MagnifierWindow::templateText() const
 {
     // The wrapper holds none of the effect's words, so wrapping the template before the steps
     // gives the same code as wrapping the finished effect, in one pass of the engine.
-    const QString effect = templates::load(templatePath());
-    const QString code = whiteBackground() ? replaceAll(kit().text(kWrapper), kWrapperWord, effect) : effect;
-    kit().generate(code, substitutions());
+    const QString effect = EffectWindow::templateText();
+    return whiteBackground() ? replaceAll(kit().text(kWrapper), kWrapperWord, effect) : effect;
 }

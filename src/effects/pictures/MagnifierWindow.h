@@ -17,5 +17,6 @@ public:
     bool whiteBackground() const;
     QString templatePath() const override;
     SubstitutionList substitutions() const override;
-    void generate() override;
+    // With a white background, the template inside the white wrapper.
+    QString templateText() const override;
 };

@@ -96,6 +96,7 @@ ControlTable controls()
         {K::Label, {}, {500, 344, 70, 18}, QStringLiteral("背景设置")},
         {K::Combo, QStringLiteral("组合框_颜色"), {574, 340, 120, 24}, {}, 0, {},
          {QStringLiteral("透明背景"), QStringLiteral("白色背景")}, 0},
+        // The link markers of the chat code: hidden, kept as controls that scripts set by name.
         {K::Edit, kStartMarker, {0, 0, 10, 10}, QStringLiteral("<a target=\"_blank\" href=\""), ControlRow::Hidden},
         {K::Edit, kEndMarker, {0, 0, 10, 10}, QStringLiteral("8\"><img"), ControlRow::Hidden},
     };

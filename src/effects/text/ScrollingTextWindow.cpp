@@ -73,6 +73,7 @@ ControlTable controls()
          "滚动内容：填写滚动内容中您可以放文字、单张或者多张图片代码、表格代码、模板代码等等一切您希望滚的文字或代码。"
          "发挥你您的想象力使您的店铺动起来。 \r\n\r\n滚动表格：编辑好表格后直接把表格代码复制到滚动内容。"},
         // Data the generation reads: the picture snippet and the attribute text of each direction.
+        // Hidden, they stay controls, as the box of no use does: scripts address them by name.
         {K::Edit, kSnippet, {0, 0, 10, 10}, "<img alt=\"\" src=\"图片地址\" style=\"float:none;margin:0px;\" />", ControlRow::Hidden},
         {K::Edit, "编辑框_轮播方式", {0, 0, 10, 10}, "轮播方式", ControlRow::Hidden},
     };
