@@ -18,13 +18,14 @@ NumberedRows NumberedRows::shopLink() const
 NumberedRows NumberedRows::clearedBy(const QString &button) const
 {
     NumberedRows rows = *this;
-    rows.clearButton = button;
+    rows.clearButtons.append(button);
     return rows;
 }
 
 NumberedRows NumberedRows::picture(const QString &hintText, int digits, std::optional<int> checkFrameLeft) const
 {
     NumberedRows rows = *this;
+    rows.pictures = true;
     rows.hint = hintText;
     rows.hintDigits = digits;
     rows.frameLeft = checkFrameLeft;
@@ -53,7 +54,7 @@ QStringList clearedBy(const QList<NumberedRows> &families, const QString &button
 {
     QStringList names;
     for (const NumberedRows &family : families)
-        if (family.clearButton == button)
+        if (family.clearButtons.contains(button))
             names += family.names();
     return names;
 }
@@ -83,7 +84,8 @@ QList<ImageCheckPanel::Field> checkFields(const QList<NumberedRows> &families)
             continue;
         for (int k = 0; k < family.family.count; ++k) {
             const int number = family.family.firstNumber + k;
-            fields.append({family.name(number), family.hint + padded(number, family.hintDigits), family.frameLeft});
+            const QString caption = family.hint.isEmpty() ? QString() : family.hint + padded(number, family.hintDigits);
+            fields.append({family.name(number), caption, family.frameLeft});
         }
     }
     return fields;
