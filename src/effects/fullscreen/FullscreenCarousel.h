@@ -3,6 +3,7 @@
 #include "ui/Control.h"
 #include "ui/EffectInputs.h"
 #include "ui/Materials.h"
+#include "ui/NumberedRows.h"
 
 #include <QObject>
 
@@ -39,6 +40,9 @@ public:
     // "不显示" or the two arrow pictures, as both arrow windows substitute them.
     static SubstitutionList arrowSteps(const EffectInputs &page);
 
+    // The image rows of either editor: big pictures, thumbnails and links, in the order of their
+    // steps; they differ only in their places.
+    static QList<NumberedRows> rows(Variant variant);
     static QStringList clearedFields();
     static QString clearQuestion();
 
@@ -55,4 +59,5 @@ private:
     EffectInputs &m_inputs;
     Variant m_variant;
     MaterialLink m_arrows;
+    QList<NumberedRows> m_rows;
 };

@@ -10,9 +10,11 @@
 
 TwinCarouselWindow::TwinCarouselWindow(Services &services, const WindowHost *host)
     : EffectWindow(services, host,
-                   {WindowId::TwinCarousel, QSize(745, 626), FullscreenCarouselEditor::twinControls(),
-                    familyNames(QStringLiteral("编辑框_链接%1"), 6, 2), {}, QStringLiteral("按钮_生成代码"),
-                    false}),
+                   {.id = WindowId::TwinCarousel,
+                    .size = QSize(745, 626),
+                    .controls = FullscreenCarouselEditor::twinControls(),
+                    .wiresGenerate = false,
+                    .rows = FullscreenCarouselEditor::rows(FullscreenCarouselEditor::Variant::Twin)}),
       m_editor(new FullscreenCarouselEditor(inputs(), FullscreenCarouselEditor::Variant::Twin,
                                             host ? host->arrowMaterial() : MaterialLink{}))
 {
