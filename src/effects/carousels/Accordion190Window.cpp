@@ -5,7 +5,7 @@
 
 namespace {
 
-using K = Control::Kind;
+using K = ControlRow::Kind;
 const QString kRowsGroup = QStringLiteral("分组框1");
 constexpr int kPanels = 5;
 // In the order of their steps, the titles last: the free texts go last, so that no later step
@@ -74,7 +74,7 @@ Accordion190Window::Accordion190Window(Services &services, const WindowHost *hos
                     .clears = {{QStringLiteral("清除数据：清除〖图片地址〗〖标题〗〖链接〗〖价格〗中所有内容。")}},
                     .rows = {kPictures, kLinks, kPrices, kTitles}})
 {
-    EffectInputs &p = inputs();
+    EffectKit &p = kit();
     m_panel = new ImageCheckPanel(p, panelOptions(), checkFields());
     p.pairColour("颜色选择器_标题背景颜色", "编辑框_标题背景颜色");
     p.pairColour("颜色选择器_标题颜色", "编辑框_标题颜色");
@@ -84,7 +84,7 @@ QString Accordion190Window::templatePath() const { return QStringLiteral("accord
 
 SubstitutionList Accordion190Window::substitutions() const
 {
-    const EffectInputs &p = inputs();
+    const EffectKit &p = kit();
     // The pair named 标题颜色 is labelled "价格背景颜色" in the window, and it is what the code
     // uses it for: the background of the price tag, whose figures take the title bars' colour.
     SubstitutionList steps{

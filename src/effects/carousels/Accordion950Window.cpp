@@ -5,7 +5,7 @@
 
 namespace {
 
-using K = Control::Kind;
+using K = ControlRow::Kind;
 const QString kRowsGroup = QStringLiteral("分组框1");
 constexpr int kPanels = 4;
 // In the order of their steps, the titles last: a title is the likeliest to hold Chinese, and no
@@ -51,8 +51,8 @@ ControlTable controls()
         {K::Label, {}, {510, 22, 10, 16}, "X", 0, looks},
         {K::Edit, "编辑框大图尺寸高", {522, 18, 44, 24}, "350", 0, looks},
         {K::Label, {}, {570, 22, 18, 16}, "px", 0, looks},
-        {K::Label, "透明标签_同步地址", {0, 0, 10, 10}, {}, Control::Hidden},
-        {K::Edit, "编辑框_当前图片提示", {0, 0, 10, 10}, {}, Control::Hidden},
+        {K::Label, "透明标签_同步地址", {0, 0, 10, 10}, {}, ControlRow::Hidden},
+        {K::Edit, "编辑框_当前图片提示", {0, 0, 10, 10}, {}, ControlRow::Hidden},
     };
     return table + buttonBar({412, 240}, 86, {bar::preview(), bar::check(), bar::clear(), bar::generate()});
 }
@@ -67,7 +67,7 @@ Accordion950Window::Accordion950Window(Services &services, const WindowHost *hos
                     .clears = {{QStringLiteral("清除数据：清除〖图片地址〗〖标题〗〖链接地址〗中所有内容。")}},
                     .rows = {kPictures, kLinks, kTitles}})
 {
-    EffectInputs &p = inputs();
+    EffectKit &p = kit();
     p.trackImages("透明标签_同步地址", "编辑框_当前图片提示", imageFields());
     p.pairColour("颜色选择器_标题背景颜色", "编辑框_标题背景颜色");
     p.pairColour("颜色选择器_标题颜色", "编辑框_标题颜色");
@@ -81,7 +81,7 @@ QString Accordion950Window::templatePath() const { return QStringLiteral("accord
 
 SubstitutionList Accordion950Window::substitutions() const
 {
-    const EffectInputs &p = inputs();
+    const EffectKit &p = kit();
     // Sizes and colours first, the rows after them.
     SubstitutionList steps{
         p.fromControl("手风琴图宽", "编辑框大图尺寸宽"),

@@ -6,7 +6,7 @@
 
 namespace {
 
-using K = Control::Kind;
+using K = ControlRow::Kind;
 const QString kRowsGroup = QStringLiteral("分组框1");
 const QString kBigWidth = QStringLiteral("编辑框大图尺寸宽");
 const QString kBigHeight = QStringLiteral("编辑框大图尺寸高");
@@ -67,7 +67,7 @@ ControlTable controls()
         {K::Label, {}, {178, 20, 20, 16}, "PX", 0, sizes},
         {K::Label, {}, {230, 20, 56, 16}, "模板占位", 0, sizes},
         {K::Edit, kReserved, {288, 16, 44, 24}, "430", 0, sizes},
-        {K::Label, kAddress, {0, 0, 10, 10}, {}, Control::Hidden},
+        {K::Label, kAddress, {0, 0, 10, 10}, {}, ControlRow::Hidden},
     };
     return table + buttonBar({506, 262}, 86, {bar::preview(), bar::check(QStringLiteral("检查图片")), bar::clear(),
                                               {"按钮2", "生成代码"}});
@@ -84,7 +84,7 @@ CaptionCarouselWindow::CaptionCarouselWindow(Services &services, const WindowHos
                     .generateButton = QStringLiteral("按钮2"),
                     .rows = {kTextColours, kBackColours, kPictures, kLinks, kCaptions}})
 {
-    EffectInputs &p = inputs();
+    EffectKit &p = kit();
     p.trackImages(kAddress, {}, imageFields());
     for (int n = 1; n <= kTabs; ++n) {
         p.pairColour(numbered(kTextPickers.pattern, n, 1), kTextColours.name(n));
@@ -108,10 +108,10 @@ QString CaptionCarouselWindow::templatePath() const { return QStringLiteral("thu
 
 SubstitutionList CaptionCarouselWindow::substitutions() const
 {
-    const EffectInputs &p = inputs();
+    const EffectKit &p = kit();
     // Five tabs share the width; the last takes what the division leaves, so the row is exactly
     // as wide as the pictures.
-    const QWidget *width = named().widget(kBigWidth);
+    const QWidget *width = form().widget(kBigWidth);
     const auto tab = [width] { return numbers::truncated(numbers::leading(controlText(width)) / kTabs); };
     SubstitutionList steps{
         p.fromControl("彩题占位", kReserved),

@@ -1,6 +1,6 @@
 #include "PosterCarouselWindow.h"
 
-#include "FullscreenCarousel.h"
+#include "FullscreenCarouselEditor.h"
 #include "PosterSizing.h"
 #include "gen/Constants.h"
 #include "preview/ImageViewer.h"
@@ -14,7 +14,7 @@
 
 namespace {
 
-using K = Control::Kind;
+using K = ControlRow::Kind;
 const QString kRowsGroup = QStringLiteral("分组框1");
 const QString kClear = QStringLiteral("按钮3");
 constexpr int kRows = 6;
@@ -55,10 +55,10 @@ ControlTable PosterCarouselWindow::controls()
     // Row by row, its number before its fields; rows beyond the design count start hidden.
     const ControlTable images = kImages.controls(), links = kLinks.controls();
     for (int k = 0; k < kRows; ++k) {
-        Control image = images[k], link = links[k];
+        ControlRow image = images[k], link = links[k];
         if (k >= kDesignCount) {
-            image.flags |= Control::Hidden;
-            link.flags |= Control::Hidden;
+            image.flags |= ControlRow::Hidden;
+            link.flags |= ControlRow::Hidden;
         }
         table += ControlTable{{K::Label, {}, {12, image.place.y() + 4, 28, 16}, padded(k + 1, 3), 0, rows}, image, link};
     }
@@ -66,7 +66,7 @@ ControlTable PosterCarouselWindow::controls()
         {K::Group, arrows, {10, 445, 720, 42}},
         {K::Label, {}, {10, 16, 60, 16}, "方向箭头：", 0, arrows},
         {K::Radio, "单选框1", {72, 15, 60, 18}, "不显示", 0, arrows},
-        {K::Radio, "单选框2", {134, 15, 60, 18}, "自定义", Control::Checked, arrows},
+        {K::Radio, "单选框2", {134, 15, 60, 18}, "自定义", ControlRow::Checked, arrows},
         {K::Edit, "编辑框_箭头1", {199, 14, 190, 20}, constants::kSampleArrowLeft, 0, arrows},
         {K::Label, {}, {394, 16, 66, 16}, "< 左  右 >", 0, arrows},
         {K::Edit, "编辑框_箭头2", {462, 14, 190, 20}, constants::kSampleArrowRight, 0, arrows},
@@ -85,16 +85,16 @@ ControlTable PosterCarouselWindow::controls()
         {K::Label, {}, {440, 18, 52, 16}, "居中调节", 0, settings},
         {K::Edit, "编辑框居中调节", {494, 16, 36, 20}, "485", 0, settings},
         {K::Label, {}, {532, 18, 18, 16}, "PX", 0, settings},
-        {K::Radio, "单选框3", {570, 17, 50, 18}, "fade", Control::Hidden | Control::Checked, settings},
-        {K::Radio, "单选框4", {622, 17, 60, 18}, "scrollx", Control::Hidden, settings},
-        {K::Edit, "编辑框_轮换", {0, 0, 10, 10}, "fade", Control::Hidden},
+        {K::Radio, "单选框3", {570, 17, 50, 18}, "fade", ControlRow::Hidden | ControlRow::Checked, settings},
+        {K::Radio, "单选框4", {622, 17, 60, 18}, "scrollx", ControlRow::Hidden, settings},
+        {K::Edit, "编辑框_轮换", {0, 0, 10, 10}, "fade", ControlRow::Hidden},
         // The two notes take the room their wrapped lines need; the window grows by the same.
         {K::Label, "透明标签5", {7, 538, 476, 90},
          "【模板占位】：可以调节与下一模板的间隔，如果浏览出现数字1，适合调整小数值。\n\n"
          "【居中调节】：调节轮播居中位置，软件自动计算为专业版第一套系统模版参数，非第一套系统模版，必须手动调节，"
          "请浏览后自行调节（减小或加大参数）\n\n"},
         {K::Label, "透明标签8", {8, 630, 476, 32}, "以上参数说明，如有不懂，可以自行设置以上参数，多测试几次。浏览后看真实的效果。"},
-        {K::Button, "按钮_预览效果", {491, 544, 75, 32}, "预览效果", Control::Disabled},
+        {K::Button, "按钮_预览效果", {491, 544, 75, 32}, "预览效果", ControlRow::Disabled},
         {K::Button, "按钮_检查图片", {573, 544, 75, 32}, "预览图片"},
         {K::Button, "按钮3", {654, 544, 75, 32}, "清除内容"},
         {K::Button, "按钮4", {491, 584, 239, 32}, "生成代码"},
@@ -111,14 +111,14 @@ PosterCarouselWindow::PosterCarouselWindow(Services &services, const WindowHost 
                     .generateButton = QStringLiteral("按钮4"),
                     .rows = {kImages, kLinks}})
 {
-    named().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(artwork::carouselIllustration(QSize(740, 193), false));
+    form().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(artwork::carouselIllustration(QSize(740, 193), false));
     wire(host ? host->arrowMaterial() : MaterialLink{});
-    named().get<QComboBox>(QStringLiteral("组合框1"))->setCurrentIndex(2);
+    form().get<QComboBox>(QStringLiteral("组合框1"))->setCurrentIndex(2);
 }
 
 int PosterCarouselWindow::imageCount() const
 {
-    return named().get<QComboBox>(QStringLiteral("组合框1"))->currentIndex() + 2;
+    return form().get<QComboBox>(QStringLiteral("组合框1"))->currentIndex() + 2;
 }
 
 // The module keeps "模板占位" free for the poster, which the height rule makes 40 px less than the
@@ -131,7 +131,7 @@ QString PosterCarouselWindow::templatePath() const
 
 SubstitutionList PosterCarouselWindow::substitutions() const
 {
-    const EffectInputs &p = inputs();
+    const EffectKit &p = kit();
     SubstitutionList steps = rowSteps();
     steps += FullscreenCarouselEditor::arrowSteps(p);
     steps += SubstitutionList{
@@ -146,20 +146,20 @@ ViewerCheck PosterCarouselWindow::imageCheck()
 {
     ViewerCheck check = ViewerCheck::fullWidth(QStringLiteral("透明标签_图片框地址"), kImages.names());
     // This window has no hint holder: the caption names the matching row itself.
-    for (const EffectInputs::ImageField &field : rowRoles::imageFields({kImages}))
+    for (const EffectKit::ImageField &field : rowRoles::imageFields({kImages}))
         check.hints.append(field.hint);
     return check;
 }
 
 void PosterCarouselWindow::wire(const MaterialLink &arrows)
 {
-    EffectInputs &p = inputs();
-    connect(named().get<QComboBox>(QStringLiteral("组合框1")), &QComboBox::currentIndexChanged, this,
+    EffectKit &p = kit();
+    connect(form().get<QComboBox>(QStringLiteral("组合框1")), &QComboBox::currentIndexChanged, this,
             [this](int index) { showCountedRows(index + 2); });
 
     auto paintArrows = [this](quint32 colour) {
         for (const char *name : {"编辑框_箭头1", "编辑框_箭头2"})
-            setControlBackground(named().widget(QString::fromUtf8(name)), colour);
+            setControlBackground(form().widget(QString::fromUtf8(name)), colour);
     };
     p.onClick("单选框1", [paintArrows] { paintArrows(kGreyedArrow); });
     p.onClick("单选框2", [paintArrows] { paintArrows(kWhite); });

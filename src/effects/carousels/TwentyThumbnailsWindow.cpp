@@ -1,11 +1,11 @@
-#include "TwentyPicturesWindow.h"
+#include "TwentyThumbnailsWindow.h"
 
 #include "gen/Constants.h"
 #include "preview/ImageViewer.h"
 
 namespace {
 
-using K = Control::Kind;
+using K = ControlRow::Kind;
 const QString kAddress = QStringLiteral("透明标签_同步地址");
 constexpr int kPerGroup = 10;
 
@@ -50,13 +50,13 @@ ControlTable group(const QString &name, int left, int first)
 ControlTable controls()
 {
     ControlTable table = group(kLeft, 10, 1) + group(kRight, 500, 11);
-    table.append({K::Label, kAddress, {0, 0, 10, 10}, {}, Control::Hidden});
+    table.append({K::Label, kAddress, {0, 0, 10, 10}, {}, ControlRow::Hidden});
     return table + buttonBar({636, 354}, 86, {bar::preview(), {"按钮_预览图片", "预览图片"}, bar::clear(), bar::generate()});
 }
 
 } // namespace
 
-TwentyPicturesWindow::TwentyPicturesWindow(Services &services, const WindowHost *host)
+TwentyThumbnailsWindow::TwentyThumbnailsWindow(Services &services, const WindowHost *host)
     : EffectWindow(services, host,
                    {.id = WindowId::TwentyThumbnails,
                     .size = QSize(990, 398),
@@ -64,7 +64,7 @@ TwentyPicturesWindow::TwentyPicturesWindow(Services &services, const WindowHost 
                     .clears = {{QStringLiteral("是否要清除所有内容？"), QStringLiteral("提示")}},
                     .rows = kRows})
 {
-    EffectInputs &p = inputs();
+    EffectKit &p = kit();
     p.trackImages(kAddress, {}, imageFields());
 
     // A narrow viewer at the screen's right edge leaves the window beside it in view.
@@ -76,9 +76,9 @@ TwentyPicturesWindow::TwentyPicturesWindow(Services &services, const WindowHost 
     ImageViewer::attach(p, check);
 }
 
-QString TwentyPicturesWindow::templatePath() const { return QStringLiteral("thumbnail-carousel/twenty.html"); }
+QString TwentyThumbnailsWindow::templatePath() const { return QStringLiteral("thumbnail-carousel/twenty.html"); }
 
-SubstitutionList TwentyPicturesWindow::substitutions() const
+SubstitutionList TwentyThumbnailsWindow::substitutions() const
 {
     return rowSteps();
 }
