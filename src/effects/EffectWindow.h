@@ -3,6 +3,7 @@
 #include "gen/Substitution.h"
 #include "ui/EffectKit.h"
 #include "ui/ControlForm.h"
+#include "ui/NumberedRows.h"
 #include "ui/WindowId.h"
 
 #include <QJsonObject>
@@ -26,8 +27,9 @@ public:
     struct ClearData
     {
         QString question;
-        QString title; // empty: the default message title
-        QStringList fields;
+        QString title = {}; // empty: the default message title
+        // The fields besides the numbered families cleared by `button` (which follow them).
+        QStringList fields = {};
         QString button = QStringLiteral("按钮_清除数据");
     };
 
@@ -40,6 +42,9 @@ public:
         QList<ClearData> clears = {};
         // The button that generates; the base wires it. Empty: the window makes no code.
         QString generateButton = QStringLiteral("按钮_生成代码");
+        // The numbered families, in the order of their substitution steps: their link rows join
+        // `linkFields`, their cleared rows the clear of their button.
+        QList<NumberedRows> rows = {};
     };
 
     EffectWindow(Services &services, const WindowHost *host, const Design &design);
@@ -79,6 +84,18 @@ public:
     // window's undo ("撤销清除", Ctrl+Z) brings back what it held. Returns whether it was done.
     bool resetToDesign();
 
+    // What the declared numbered families give.
+    const QList<NumberedRows> &numberedRows() const { return m_rows; }
+    // The steps of every family that fills a template word, family after family.
+    SubstitutionList rowSteps() const { return rowRoles::steps(*m_kit, m_rows); }
+    QStringList pictureNames() const { return rowRoles::pictureNames(m_rows); }
+    QList<EffectKit::ImageField> imageFields() const { return rowRoles::imageFields(m_rows); }
+    QList<ImageCheckPanel::Field> checkFields() const { return rowRoles::checkFields(m_rows); }
+    // Shows the counted rows up to `count` and hides the rest.
+    void showCountedRows(int count);
+    // Greys the counted rows from `count` on, leaving them in sight.
+    void greyCountedRowsBeyond(int count);
+
     // Composes the window title from the design title and the host's branding suffix.
     static QString composeTitle(const QString &designTitle, const WindowHost *host);
 
@@ -92,6 +109,7 @@ private:
     EffectKit *m_kit;
     ControlTable m_design;
     QStringList m_linkFields;
+    QList<NumberedRows> m_rows;
     const WindowHost *m_host;
     QJsonObject m_designInputs;
     bool m_designKept = false;

@@ -6,17 +6,35 @@
 namespace {
 
 using K = ControlRow::Kind;
-const QString kPictures = QStringLiteral("编辑框_图片地址%1");
-const QString kTitles = QStringLiteral("编辑框_标题%1");
-const QString kLinks = QStringLiteral("编辑框_链接%1");
-const QString kPrices = QStringLiteral("编辑框_价格%1");
+const QString kRowsGroup = QStringLiteral("分组框1");
 constexpr int kPanels = 5;
+// In the order of their steps, the titles last: the free texts go last, so that no later step
+// looks into what a user typed.
+const NumberedRows kPictures = NumberedRows{{K::Edit, "编辑框_图片地址%1", kPanels, 1, {46, 32, 270, 24}, {0, 30},
+                                             [](int n) { return constants::samplePicture(constants::Sample::Item, n); },
+                                             0, kRowsGroup}}
+                                   .fills("侧栏琴图址%1")
+                                   .clearedBy()
+                                   .picture("当前图片：图片地址 编号", 3);
+const NumberedRows kLinks = NumberedRows{{K::Edit, "编辑框_链接%1", kPanels, 1, {458, 32, 200, 24}, {0, 30},
+                                          [](int) { return constants::kMarketHome; }, 0, kRowsGroup}}
+                                .fills("侧栏琴链址%1")
+                                .shopLink()
+                                .clearedBy();
+const NumberedRows kPrices = NumberedRows{{K::Edit, "编辑框_价格%1", kPanels, 1, {664, 32, 64, 24}, {0, 30},
+                                           [](int) { return QStringLiteral("88"); }, 0, kRowsGroup}}
+                                 .fills("侧栏琴价%1")
+                                 .clearedBy();
+const NumberedRows kTitles = NumberedRows{{K::Edit, "编辑框_标题%1", kPanels, 1, {322, 32, 130, 24}, {0, 30},
+                                           [](int n) { return QStringLiteral("输入标题%1").arg(n); }, 0, kRowsGroup}}
+                                 .fills("侧栏琴题%1")
+                                 .clearedBy();
 
 ImageCheckPanel::Options panelOptions() { return ImageCheckPanel::variantB(); }
 
 ControlTable controls()
 {
-    const QString rows = QStringLiteral("分组框1"), looks = QStringLiteral("分组框2");
+    const QString &rows = kRowsGroup, looks = QStringLiteral("分组框2");
     ControlTable table{
         {K::Group, rows, {10, 8, 740, 188}},
         {K::Label, {}, {10, 10, 30, 16}, "编号", 0, rows},
@@ -26,11 +44,7 @@ ControlTable controls()
         {K::Label, {}, {678, 10, 40, 16}, "价格", 0, rows},
     };
     table += expand({K::Label, "编号%1", kPanels, 3, {12, 36, 30, 16}, {0, 30}, [](int n) { return padded(n, 3); }, 0, rows});
-    table += expand({K::Edit, kPictures, kPanels, 1, {46, 32, 270, 24}, {0, 30}, [](int n) { return constants::samplePicture(constants::Sample::Item, n); }, 0, rows});
-    table += expand({K::Edit, kTitles, kPanels, 1, {322, 32, 130, 24}, {0, 30},
-                     [](int n) { return QStringLiteral("输入标题%1").arg(n); }, 0, rows});
-    table += expand({K::Edit, kLinks, kPanels, 1, {458, 32, 200, 24}, {0, 30}, [](int) { return constants::kMarketHome; }, 0, rows});
-    table += expand({K::Edit, kPrices, kPanels, 1, {664, 32, 64, 24}, {0, 30}, [](int) { return QStringLiteral("88"); }, 0, rows});
+    table += kPictures.controls() + kTitles.controls() + kLinks.controls() + kPrices.controls();
     table += ControlTable{
         {K::Group, looks, {10, 202, 740, 56}},
         {K::Label, {}, {12, 22, 84, 16}, "标题背景颜色", 0, looks},
@@ -54,16 +68,14 @@ ControlTable controls()
 
 Accordion190Window::Accordion190Window(Services &services, const WindowHost *host)
     : EffectWindow(services, host,
-                   {WindowId::Accordion190, QSize(760, 348), controls(), familyNames(kLinks, kPanels, 1),
-                    {{QStringLiteral("清除数据：清除〖图片地址〗〖标题〗〖链接〗〖价格〗中所有内容。"), {},
-                      familyNames(kPictures, kPanels, 1) + familyNames(kTitles, kPanels, 1) +
-                          familyNames(kLinks, kPanels, 1) + familyNames(kPrices, kPanels, 1)}}})
+                   {.id = WindowId::Accordion190,
+                    .size = QSize(760, 348),
+                    .controls = controls(),
+                    .clears = {{QStringLiteral("清除数据：清除〖图片地址〗〖标题〗〖链接〗〖价格〗中所有内容。")}},
+                    .rows = {kPictures, kLinks, kPrices, kTitles}})
 {
     EffectKit &p = kit();
-    QList<ImageCheckPanel::Field> pictures;
-    for (int n = 1; n <= kPanels; ++n)
-        pictures.append({numbered(kPictures, n, 1), QStringLiteral("当前图片：图片地址 编号") + padded(n, 3)});
-    m_panel = new ImageCheckPanel(p, panelOptions(), pictures);
+    m_panel = new ImageCheckPanel(p, panelOptions(), checkFields());
     p.pairColour("颜色选择器_标题背景颜色", "编辑框_标题背景颜色");
     p.pairColour("颜色选择器_标题颜色", "编辑框_标题颜色");
 }
@@ -79,7 +91,5 @@ SubstitutionList Accordion190Window::substitutions() const
         p.fromControl("侧栏琴价底色", "编辑框_标题颜色"),
         p.fromControl("侧栏琴条色", "编辑框_标题背景颜色"),
     };
-    // The free texts last, so that no later step looks into what a user typed.
-    return steps + p.fromFamily("侧栏琴图址%1", kPictures, kPanels) + p.fromFamily("侧栏琴链址%1", kLinks, kPanels) +
-           p.fromFamily("侧栏琴价%1", kPrices, kPanels) + p.fromFamily("侧栏琴题%1", kTitles, kPanels);
+    return steps + rowSteps();
 }

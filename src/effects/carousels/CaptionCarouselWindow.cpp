@@ -7,22 +7,45 @@
 namespace {
 
 using K = ControlRow::Kind;
-const QString kPictures = QStringLiteral("编辑框_大图地址%1");
-const QString kLinks = QStringLiteral("编辑框_链接地址%1");
-const QString kCaptions = QStringLiteral("编辑框_标题%1");
-const QString kTextColours = QStringLiteral("编辑框_文字颜色%1");
-const QString kBackColours = QStringLiteral("编辑框_背景颜色%1");
+const QString kRowsGroup = QStringLiteral("分组框1");
 const QString kBigWidth = QStringLiteral("编辑框大图尺寸宽");
 const QString kBigHeight = QStringLiteral("编辑框大图尺寸高");
 const QString kReserved = QStringLiteral("编辑框_模板占位");
 const QString kAddress = QStringLiteral("透明标签_图片框地址");
 constexpr int kTabs = 5;
 constexpr int kTabRow = 30; // the caption row under the pictures
+const QStringList kBacks{"#80E000", "#FFA8FF", "#D8D800", "#0088FF", "#C06000"};
+
+// In the order of their steps: the colours, then the free texts last, so that no later step looks
+// into what a user typed. Pictures, links and captions are cleared; sizes and colours stay.
+const NumberedRows kTextColours = NumberedRows{{K::Edit, "编辑框_文字颜色%1", kTabs, 1, {628, 32, 70, 24}, {0, 30},
+                                                [](int) { return QStringLiteral("#FFFFFF"); }, 0, kRowsGroup}}
+                                      .fills("彩题字色%1");
+const NumberedRows kBackColours = NumberedRows{{K::Edit, "编辑框_背景颜色%1", kTabs, 1, {732, 32, 70, 24}, {0, 30},
+                                                [](int n) { return kBacks[n - 1]; }, 0, kRowsGroup}}
+                                      .fills("彩题底色%1");
+const NumberedRows kPictures = NumberedRows{{K::Edit, "编辑框_大图地址%1", kTabs, 2, {40, 32, 260, 24}, {0, 30},
+                                             [](int n) { return constants::samplePicture(constants::Sample::Slide, n); },
+                                             0, kRowsGroup}}
+                                   .fills("彩题图%1")
+                                   .clearedBy()
+                                   .picture();
+const NumberedRows kLinks = NumberedRows{{K::Edit, "编辑框_链接地址%1", kTabs, 2, {306, 32, 200, 24}, {0, 30},
+                                          [](int) { return constants::kMakerShop; }, 0, kRowsGroup}}
+                                .fills("彩题链%1")
+                                .shopLink()
+                                .clearedBy();
+const NumberedRows kCaptions = NumberedRows{{K::Edit, "编辑框_标题%1", kTabs, 2, {512, 32, 110, 24}, {0, 30},
+                                             [](int n) { return QStringLiteral("修改标题%1").arg(n); }, 0, kRowsGroup}}
+                                   .fills("彩题字%1")
+                                   .clearedBy();
+// The colour pickers beside the colour fields.
+const Family kTextPickers{K::ColourPicker, "颜色选择器_文字颜色%1", kTabs, 1, {702, 32, 24, 24}, {0, 30}, {}, 0, kRowsGroup};
+const Family kBackPickers{K::ColourPicker, "颜色选择器_背景颜色%1", kTabs, 1, {806, 32, 24, 24}, {0, 30}, {}, 0, kRowsGroup};
 
 ControlTable controls()
 {
-    const QString rows = QStringLiteral("分组框1"), sizes = QStringLiteral("分组框2");
-    static const QStringList backs{"#80E000", "#FFA8FF", "#D8D800", "#0088FF", "#C06000"};
+    const QString &rows = kRowsGroup, sizes = QStringLiteral("分组框2");
     ControlTable table{
         {K::Group, rows, {10, 8, 840, 186}},
         {K::Label, {}, {10, 10, 30, 16}, "编号", 0, rows},
@@ -33,14 +56,8 @@ ControlTable controls()
         {K::Label, {}, {734, 10, 60, 16}, "背景颜色", 0, rows},
     };
     table += expand({K::Label, "编号%1", kTabs, 2, {12, 36, 26, 16}, {0, 30}, [](int n) { return padded(n, 2); }, 0, rows});
-    table += expand({K::Edit, kPictures, kTabs, 2, {40, 32, 260, 24}, {0, 30}, [](int n) { return constants::samplePicture(constants::Sample::Slide, n); }, 0, rows});
-    table += expand({K::Edit, kLinks, kTabs, 2, {306, 32, 200, 24}, {0, 30}, [](int) { return constants::kMakerShop; }, 0, rows});
-    table += expand({K::Edit, kCaptions, kTabs, 2, {512, 32, 110, 24}, {0, 30},
-                     [](int n) { return QStringLiteral("修改标题%1").arg(n); }, 0, rows});
-    table += expand({K::Edit, kTextColours, kTabs, 1, {628, 32, 70, 24}, {0, 30}, [](int) { return QStringLiteral("#FFFFFF"); }, 0, rows});
-    table += expand({K::ColourPicker, "颜色选择器_文字颜色%1", kTabs, 1, {702, 32, 24, 24}, {0, 30}, {}, 0, rows});
-    table += expand({K::Edit, kBackColours, kTabs, 1, {732, 32, 70, 24}, {0, 30}, [](int n) { return backs[n - 1]; }, 0, rows});
-    table += expand({K::ColourPicker, "颜色选择器_背景颜色%1", kTabs, 1, {806, 32, 24, 24}, {0, 30}, {}, 0, rows});
+    table += kPictures.controls() + kLinks.controls() + kCaptions.controls();
+    table += kTextColours.controls() + expand(kTextPickers) + kBackColours.controls() + expand(kBackPickers);
     table += ControlTable{
         {K::Group, sizes, {10, 200, 840, 52}},
         {K::Label, {}, {12, 20, 56, 16}, "大图尺寸", 0, sizes},
@@ -56,33 +73,29 @@ ControlTable controls()
                                               {"按钮2", "生成代码"}});
 }
 
-QStringList names(const QString &pattern, int digits) { return familyNames(pattern, kTabs, digits); }
-
 } // namespace
 
 CaptionCarouselWindow::CaptionCarouselWindow(Services &services, const WindowHost *host)
     : EffectWindow(services, host,
-                   {WindowId::CaptionCarousel, QSize(860, 306), controls(), names(kLinks, 2),
-                    // Pictures, links and captions; sizes and colours stay.
-                    {{QStringLiteral("清除数据：清除〖图片地址〗〖链接地址〗〖标题〗中所有内容。"), {},
-                      names(kPictures, 2) + names(kLinks, 2) + names(kCaptions, 2)}},
-                    QStringLiteral("按钮2")})
+                   {.id = WindowId::CaptionCarousel,
+                    .size = QSize(860, 306),
+                    .controls = controls(),
+                    .clears = {{QStringLiteral("清除数据：清除〖图片地址〗〖链接地址〗〖标题〗中所有内容。")}},
+                    .generateButton = QStringLiteral("按钮2"),
+                    .rows = {kTextColours, kBackColours, kPictures, kLinks, kCaptions}})
 {
     EffectKit &p = kit();
-    QList<EffectKit::ImageField> pictures;
-    for (const QString &name : names(kPictures, 2))
-        pictures.append({name, {}});
-    p.trackImages(kAddress, {}, pictures);
+    p.trackImages(kAddress, {}, imageFields());
     for (int n = 1; n <= kTabs; ++n) {
-        p.pairColour(numbered(QStringLiteral("颜色选择器_文字颜色%1"), n, 1), numbered(kTextColours, n, 1));
-        p.pairColour(numbered(QStringLiteral("颜色选择器_背景颜色%1"), n, 1), numbered(kBackColours, n, 1));
+        p.pairColour(numbered(kTextPickers.pattern, n, 1), kTextColours.name(n));
+        p.pairColour(numbered(kBackPickers.pattern, n, 1), kBackColours.name(n));
     }
     // The module reserves the pictures' height and the caption row's.
     p.onTextChanged(kBigHeight, [&p] {
         p.setText(kReserved, numbers::text(numbers::leading(p.text(kBigHeight)) + kTabRow));
     });
 
-    ViewerCheck check = ViewerCheck::centred({}, kAddress, names(kPictures, 2), {});
+    ViewerCheck check = ViewerCheck::centred({}, kAddress, pictureNames(), {});
     check.width = ViewerCheck::Length::fromField(kBigWidth);
     check.height = ViewerCheck::Length::fromField(kBigHeight, kTabRow);
     check.browser = QSize(1000, 700);
@@ -112,9 +125,5 @@ SubstitutionList CaptionCarouselWindow::substitutions() const
     // active one (class "hidden"), and the others must not move when it goes.
     for (int k = 1; k <= kTabs; ++k)
         steps.append({numbered(QStringLiteral("彩题位%1"), k, 1), [tab, k] { return numbers::text((k - 1) * tab()); }});
-    steps += p.fromFamily("彩题字色%1", kTextColours, kTabs);
-    steps += p.fromFamily("彩题底色%1", kBackColours, kTabs);
-    // The free texts last, so that no later step looks into what a user typed.
-    return steps + p.fromFamily("彩题图%1", kPictures, kTabs, 2) + p.fromFamily("彩题链%1", kLinks, kTabs, 2) +
-           p.fromFamily("彩题字%1", kCaptions, kTabs, 2);
+    return steps + rowSteps();
 }

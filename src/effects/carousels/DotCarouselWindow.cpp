@@ -5,13 +5,22 @@
 namespace {
 
 using K = ControlRow::Kind;
-const QString kPictures = QStringLiteral("编辑框_图片地址%1");
-const QString kLinks = QStringLiteral("编辑框_链接地址%1");
+const QString kRowsGroup = QStringLiteral("分组框1");
 constexpr int kSlides = 3;
+const NumberedRows kPictures = NumberedRows{{K::Edit, "编辑框_图片地址%1", kSlides, 1, {46, 32, 260, 24}, {0, 30},
+                                             [](int n) { return constants::samplePicture(constants::Sample::Slide, n); },
+                                             0, kRowsGroup}}
+                                   .fills("图片地址%1")
+                                   .clearedBy();
+const NumberedRows kLinks = NumberedRows{{K::Edit, "编辑框_链接地址%1", kSlides, 1, {314, 32, 256, 24}, {0, 30},
+                                          [](int) { return constants::kMarketHome; }, 0, kRowsGroup}}
+                                .fills("链接地址%1")
+                                .shopLink()
+                                .clearedBy();
 
 ControlTable controls()
 {
-    const QString rows = QStringLiteral("分组框1"), sizes = QStringLiteral("分组框2");
+    const QString &rows = kRowsGroup, sizes = QStringLiteral("分组框2");
     ControlTable table{
         {K::Group, rows, {10, 10, 580, 128}},
         {K::Label, {}, {10, 10, 30, 16}, "序号", 0, rows},
@@ -20,10 +29,7 @@ ControlTable controls()
     };
     table += expand({K::Label, "序号%1", kSlides, 2, {14, 36, 26, 16}, {0, 30},
                      [](int n) { return padded(n, 2); }, 0, rows});
-    table += expand({K::Edit, kPictures, kSlides, 1, {46, 32, 260, 24}, {0, 30},
-                     [](int n) { return constants::samplePicture(constants::Sample::Slide, n); }, 0, rows});
-    table += expand({K::Edit, kLinks, kSlides, 1, {314, 32, 256, 24}, {0, 30},
-                     [](int) { return constants::kMarketHome; }, 0, rows});
+    table += kPictures.controls() + kLinks.controls();
     table += ControlTable{
         {K::Group, sizes, {10, 146, 580, 74}, "图片尺寸"},
         {K::Edit, "编辑框大图尺寸宽", {12, 22, 40, 22}, "950", 0, sizes},
@@ -45,10 +51,12 @@ ControlTable controls()
 
 DotCarouselWindow::DotCarouselWindow(Services &services, const WindowHost *host, Dots dots)
     : EffectWindow(services, host,
-                   {dots == Dots::Square ? WindowId::SquareDots : WindowId::RoundDots, QSize(600, 274), controls(),
-                    familyNames(kLinks, kSlides, 1),
-                    {{QStringLiteral("清除数据：清除〖图片地址〗〖链接地址〗〖标题〗〖价格〗中所有内容。"), QStringLiteral("提示"),
-                      familyNames(kPictures, kSlides, 1) + familyNames(kLinks, kSlides, 1)}}}),
+                   {.id = dots == Dots::Square ? WindowId::SquareDots : WindowId::RoundDots,
+                    .size = QSize(600, 274),
+                    .controls = controls(),
+                    .clears = {{QStringLiteral("清除数据：清除〖图片地址〗〖链接地址〗〖标题〗〖价格〗中所有内容。"),
+                                QStringLiteral("提示")}},
+                    .rows = {kPictures, kLinks}}),
       m_dots(dots)
 {
 }
@@ -72,5 +80,5 @@ SubstitutionList DotCarouselWindow::substitutions() const
         p.fromControl("宽", "编辑框大图尺寸宽"),     p.fromControl("圆点左", "编辑框_圆点左"),
         p.fromControl("圆点顶", "编辑框_圆点顶"),
     };
-    return steps + p.fromFamily("图片地址%1", kPictures, kSlides) + p.fromFamily("链接地址%1", kLinks, kSlides);
+    return steps + rowSteps();
 }

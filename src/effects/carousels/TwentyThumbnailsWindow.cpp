@@ -6,11 +6,32 @@
 namespace {
 
 using K = ControlRow::Kind;
-const QString kPictures = QStringLiteral("编辑框_图片%1");
-const QString kLinks = QStringLiteral("编辑框_链接%1");
 const QString kAddress = QStringLiteral("透明标签_同步地址");
-constexpr int kPictureCount = 20;
 constexpr int kPerGroup = 10;
+
+// Rows 1 … 10 stand in the left group, rows 11 … 20 in the right one; each half is a family of its
+// own with the same roles.
+NumberedRows pictures(const QString &group, int first)
+{
+    return NumberedRows{{K::Edit, "编辑框_图片%1", kPerGroup, 2, {40, 32, 250, 24}, {0, 30},
+                         [](int n) { return constants::samplePicture(constants::Sample::Portrait, n); }, 0, group, first}}
+        .fills("二十图%1", 2)
+        .clearedBy()
+        .picture();
+}
+
+NumberedRows links(const QString &group, int first)
+{
+    return NumberedRows{{K::Edit, "编辑框_链接%1", kPerGroup, 2, {296, 32, 174, 24}, {0, 30},
+                         [](int) { return constants::kMakerShop; }, 0, group, first}}
+        .fills("二十链%1", 2)
+        .shopLink()
+        .clearedBy();
+}
+
+const QString kLeft = QStringLiteral("分组框1"), kRight = QStringLiteral("分组框2");
+// Two-digit words, so that no word is the beginning of another (二十图01 … 二十图20).
+const QList<NumberedRows> kRows{pictures(kLeft, 1), pictures(kRight, 11), links(kLeft, 1), links(kRight, 11)};
 
 // Rows first to first + 9 in a group of their own.
 ControlTable group(const QString &name, int left, int first)
@@ -23,41 +44,35 @@ ControlTable group(const QString &name, int left, int first)
     };
     table += expand({K::Label, "编号%1", kPerGroup, 2, {12, 36, 26, 16}, {0, 30}, [](int n) { return padded(n, 2); }, 0,
                      name, first});
-    table += expand({K::Edit, kPictures, kPerGroup, 2, {40, 32, 250, 24}, {0, 30},
-                     [](int n) { return constants::samplePicture(constants::Sample::Portrait, n); }, 0, name, first});
-    table += expand({K::Edit, kLinks, kPerGroup, 2, {296, 32, 174, 24}, {0, 30}, [](int) { return constants::kMakerShop; },
-                     0, name, first});
-    return table;
+    return table + pictures(name, first).controls() + links(name, first).controls();
 }
 
 ControlTable controls()
 {
-    ControlTable table = group(QStringLiteral("分组框1"), 10, 1) + group(QStringLiteral("分组框2"), 500, 11);
+    ControlTable table = group(kLeft, 10, 1) + group(kRight, 500, 11);
     table.append({K::Label, kAddress, {0, 0, 10, 10}, {}, ControlRow::Hidden}); // a control: scripts read it by name
     return table + buttonBar({636, 354}, 86, {bar::preview(), {"按钮_预览图片", "预览图片"}, bar::clear(), bar::generate()});
 }
-
-QStringList names(const QString &pattern) { return familyNames(pattern, kPictureCount, 2); }
 
 } // namespace
 
 TwentyThumbnailsWindow::TwentyThumbnailsWindow(Services &services, const WindowHost *host)
     : EffectWindow(services, host,
-                   {WindowId::TwentyThumbnails, QSize(990, 398), controls(), names(kLinks),
-                    {{QStringLiteral("是否要清除所有内容？"), QStringLiteral("提示"), names(kPictures) + names(kLinks)}}})
+                   {.id = WindowId::TwentyThumbnails,
+                    .size = QSize(990, 398),
+                    .controls = controls(),
+                    .clears = {{QStringLiteral("是否要清除所有内容？"), QStringLiteral("提示")}},
+                    .rows = kRows})
 {
     EffectKit &p = kit();
-    QList<EffectKit::ImageField> pictures;
-    for (const QString &name : names(kPictures))
-        pictures.append({name, {}});
-    p.trackImages(kAddress, {}, pictures);
+    p.trackImages(kAddress, {}, imageFields());
 
     // A narrow viewer at the screen's right edge leaves the window beside it in view.
-    ViewerCheck check = ViewerCheck::rightEdge({420, 633}, kAddress, names(kPictures));
+    ViewerCheck check = ViewerCheck::rightEdge({420, 633}, kAddress, pictureNames());
     check.button = QStringLiteral("按钮_预览图片");
     check.browser = QSize(500, 700);
     check.label = ViewerCheck::Label::Hidden;
-    check.alsoWhitened = names(kLinks);
+    check.alsoWhitened = rowRoles::linkFields(kRows);
     ImageViewer::attach(p, check);
 }
 
@@ -65,7 +80,5 @@ QString TwentyThumbnailsWindow::templatePath() const { return QStringLiteral("th
 
 SubstitutionList TwentyThumbnailsWindow::substitutions() const
 {
-    // Two-digit words, so that no word is the beginning of another (二十图01 … 二十图20).
-    const EffectKit &p = kit();
-    return p.fromFamily("二十图%1", kPictures, kPictureCount, 2, 2) + p.fromFamily("二十链%1", kLinks, kPictureCount, 2, 2);
+    return rowSteps();
 }

@@ -16,31 +16,55 @@ namespace {
 using K = ControlRow::Kind;
 using Editor = FullscreenCarouselEditor;
 
-const QString kImages = QStringLiteral("编辑框_大图地址%1");
-const QString kThumbs = QStringLiteral("编辑框_小图地址%1");
-const QString kLinks = QStringLiteral("编辑框_链接%1");
 const QString kCount = QStringLiteral("组合框1");
 const QString kCentringPreset = QStringLiteral("组合框_模板居中调节");
 const QString kCentringValue = QStringLiteral("编辑框_居中数值");
 const QString kTooltip = QStringLiteral("把大图地址复制到小图地址");
 constexpr int kRows = 6;
+constexpr int kDesignCount = 4;
+constexpr int kFirstLabel = 19; // the row labels are 透明标签19 … 透明标签24
 
-QString sampleImage(int row) { return row % 2 ? constants::kSampleImage1 : constants::kSampleImage2; }
-QString threeDigits(int n) { return QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0')); }
-
-// The three fields of each image row, rows 5 and 6 hidden for the design count of 4.
-ControlTable imageRows(const QString &group, int x0, int y0, int rowStep, QList<int> xs, QList<int> widths,
-                       int height, const QString &linkText)
+// Where the image rows lie in each editor, and what their links start with.
+struct RowsLayout
 {
+    QString group;
+    int x0, y0, rowStep;
+    QList<int> xs, widths;
+    int height;
+    QString linkText;
+};
+
+RowsLayout rowsLayout(Editor::Variant variant)
+{
+    if (variant == Editor::Variant::Flagship)
+        return {QStringLiteral("分组框2"), 12, 27, 22, {38, 282, 525}, {240, 240, 240}, 20, constants::kMakerShop};
+    return {QStringLiteral("分组框1"), 10, 35, 29, {38, 268, 468}, {224, 194, 194}, 24, constants::kMarketHome};
+}
+
+Family rowLabels(const RowsLayout &l)
+{
+    return {K::Label,       "透明标签%1", kRows, 1, {l.x0, l.y0 + 1, 24, 16}, {0, l.rowStep},
+            [](int n) { return padded(n - kFirstLabel + 1, 3); },
+            0,              l.group,      kFirstLabel};
+}
+
+// The label and the three fields of each image row, row by row; rows beyond the design count
+// start hidden.
+ControlTable imageRows(Editor::Variant variant)
+{
+    const RowsLayout layout = rowsLayout(variant);
+    const ControlTable labels = expand(rowLabels(layout));
+    QList<ControlTable> columns;
+    for (const NumberedRows &family : Editor::rows(variant))
+        columns.append(family.controls());
     ControlTable table;
-    const QList<QString> patterns{kImages, kThumbs, kLinks};
-    for (int row = 1; row <= kRows; ++row) {
-        const int y = y0 + (row - 1) * rowStep;
-        table.append({K::Label, numbered("透明标签%1", 18 + row, 1), {x0, y + 1, 24, 16}, threeDigits(row), 0, group});
-        for (int column = 0; column < 3; ++column) {
-            const QString text = column == 0 ? sampleImage(row) : column == 2 ? linkText : QString();
-            table.append({K::Edit, numbered(patterns[column], row, 2), {xs[column], y, widths[column], height}, text,
-                          row > 4 ? ControlRow::Hidden : 0, group});
+    for (int k = 0; k < kRows; ++k) {
+        table.append(labels[k]);
+        for (const ControlTable &column : columns) {
+            ControlRow field = column[k];
+            if (k >= kDesignCount)
+                field.flags |= ControlRow::Hidden;
+            table.append(field);
         }
     }
     return table;
@@ -114,7 +138,7 @@ ControlTable Editor::flagshipControls(const QString &page)
         {K::Label, {}, {378, 9, 60, 16}, "小图地址", 0, rows},
         {K::Label, {}, {586, 9, 120, 16}, "点图片打开链接地址", 0, rows},
     };
-    table += imageRows(rows, 12, 27, 22, {38, 282, 525}, {240, 240, 240}, 20, constants::kMakerShop);
+    table += imageRows(Variant::Flagship);
     table += arrowRow(rows, 161);
     // The two settings rows, below the overlap; the flagship's width is fixed.
     const int a = 36, b = 58;
@@ -151,7 +175,7 @@ ControlTable Editor::twinControls()
         {K::Label, {}, {340, 14, 60, 16}, "小图地址", 0, rows},
         {K::Label, {}, {520, 14, 120, 16}, "点图片打开链接地址", 0, rows},
     };
-    ControlTable imageTable = imageRows(rows, 10, 35, 29, {38, 268, 468}, {224, 194, 194}, 24, constants::kMarketHome);
+    ControlTable imageTable = imageRows(Variant::Twin);
     // Row 6 lies one pixel lower than the even step.
     for (ControlRow &c : imageTable)
         if (c.name.endsWith(QLatin1String("06")) || c.name == QStringLiteral("透明标签24"))
@@ -176,15 +200,38 @@ ControlTable Editor::twinControls()
 }
 
 Editor::FullscreenCarouselEditor(EffectKit &page, Variant variant, const MaterialLink &arrows)
-    : QObject(&page), m_kit(page), m_variant(variant), m_arrows(arrows)
+    : QObject(&page), m_kit(page), m_variant(variant), m_arrows(arrows), m_rows(rows(variant))
 {
     wire();
 }
 
-QStringList Editor::clearedFields()
+QList<NumberedRows> Editor::rows(Variant variant)
 {
-    return familyNames(kImages, kRows, 2) + familyNames(kThumbs, kRows, 2) + familyNames(kLinks, kRows, 2);
+    const RowsLayout l = rowsLayout(variant);
+    const auto column = [&l](const QString &pattern, int k, std::function<QString(int)> text) {
+        return Family{K::Edit, pattern, kRows, 2, {l.xs[k], l.y0, l.widths[k], l.height}, {0, l.rowStep}, text, 0, l.group};
+    };
+    // Every row follows the count; the big pictures and the thumbnails are watched.
+    return {
+        NumberedRows{column(QStringLiteral("编辑框_大图地址%1"), 0, [](int n) { return constants::samplePicture(n); })}
+            .fills(QStringLiteral("大图地址%1"))
+            .clearedBy()
+            .picture(QStringLiteral("当前图片：大图地址 编号"), 3)
+            .followsCount(0),
+        NumberedRows{column(QStringLiteral("编辑框_小图地址%1"), 1, {})}
+            .fills(QStringLiteral("小图地址%1"))
+            .clearedBy()
+            .picture(QStringLiteral("当前图片：小图地址 编号"), 3)
+            .followsCount(0),
+        NumberedRows{column(QStringLiteral("编辑框_链接%1"), 2, [text = l.linkText](int) { return text; })}
+            .fills(QStringLiteral("链接地址%1"))
+            .shopLink()
+            .clearedBy()
+            .followsCount(0),
+    };
 }
+
+QStringList Editor::clearedFields() { return rowRoles::clearedBy(rows(Variant::Twin), QStringLiteral("按钮_清除数据")); }
 
 QString Editor::clearQuestion() { return QStringLiteral("清除数据：清除〖大图地址〗〖小图地址〗〖链接地址〗中所有内容。"); }
 
@@ -222,12 +269,7 @@ SubstitutionList Editor::substitutions() const
 {
     const EffectKit &p = m_kit;
     SubstitutionList steps{{"模板居中调节", [this] { return centring(); }}};
-    for (int row = 1; row <= kRows; ++row)
-        steps.append(p.fromControl(QStringLiteral("大图地址%1").arg(row), numbered(kImages, row, 2)));
-    for (int row = 1; row <= kRows; ++row)
-        steps.append(p.fromControl(QStringLiteral("小图地址%1").arg(row), numbered(kThumbs, row, 2)));
-    for (int row = 1; row <= kRows; ++row)
-        steps.append(p.fromControl(QStringLiteral("链接地址%1").arg(row), numbered(kLinks, row, 2)));
+    steps += rowRoles::steps(p, m_rows);
     steps += arrowSteps(p);
     steps += SubstitutionList{
         p.fromControl("箭头间隔", "编辑框箭头间隔"),    p.fromControl("大图尺寸1", "编辑框大图尺寸1"),
@@ -244,9 +286,7 @@ void Editor::wire()
     EffectKit &p = m_kit;
     ControlForm &form = p.form();
 
-    QList<QStringList> rows;
-    for (int row = 1; row <= kRows; ++row)
-        rows.append({numbered(kImages, row, 2), numbered(kThumbs, row, 2), numbered(kLinks, row, 2)});
+    const QList<QStringList> rows = rowRoles::countedRows(m_rows);
     connect(form.get<QComboBox>(kCount), &QComboBox::currentIndexChanged, this,
             [&p, rows](int index) { p.showRows(rows, index + 2); });
 
@@ -269,15 +309,12 @@ void Editor::wire()
 
     wireArrowMaterial(p, m_arrows);
 
+    // "＞＞＞" copies each big picture's address to its thumbnail.
     QList<QPair<QString, QString>> copies;
-    QList<EffectKit::ImageField> images, thumbs;
-    for (int row = 1; row <= kRows; ++row) {
-        copies.append({numbered(kImages, row, 2), numbered(kThumbs, row, 2)});
-        images.append({numbered(kImages, row, 2), QStringLiteral("当前图片：大图地址 编号") + threeDigits(row)});
-        thumbs.append({numbered(kThumbs, row, 2), QStringLiteral("当前图片：小图地址 编号") + threeDigits(row)});
-    }
+    for (int row = 1; row <= kRows; ++row)
+        copies.append({m_rows[0].name(row), m_rows[1].name(row)});
     p.copyOnClick("透明标签31", copies, EffectKit::CopyMode::EmptyFirst);
-    p.trackImages("编辑框_图片浏览地址", "编辑框_提示文字", images + thumbs);
+    p.trackImages("编辑框_图片浏览地址", "编辑框_提示文字", rowRoles::imageFields(m_rows));
     p.pairColour("颜色选择器1", "编辑框边框色");
 
     p.onClick("按钮_预览效果", [&p] { shopPreview::previewGeneratedCode(p); });
@@ -293,8 +330,8 @@ void Editor::wire()
 
 ViewerCheck Editor::imageCheck()
 {
-    ViewerCheck check = ViewerCheck::fullWidth(QStringLiteral("编辑框_图片浏览地址"),
-                                               familyNames(kImages, kRows, 2) + familyNames(kThumbs, kRows, 2));
+    ViewerCheck check =
+        ViewerCheck::fullWidth(QStringLiteral("编辑框_图片浏览地址"), rowRoles::pictureNames(rows(Variant::Twin)));
     check.hintHolder = QStringLiteral("编辑框_提示文字");
     return check;
 }

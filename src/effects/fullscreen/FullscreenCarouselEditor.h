@@ -3,6 +3,7 @@
 #include "ui/ControlRow.h"
 #include "ui/EffectKit.h"
 #include "ui/Materials.h"
+#include "ui/NumberedRows.h"
 
 #include <QObject>
 
@@ -40,6 +41,9 @@ public:
     // "不显示" or the two arrow pictures, as both arrow windows substitute them.
     static SubstitutionList arrowSteps(const EffectKit &page);
 
+    // The image rows of either editor: big pictures, thumbnails and links, in the order of their
+    // steps; they differ only in their places.
+    static QList<NumberedRows> rows(Variant variant);
     static QStringList clearedFields();
     static QString clearQuestion();
 
@@ -56,4 +60,5 @@ private:
     EffectKit &m_kit;
     Variant m_variant;
     MaterialLink m_arrows;
+    QList<NumberedRows> m_rows;
 };

@@ -15,9 +15,23 @@
 namespace {
 
 using K = ControlRow::Kind;
-const QString kImages = QStringLiteral("编辑框_图片地址%1");
-const QString kLinks = QStringLiteral("编辑框_图片链接%1");
+const QString kRowsGroup = QStringLiteral("分组框1");
+const QString kClear = QStringLiteral("按钮3");
 constexpr int kRows = 6;
+constexpr int kDesignCount = 4;
+// Both follow the count; the pictures are watched, and the check's caption names the row itself.
+const NumberedRows kImages = NumberedRows{{K::Edit, "编辑框_图片地址%1", kRows, 1, {45, 35, 325, 24}, {0, 29},
+                                           [](int n) { return constants::samplePicture(n); }, 0, kRowsGroup}}
+                                 .fills("图片地址%1")
+                                 .clearedBy(kClear)
+                                 .picture("当前图片：图片地址 编号")
+                                 .followsCount(0);
+const NumberedRows kLinks = NumberedRows{{K::Edit, "编辑框_图片链接%1", kRows, 1, {378, 35, 325, 24}, {0, 29},
+                                          [](int) { return constants::kMarketHome; }, 0, kRowsGroup}}
+                                .fills("链接地址%1")
+                                .shopLink()
+                                .clearedBy(kClear)
+                                .followsCount(0);
 constexpr quint32 kGreyedArrow = 0xECECEC; // 15527148
 constexpr quint32 kWhite = 0xFFFFFF;
 
@@ -25,7 +39,7 @@ constexpr quint32 kWhite = 0xFFFFFF;
 
 ControlTable PosterCarouselWindow::controls()
 {
-    const QString rows = QStringLiteral("分组框1");
+    const QString &rows = kRowsGroup;
     const QString arrows = QStringLiteral("分组框2");
     const QString settings = QStringLiteral("分组框3");
     ControlTable table{
@@ -35,18 +49,18 @@ ControlTable PosterCarouselWindow::controls()
         {K::Group, rows, {10, 226, 720, 217}},
         {K::Label, "透明标签_图片框地址", {11, 212, 709, 14}},
         {K::Label, {}, {12, 14, 30, 16}, "编号", 0, rows},
-        {K::Label, {}, {160, 14, 60, 16}, "图片地址", 0, rows, {numbered(kImages, 1, 1)}},
-        {K::Label, {}, {510, 14, 60, 16}, "图片链接", 0, rows, {numbered(kLinks, 1, 1)}},
+        {K::Label, {}, {160, 14, 60, 16}, "图片地址", 0, rows, {kImages.name(1)}},
+        {K::Label, {}, {510, 14, 60, 16}, "图片链接", 0, rows, {kLinks.name(1)}},
     };
-    for (int row = 1; row <= kRows; ++row) {
-        const int y = 35 + (row - 1) * 29;
-        const int flags = row > 4 ? ControlRow::Hidden : 0;
-        table += ControlTable{
-            {K::Label, {}, {12, y + 4, 28, 16}, QStringLiteral("%1").arg(row, 3, 10, QLatin1Char('0')), 0, rows},
-            {K::Edit, numbered(kImages, row, 1), {45, y, 325, 24},
-             row % 2 ? constants::kSampleImage1 : constants::kSampleImage2, flags, rows},
-            {K::Edit, numbered(kLinks, row, 1), {378, y, 325, 24}, constants::kMarketHome, flags, rows},
-        };
+    // Row by row, its number before its fields; rows beyond the design count start hidden.
+    const ControlTable images = kImages.controls(), links = kLinks.controls();
+    for (int k = 0; k < kRows; ++k) {
+        ControlRow image = images[k], link = links[k];
+        if (k >= kDesignCount) {
+            image.flags |= ControlRow::Hidden;
+            link.flags |= ControlRow::Hidden;
+        }
+        table += ControlTable{{K::Label, {}, {12, image.place.y() + 4, 28, 16}, padded(k + 1, 3), 0, rows}, image, link};
     }
     table += ControlTable{
         {K::Group, arrows, {10, 445, 720, 42}},
@@ -90,10 +104,12 @@ ControlTable PosterCarouselWindow::controls()
 
 PosterCarouselWindow::PosterCarouselWindow(Services &services, const WindowHost *host)
     : EffectWindow(services, host,
-                   {WindowId::PosterCarousel, QSize(745, 668), controls(), familyNames(kLinks, kRows, 1),
-                    {{QStringLiteral("清除数据：清除〖图片地址〗〖链接地址〗中所有内容。"), {},
-                      familyNames(kImages, kRows, 1) + familyNames(kLinks, kRows, 1), QStringLiteral("按钮3")}},
-                    QStringLiteral("按钮4")})
+                   {.id = WindowId::PosterCarousel,
+                    .size = QSize(745, 668),
+                    .controls = controls(),
+                    .clears = {{.question = QStringLiteral("清除数据：清除〖图片地址〗〖链接地址〗中所有内容。"), .button = kClear}},
+                    .generateButton = QStringLiteral("按钮4"),
+                    .rows = {kImages, kLinks}})
 {
     form().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(artwork::carouselIllustration(QSize(740, 193), false));
     wire(host ? host->arrowMaterial() : MaterialLink{});
@@ -116,7 +132,7 @@ QString PosterCarouselWindow::templatePath() const
 SubstitutionList PosterCarouselWindow::substitutions() const
 {
     const EffectKit &p = kit();
-    SubstitutionList steps = p.fromFamily("图片地址%1", kImages, kRows) + p.fromFamily("链接地址%1", kLinks, kRows);
+    SubstitutionList steps = rowSteps();
     steps += FullscreenCarouselEditor::arrowSteps(p);
     steps += SubstitutionList{
         p.fromControl("轮换效果", "编辑框_轮换"),      p.fromControl("大图尺寸1", "编辑框大图尺寸1"),
@@ -128,24 +144,18 @@ SubstitutionList PosterCarouselWindow::substitutions() const
 
 ViewerCheck PosterCarouselWindow::imageCheck()
 {
-    ViewerCheck check = ViewerCheck::fullWidth(QStringLiteral("透明标签_图片框地址"), familyNames(kImages, kRows, 1));
+    ViewerCheck check = ViewerCheck::fullWidth(QStringLiteral("透明标签_图片框地址"), kImages.names());
     // This window has no hint holder: the caption names the matching row itself.
-    for (int row = 1; row <= kRows; ++row)
-        check.hints.append(numbered(QStringLiteral("当前图片：图片地址 编号%1"), row, 2));
+    for (const EffectKit::ImageField &field : rowRoles::imageFields({kImages}))
+        check.hints.append(field.hint);
     return check;
 }
 
 void PosterCarouselWindow::wire(const MaterialLink &arrows)
 {
     EffectKit &p = kit();
-    QList<QStringList> rows;
-    QList<EffectKit::ImageField> images;
-    for (int row = 1; row <= kRows; ++row) {
-        rows.append({numbered(kImages, row, 1), numbered(kLinks, row, 1)});
-        images.append({numbered(kImages, row, 1), {}});
-    }
     connect(form().get<QComboBox>(QStringLiteral("组合框1")), &QComboBox::currentIndexChanged, this,
-            [&p, rows](int index) { p.showRows(rows, index + 2); });
+            [this](int index) { showCountedRows(index + 2); });
 
     auto paintArrows = [this](quint32 colour) {
         for (const char *name : {"编辑框_箭头1", "编辑框_箭头2"})
@@ -159,6 +169,6 @@ void PosterCarouselWindow::wire(const MaterialLink &arrows)
 
     FullscreenCarouselEditor::wireArrowMaterial(p, arrows);
 
-    p.trackImages(QStringLiteral("透明标签_图片框地址"), QString(), images);
+    p.trackImages(QStringLiteral("透明标签_图片框地址"), QString(), imageFields());
     ImageViewer::attach(p, imageCheck());
 }

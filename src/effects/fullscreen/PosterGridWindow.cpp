@@ -11,8 +11,18 @@
 namespace {
 
 using K = ControlRow::Kind;
-const QString kPictures = QStringLiteral("编辑框_图片地址%1");
-const QString kLinks = QStringLiteral("编辑框_链接地址%1");
+const QString kPostersGroup = QStringLiteral("分组框1");
+// The posters' rows, in the order of their steps.
+const NumberedRows kPictures =
+    NumberedRows{{K::Edit, "编辑框_图片地址%1", PosterGridWindow::kPosters, 1, {74, 40, 326, 24}, {0, 30},
+                  [](int n) { return constants::samplePicture(constants::Sample::Banner, n); }, 0, kPostersGroup}}
+        .fills("海报图片%1")
+        .clearedBy();
+const NumberedRows kLinks = NumberedRows{{K::Edit, "编辑框_链接地址%1", PosterGridWindow::kPosters, 1, {410, 40, 318, 24},
+                                          {0, 30}, [](int) { return constants::kMarketHome; }, 0, kPostersGroup}}
+                                .fills("海报链接%1")
+                                .shopLink()
+                                .clearedBy();
 const QString kColour = QStringLiteral("编辑框_导航颜色");
 
 // A one-pixel GIF of `colour` (a two-entry palette, the pixel takes entry 0), as a data: address.
@@ -40,7 +50,7 @@ QString pngAddress(QColor colour)
 
 ControlTable controls()
 {
-    const QString posters = QStringLiteral("分组框1");
+    const QString &posters = kPostersGroup;
     const QString navigation = QStringLiteral("分组框2");
     ControlTable table{
         {K::Group, posters, {10, 8, 740, 176}, "旺铺专业版"},
@@ -50,10 +60,7 @@ ControlTable controls()
     };
     table += expand({K::Label, QStringLiteral("透明标签_编号%1"), PosterGridWindow::kPosters, 1, {20, 44, 40, 16}, {0, 30},
                      [](int n) { return padded(n, 3); }, 0, posters});
-    table += expand({K::Edit, kPictures, PosterGridWindow::kPosters, 1, {74, 40, 326, 24}, {0, 30},
-                     [](int n) { return constants::samplePicture(constants::Sample::Banner, n); }, 0, posters});
-    table += expand({K::Edit, kLinks, PosterGridWindow::kPosters, 1, {410, 40, 318, 24}, {0, 30},
-                     [](int) { return constants::kMarketHome; }, 0, posters});
+    table += kPictures.controls() + kLinks.controls();
     table += ControlTable{
         {K::Label, {}, {12, 140, 56, 16}, "大图尺寸", 0, posters},
         {K::Edit, "编辑框_宽", {74, 136, 48, 24}, "1920", 0, posters},
@@ -110,12 +117,11 @@ const QList<PosterGridWindow::NavigationColour> &PosterGridWindow::navigationCol
 
 PosterGridWindow::PosterGridWindow(Services &services, const WindowHost *host)
     : EffectWindow(services, host,
-                   {WindowId::PosterGrid,
-                    QSize(760, 462),
-                    controls(),
-                    familyNames(kLinks, kPosters, 1),
-                    {{QStringLiteral("清除数据：清除〖图片地址〗〖链接地址〗中所有内容。"), QStringLiteral("提示"),
-                      familyNames(kPictures, kPosters, 1) + familyNames(kLinks, kPosters, 1)}}})
+                   {.id = WindowId::PosterGrid,
+                    .size = QSize(760, 462),
+                    .controls = controls(),
+                    .clears = {{QStringLiteral("清除数据：清除〖图片地址〗〖链接地址〗中所有内容。"), QStringLiteral("提示")}},
+                    .rows = {kPictures, kLinks}})
 {
     EffectKit &p = kit();
     posterSizing::coupleCentring(p, QStringLiteral("编辑框_宽"), QStringLiteral("编辑框_居中调节"));
@@ -156,6 +162,5 @@ SubstitutionList PosterGridWindow::substitutions() const
              return colour + QStringLiteral("url(%1)").arg(picture);
          }},
     };
-    return steps + p.fromFamily(QStringLiteral("海报图片%1"), kPictures, kPosters) +
-           p.fromFamily(QStringLiteral("海报链接%1"), kLinks, kPosters);
+    return steps + rowSteps();
 }

@@ -10,8 +10,10 @@
 
 TwinCarouselWindow::TwinCarouselWindow(Services &services, const WindowHost *host)
     : EffectWindow(services, host,
-                   {WindowId::TwinCarousel, QSize(745, 626), FullscreenCarouselEditor::twinControls(),
-                    familyNames(QStringLiteral("编辑框_链接%1"), 6, 2)}),
+                   {.id = WindowId::TwinCarousel,
+                    .size = QSize(745, 626),
+                    .controls = FullscreenCarouselEditor::twinControls(),
+                    .rows = FullscreenCarouselEditor::rows(FullscreenCarouselEditor::Variant::Twin)}),
       m_editor(new FullscreenCarouselEditor(kit(), FullscreenCarouselEditor::Variant::Twin,
                                             host ? host->arrowMaterial() : MaterialLink{}))
 {

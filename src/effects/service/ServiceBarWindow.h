@@ -15,10 +15,10 @@ public:
     QString templatePath() const override;
     SubstitutionList substitutions() const override;
 
-    // The pre-sale or after-sale column: display name, messenger ID and the hidden captured code.
+    // The pre-sale or after-sale column: display names, messenger IDs and the hidden captured codes.
     struct Column
     {
-        QString names, ids, codes, defaultName;
+        NumberedRows names, ids, codes;
     };
 
 private:
