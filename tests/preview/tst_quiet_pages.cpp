@@ -85,7 +85,7 @@ void TestQuietPages::livePreviewCountsTheCallsAsErrors()
     QWidget *window = f.open(QStringLiteral("按钮13"));
     setText(window, QStringLiteral("编辑框_滚动内容"), kDialogs);
     LivePreviewWindow preview;
-    preview.follow(window, [window] { return static_cast<EffectWindow *>(window)->code(); });
+    preview.follow(*static_cast<EffectWindow *>(window));
     preview.show();
     QVERIFY(dynamic_cast<QuietPage *>(preview.view()->page()));
     QTRY_VERIFY_WITH_TIMEOUT(child(&preview, LivePreviewWindow::kStatusLabel)->property("text").toString().contains(
@@ -155,7 +155,7 @@ void TestQuietPages::livePreviewRefusesWhatItDoesNotNeed()
     QWidget *window = f.open(QStringLiteral("按钮13"));
     setText(window, QStringLiteral("编辑框_滚动内容"), typed + QStringLiteral("新品上市"));
     LivePreviewWindow preview;
-    preview.follow(window, [window] { return static_cast<EffectWindow *>(window)->code(); });
+    preview.follow(*static_cast<EffectWindow *>(window));
     preview.show();
     auto *page = static_cast<QuietPage *>(preview.view()->page());
     QSignalSpy refused(page, &QuietPage::refusedSomething);

@@ -293,7 +293,7 @@ void TestWindows::catalogueFollowsTheRegistry()
     QStringList unbuilt;
     for (WindowId id : allWindowIds())
         if (!main.registry().has(id))
-            unbuilt << describe(id);
+            unbuilt << windowKey(id);
     qInfo().noquote() << "windows not built yet:" << unbuilt.join(QStringLiteral(", "));
 }
 
@@ -304,7 +304,7 @@ void TestWindows::everyWindow_data()
     MainWindow main(services, Branding::makers());
     for (WindowId id : allWindowIds())
         if (main.registry().has(id) && !buttonsOf(id).isEmpty())
-            QTest::newRow(qPrintable(describe(id))) << id;
+            QTest::newRow(qPrintable(windowKey(id))) << id;
 }
 
 void TestWindows::everyWindow()
@@ -354,7 +354,7 @@ void TestWindows::layout_data()
     MainWindow main(services, Branding::makers());
     for (WindowId id : allWindowIds())
         if (main.registry().has(id))
-            QTest::newRow(qPrintable(describe(id))) << id;
+            QTest::newRow(qPrintable(windowKey(id))) << id;
 }
 
 void TestWindows::layout()
@@ -497,7 +497,7 @@ void TestWindows::generateLooksOneWay_data()
     MainWindow main(services, Branding::makers());
     for (WindowId id : allWindowIds())
         if (main.registry().has(id) && !buttonsOf(id).isEmpty())
-            QTest::newRow(qPrintable(describe(id))) << buttonsOf(id).first();
+            QTest::newRow(qPrintable(windowKey(id))) << buttonsOf(id).first();
 }
 
 void TestWindows::generateLooksOneWay()

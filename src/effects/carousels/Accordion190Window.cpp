@@ -54,7 +54,8 @@ ControlTable controls()
 
 Accordion190Window::Accordion190Window(Services &services, const WindowHost *host)
     : EffectWindow(services, host,
-                   {WindowId::Accordion190, QSize(760, 348), controls(), familyNames(kLinks, kPanels, 1),
+                   {WindowId::Accordion190, QStringLiteral("190手风琴轮播代码生成"), Demonstration(39),
+                    QSize(760, 348), controls(), familyNames(kLinks, kPanels, 1),
                     {{QStringLiteral("清除数据：清除〖图片地址〗〖标题〗〖链接〗〖价格〗中所有内容。"), {},
                       familyNames(kPictures, kPanels, 1) + familyNames(kTitles, kPanels, 1) +
                           familyNames(kLinks, kPanels, 1) + familyNames(kPrices, kPanels, 1)}}})

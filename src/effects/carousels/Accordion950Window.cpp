@@ -49,7 +49,8 @@ ControlTable controls()
 
 Accordion950Window::Accordion950Window(Services &services, const WindowHost *host)
     : EffectWindow(services, host,
-                   {WindowId::Accordion950, QSize(760, 284), controls(), familyNames(kLinks, kPanels, 1),
+                   {WindowId::Accordion950, QStringLiteral("950手风琴轮播特效"), Demonstration(37),
+                    QSize(760, 284), controls(), familyNames(kLinks, kPanels, 1),
                     {{QStringLiteral("清除数据：清除〖图片地址〗〖标题〗〖链接地址〗中所有内容。"), {},
                       familyNames(kPictures, kPanels, 1) + familyNames(kTitles, kPanels, 1) +
                           familyNames(kLinks, kPanels, 1)}}})

@@ -51,7 +51,8 @@ ControlTable controls()
 
 ArrowCarouselWindow::ArrowCarouselWindow(Services &services, const WindowHost *host)
     : EffectWindow(services, host,
-                   {WindowId::ArrowCarousel, QSize(720, 434), controls(), familyNames(kLinks, kRows, 1),
+                   {WindowId::ArrowCarousel, QStringLiteral("图片轮播（方向箭头）"), Demonstration(38),
+                    QSize(720, 434), controls(), familyNames(kLinks, kRows, 1),
                     {{QStringLiteral("清除数据：清除〖图片地址〗〖链接地址〗中所有内容。"), {},
                       familyNames(kPictures, kRows, 1) + familyNames(kLinks, kRows, 1)}}})
 {

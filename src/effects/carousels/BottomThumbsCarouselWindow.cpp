@@ -54,7 +54,8 @@ int windowHeight() { return 8 + rows().height() + 6 + 52 + 10 + 32 + 12; }
 
 BottomThumbsCarouselWindow::BottomThumbsCarouselWindow(Services &services, const WindowHost *host)
     : EffectWindow(services, host,
-                   {WindowId::BottomThumbnails, QSize(740, windowHeight()), controls(), rows().linkNames(),
+                   {WindowId::BottomThumbnails, QStringLiteral("图片轮播（底部缩略图）"), Demonstration(8),
+                    QSize(740, windowHeight()), controls(), rows().linkNames(),
                     {{QStringLiteral("清除数据：清除〖大图地址〗〖小图地址〗〖链接地址〗中所有内容。"), QStringLiteral("提示"),
                       rows().bigNames() + rows().smallNames() + rows().linkNames()}},
                     QStringLiteral("按钮2")})

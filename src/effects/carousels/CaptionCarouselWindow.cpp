@@ -62,7 +62,8 @@ QStringList names(const QString &pattern, int digits) { return familyNames(patte
 
 CaptionCarouselWindow::CaptionCarouselWindow(Services &services, const WindowHost *host)
     : EffectWindow(services, host,
-                   {WindowId::CaptionCarousel, QSize(860, 306), controls(), names(kLinks, 2),
+                   {WindowId::CaptionCarousel, QStringLiteral("图片轮播（底部文字标题）"), Demonstration(47),
+                    QSize(860, 306), controls(), names(kLinks, 2),
                     // Pictures, links and captions; sizes and colours stay.
                     {{QStringLiteral("清除数据：清除〖图片地址〗〖链接地址〗〖标题〗中所有内容。"), {},
                       names(kPictures, 2) + names(kLinks, 2) + names(kCaptions, 2)}},

@@ -90,7 +90,8 @@ int windowHeight() { return kRowsTop + rows().height() + 6 + 82 + 10 + 32 + 12; 
 
 SideThumbsCarouselWindow::SideThumbsCarouselWindow(Services &services, const WindowHost *host)
     : EffectWindow(services, host,
-                   {WindowId::SideThumbnails, QSize(740, windowHeight()), controls(), rows().linkNames(),
+                   {WindowId::SideThumbnails, QStringLiteral("图片轮播（带缩略图）"), Demonstration(9),
+                    QSize(740, windowHeight()), controls(), rows().linkNames(),
                     {{QStringLiteral("清除数据：清除〖大图地址〗〖小图地址〗〖链接地址〗中所有内容。"), {},
                       rows().bigNames() + rows().smallNames() + rows().linkNames()}}})
 {

@@ -35,7 +35,8 @@ int windowHeight() { return 8 + rows().height() + 10 + 32 + 12; }
 
 TwelveThumbsWindow::TwelveThumbsWindow(Services &services, const WindowHost *host)
     : EffectWindow(services, host,
-                   {WindowId::TwelveThumbnails, QSize(750, windowHeight()), controls(), rows().linkNames(),
+                   {WindowId::TwelveThumbnails, QStringLiteral("12小图带轮播大图显示"), Demonstration(41),
+                    QSize(750, windowHeight()), controls(), rows().linkNames(),
                     {{QStringLiteral("清除数据：清除〖大图地址〗〖小图地址〗〖链接地址〗中所有内容。"), QStringLiteral("提示"),
                       rows().bigNames() + rows().smallNames() + rows().linkNames()}},
                     QStringLiteral("按钮_生成代码1")})

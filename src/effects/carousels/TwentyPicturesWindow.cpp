@@ -43,7 +43,8 @@ QStringList names(const QString &pattern) { return familyNames(pattern, kPicture
 
 TwentyPicturesWindow::TwentyPicturesWindow(Services &services, const WindowHost *host)
     : EffectWindow(services, host,
-                   {WindowId::TwentyThumbnails, QSize(990, 398), controls(), names(kLinks),
+                   {WindowId::TwentyThumbnails, QStringLiteral("20小图轮播大图左侧展示"), Demonstration(48),
+                    QSize(990, 398), controls(), names(kLinks),
                     {{QStringLiteral("是否要清除所有内容？"), QStringLiteral("提示"), names(kPictures) + names(kLinks)}}})
 {
     EffectInputs &p = inputs();

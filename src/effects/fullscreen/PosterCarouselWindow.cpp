@@ -7,7 +7,7 @@
 
 #include "ui/Artwork.h"
 #include "ui/PictureBox.h"
-#include "ui/WindowHost.h"
+#include "effects/WindowHost.h"
 
 #include <QComboBox>
 #include <QRadioButton>
@@ -90,7 +90,8 @@ ControlTable PosterCarouselWindow::controls()
 
 PosterCarouselWindow::PosterCarouselWindow(Services &services, const WindowHost *host)
     : EffectWindow(services, host,
-                   {WindowId::PosterCarousel, QSize(745, 668), controls(), familyNames(kLinks, kRows, 1),
+                   {WindowId::PosterCarousel, QStringLiteral("全屏轮播（带缩略图/箭头）"), Demonstration(2),
+                    QSize(745, 668), controls(), familyNames(kLinks, kRows, 1),
                     {{QStringLiteral("清除数据：清除〖图片地址〗〖链接地址〗中所有内容。"), {},
                       familyNames(kImages, kRows, 1) + familyNames(kLinks, kRows, 1), QStringLiteral("按钮3")}},
                     QStringLiteral("按钮4")})

@@ -110,6 +110,8 @@ const QList<PosterGridWindow::NavigationColour> &PosterGridWindow::navigationCol
 PosterGridWindow::PosterGridWindow(Services &services, const WindowHost *host)
     : EffectWindow(services, host,
                    {WindowId::PosterGrid,
+                    QStringLiteral("全屏海报轮播（方格导航）"),
+                    Demonstration(3),
                     QSize(760, 462),
                     controls(),
                     familyNames(kLinks, kPosters, 1),

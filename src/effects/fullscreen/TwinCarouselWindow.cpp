@@ -4,13 +4,14 @@
 
 #include "ui/Artwork.h"
 #include "ui/PictureBox.h"
-#include "ui/WindowHost.h"
+#include "effects/WindowHost.h"
 
 #include <QComboBox>
 
 TwinCarouselWindow::TwinCarouselWindow(Services &services, const WindowHost *host)
     : EffectWindow(services, host,
-                   {WindowId::TwinCarousel, QSize(745, 626), FullscreenCarouselEditor::twinControls(),
+                   {WindowId::TwinCarousel, QStringLiteral("全屏轮播（带缩略图/箭头）"), {},
+                    QSize(745, 626), FullscreenCarouselEditor::twinControls(),
                     familyNames(QStringLiteral("编辑框_链接%1"), 6, 2), {}, QStringLiteral("按钮_生成代码"),
                     false}),
       m_editor(new FullscreenCarouselEditor(inputs(), FullscreenCarouselEditor::Variant::Twin,

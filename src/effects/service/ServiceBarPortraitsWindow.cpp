@@ -5,7 +5,7 @@
 #include "gen/StatusCode.h"
 #include "platform/Services.h"
 #include "ui/PictureBox.h"
-#include "ui/WindowHost.h"
+#include "effects/WindowHost.h"
 
 
 #include <QComboBox>
@@ -111,7 +111,8 @@ EffectWindow::Design design()
 {
     const QStringList everything = familyNames(kPreAvatars, kPreSale, 1) + familyNames(kAfterAvatars, 3, 2)
                                    + familyNames(kComplaintAvatars, 2, 2) + QStringList{kAvatarBackground, kOnlineIcon} + ids();
-    return {WindowId::ServiceBarPortraits, QSize(976, 428), controls(), {},
+    return {WindowId::ServiceBarPortraits, QStringLiteral("950客服条制作（美女头像）"), Demonstration(310),
+            QSize(976, 428), controls(), {},
             {{QStringLiteral("是否要清除所有内容？"), {}, everything, QStringLiteral("按钮1")},
              {QStringLiteral("是否要清旺旺号？"), {}, ids(), QStringLiteral("按钮2")}}};
 }

@@ -77,7 +77,8 @@ EffectWindow::Design design()
 {
     const QStringList everything = familyNames(kNotices, kRows, 1) + familyNames(kNoticeLinks, kRows, 2) + ids()
                                    + QStringList{QStringLiteral("编辑框_关注链接"), QStringLiteral("编辑框_旺旺群")};
-    return {WindowId::ServiceBar, QSize(996, 456), controls(), familyNames(kNoticeLinks, kRows, 2),
+    return {WindowId::ServiceBar, QStringLiteral("950客服条制作"), Demonstration(30),
+            QSize(996, 456), controls(), familyNames(kNoticeLinks, kRows, 2),
             {{QStringLiteral("是否要清除所有内容？"), {}, everything, QStringLiteral("按钮1")},
              {QStringLiteral("是否要清除旺旺号？"), {}, ids(), QStringLiteral("按钮2")}}};
 }
