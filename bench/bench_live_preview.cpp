@@ -19,7 +19,7 @@
 #include "effects/EffectWindow.h"
 #include "platform/FakeServices.h"
 #include "preview/LivePreviewWindow.h"
-#include "ui/Control.h"
+#include "ui/ControlRow.h"
 
 #include <QApplication>
 #include <QComboBox>
