@@ -16,6 +16,7 @@
 #include "BenchSupport.h"
 #include "app/Branding.h"
 #include "app/MainWindow.h"
+#include "effects/EffectWindow.h"
 #include "platform/FakeServices.h"
 #include "preview/LivePreviewWindow.h"
 #include "ui/ControlRow.h"
@@ -247,7 +248,7 @@ int main(int argc, char *argv[])
     pause(500);
     const Memory without = memory();
 
-    main.openLivePreview(&main);
+    main.openFlagshipPreview();
     LivePreviewWindow &live = *main.livePreview();
     live.setNetworkBlocked(true);
     if (!waitForUpdate(live, 30000)) {
@@ -267,7 +268,7 @@ int main(int argc, char *argv[])
     for (int row = 1; row <= 8; ++row)
         setEdit(arrows, QStringLiteral("编辑框_图片地址%1").arg(row),
                 writePng(dir.path(), QStringLiteral("arrow-%1.png").arg(row), colours[row % 6]));
-    main.openLivePreview(arrows);
+    main.openLivePreview(*static_cast<EffectWindow *>(arrows));
     ok = ok && measure(live, arrows, QStringLiteral("编辑框_链接地址1"), QStringLiteral("arrow carousel, 8 pictures: update"), 1, false);
     ok = ok && measure(live, arrows, QStringLiteral("编辑框_链接地址1"), QStringLiteral("arrow carousel, 8 pictures: with settle"), 1, true);
     ok = ok && typing(live, arrows, QStringLiteral("编辑框_链接地址1"), QStringLiteral("arrow carousel, 8 pictures: typing 40 keys"), 1);

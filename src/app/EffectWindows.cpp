@@ -1,6 +1,6 @@
 #include "EffectWindows.h"
 
-#include "MainWindow.h"
+#include "ServiceAddresses.h"
 #include "WindowRegistry.h"
 #include "effects/carousels/Accordion190Window.h"
 #include "effects/carousels/Accordion950Window.h"
@@ -54,7 +54,7 @@ namespace {
 template<class Window>
 void add(WindowRegistry &registry, WindowId id, Services &services, const WindowHost *host)
 {
-    registry.add(id, [&services, host] { return new Window(services, host); });
+    registry.addEffect(id, [&services, host] { return new Window(services, host); });
 }
 
 } // namespace
@@ -70,10 +70,10 @@ void registerEffectWindows(WindowRegistry &registry, Services &services, const W
     add<FloatingBackgroundWindow>(registry, W::FloatingBackground, services, host);
     add<VerticalBackgroundsWindow>(registry, W::VerticalBackgrounds, services, host);
     add<SeamlessContentWindow>(registry, W::SeamlessContent, services, host);
-    registry.add(W::SquareDots, [&services, host] {
+    registry.addEffect(W::SquareDots, [&services, host] {
         return new DotCarouselWindow(services, host, DotCarouselWindow::Dots::Square);
     });
-    registry.add(W::RoundDots, [&services, host] {
+    registry.addEffect(W::RoundDots, [&services, host] {
         return new DotCarouselWindow(services, host, DotCarouselWindow::Dots::Round);
     });
     add<ArrowCarouselWindow>(registry, W::ArrowCarousel, services, host);
@@ -111,14 +111,16 @@ void registerEffectWindows(WindowRegistry &registry, Services &services, const W
     add<MessengerServiceWindow>(registry, W::MessengerService, services, host);
 }
 
-void registerToolWindows(WindowRegistry &registry, Services &services, const MainWindow &main)
+void registerToolWindows(WindowRegistry &registry, Services &services, const ServiceAddresses &addresses,
+                         std::function<QString()> contactName, std::function<QString()> serviceLink)
 {
-    registry.add(WindowId::ParcelTracking, [&services, &main] {
-        return new ParcelTrackingWindow(services, main.serviceAddresses().tracking, main.serviceAddresses().trackingKey);
+    registry.add(WindowId::ParcelTracking, [&services, &addresses] {
+        return new ParcelTrackingWindow(services, addresses.tracking, addresses.trackingKey);
     });
-    registry.add(WindowId::GiftDownloads, [&services, &main] {
-        return new GiftDownloadsWindow(services, {main.serviceAddresses().giftPassword, main.serviceAddresses().gifts});
+    registry.add(WindowId::GiftDownloads, [&services, &addresses] {
+        return new GiftDownloadsWindow(services, {addresses.giftPassword, addresses.gifts});
     });
-    registry.add(WindowId::AgentJoin,
-                 [&services, &main] { return new AgentJoinWindow(services, main.contactName(), main.serviceLink()); });
+    registry.add(WindowId::AgentJoin, [&services, contactName, serviceLink] {
+        return new AgentJoinWindow(services, contactName(), serviceLink());
+    });
 }

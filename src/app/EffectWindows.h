@@ -1,7 +1,11 @@
 #pragma once
 
-class MainWindow;
+#include <QString>
+
+#include <functional>
+
 class Services;
+struct ServiceAddresses;
 class WindowHost;
 class WindowRegistry;
 
@@ -9,7 +13,8 @@ class WindowRegistry;
 // catalogue button whose window is not registered stays disabled.
 void registerEffectWindows(WindowRegistry &registry, Services &services, const WindowHost *host);
 
-// Registers the shop-tool windows: the parcel-tracking query (at the main window's tracking
-// service), the gift downloads and the agent join (with the main window's branding contact and
-// customer-service link, read when the window is created).
-void registerToolWindows(WindowRegistry &registry, Services &services, const MainWindow &main);
+// Registers the shop-tool windows: the parcel-tracking query (at the tracking service of
+// `addresses`), the gift downloads and the agent join (with the branding's contact and
+// customer-service link, read when the window is created). `addresses` outlives the registry.
+void registerToolWindows(WindowRegistry &registry, Services &services, const ServiceAddresses &addresses,
+                         std::function<QString()> contactName, std::function<QString()> serviceLink);

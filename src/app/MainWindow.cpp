@@ -16,6 +16,7 @@
 #include "preview/ImageViewer.h"
 #include "preview/LivePreviewWindow.h"
 #include "ui/EffectKit.h"
+#include "ui/InputState.h"
 #include "ui/PictureBox.h"
 #include "ui/ServiceKeys.h"
 #include "ui/TabControl.h"
@@ -118,14 +119,15 @@ MainWindow::MainWindow(Services &services, const Branding &branding, const Servi
     wireLivePreview();
     wireCatalogue();
     registerEffectWindows(m_registry, m_services, this);
-    registerToolWindows(m_registry, m_services, *this);
+    registerToolWindows(m_registry, m_services, m_serviceAddresses, [this] { return contactName(); },
+                        [this] { return serviceLink(); });
     for (const CatalogueEntry &entry : catalogue())
         m_form.widget(entry.button)->setEnabled(m_registry.has(entry.window));
 
     // The window memory takes the flagship as it stands now, its design inputs.
     m_memory = new WindowMemory(m_services, this);
     m_memory->setFlagship(m_form.widget(kPages[0]), m_form.get<QLineEdit>(kShopAddress));
-    m_registry.setOnCreated([this](WindowId id, QWidget *window) { m_memory->attach(id, window); });
+    wireInputs();
     wireProjects();
 }
 
@@ -237,14 +239,13 @@ void MainWindow::wireLinks()
 
 void MainWindow::wireLivePreview()
 {
-    m_edited.touched(this);
     // The top bar previews what was edited last: pressing it brings this window forward, which
     // does not count as editing the flagship.
-    m_flagship->onClick(QStringLiteral("超级按钮_实时预览"), [this] { openLivePreview(m_edited.current()); });
+    m_flagship->onClick(QStringLiteral("超级按钮_实时预览"), [this] { showLivePreview(m_edited.currentSource()); });
     auto *f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
     connect(f5, &QShortcut::activated, this, [this] {
-        m_edited.touched(this);
-        openLivePreview(this);
+        m_edited.touched(*this);
+        openFlagshipPreview();
     });
     // An effect window that comes forward is being edited. On this window only the keyboard
     // moving into the flagship's inputs from elsewhere on it counts: coming forward gives the
@@ -252,84 +253,97 @@ void MainWindow::wireLivePreview()
     QWidget *flagshipPage = m_form.widget(kPages[0]);
     connect(qApp, &QApplication::focusChanged, this, [this, flagshipPage](QWidget *old, QWidget *now) {
         QWidget *window = now ? now->window() : nullptr;
-        if (qobject_cast<EffectWindow *>(window))
-            edited(window);
+        if (EffectWindow *effect = m_registry.effectWindow(window))
+            edited(*effect);
         else if (window == this && old && old->window() == this && flagshipPage->isAncestorOf(now))
-            edited(this);
-    });
-    LivePreviewWindow::watchInputs(flagshipPage, this, [this] { edited(this); });
-    m_registry.setOnOpened([this](QWidget *window, bool created) {
-        auto *effect = qobject_cast<EffectWindow *>(window);
-        if (!effect)
-            return;
-        // Effect windows may outlive this window (they are top-level windows of their own), so the
-        // connection ends with whichever goes first.
-        if (created)
-            LivePreviewWindow::watchInputs(effect, this, [this, effect = QPointer<EffectWindow>(effect)] {
-                if (effect)
-                    edited(effect);
-            });
-        edited(effect);
+            edited(*this);
     });
 }
 
-void MainWindow::edited(QWidget *window)
+void MainWindow::wireInputs()
 {
-    m_edited.touched(window);
-    if (m_livePreview && m_livePreview->isVisible())
-        followInLivePreview(window);
+    // One watch per window serves the window memory and the live preview. The flagship's:
+    m_edited.touched(*this);
+    inputState::watch(codeInputs(), this, [this] {
+        edited(*this);
+        m_memory->changed(WindowMemory::kFlagship);
+    });
+    // An effect window's, from when it is made: it takes its kept inputs first. Effect windows
+    // may outlive this window (they are top-level windows of their own), so the connection ends
+    // with whichever goes first.
+    m_registry.setOnOpened([this](const WindowRegistry::Opening &opening) {
+        if (!opening.effect)
+            return;
+        if (opening.created) {
+            m_memory->attach(opening.id, *opening.effect);
+            const QString key = windowKey(opening.id);
+            inputState::watch(opening.effect, this, [this, key, effect = QPointer<EffectWindow>(opening.effect)] {
+                m_memory->changed(key);
+                if (effect)
+                    edited(*effect);
+            });
+        }
+        edited(*opening.effect);
+    });
 }
 
-void MainWindow::openLivePreview(QWidget *window) const
+void MainWindow::edited(const CodeSource &source)
+{
+    m_edited.touched(source);
+    if (m_livePreview && m_livePreview->isVisible())
+        m_livePreview->follow(source);
+}
+
+void MainWindow::openLivePreview(EffectWindow &window) const { showLivePreview(window); }
+
+void MainWindow::openFlagshipPreview() const { showLivePreview(*this); }
+
+void MainWindow::showLivePreview(const CodeSource &source) const
 {
     if (!m_livePreview) {
         m_livePreview = new LivePreviewWindow;
         m_livePreview->setAttribute(Qt::WA_DeleteOnClose, false);
     }
     const bool opening = !m_livePreview->isVisible();
-    followInLivePreview(window);
+    m_livePreview->follow(source);
     m_livePreview->show();
     if (opening)
-        m_livePreview->placeBeside(window);
+        m_livePreview->placeBeside(source.codeInputs()->window());
     m_livePreview->raise();
     m_livePreview->activateWindow();
 }
 
 LivePreviewWindow *MainWindow::livePreview() const { return m_livePreview; }
 
-void MainWindow::followInLivePreview(QWidget *window) const
-{
-    if (!m_livePreview)
-        return;
-    if (auto *effect = qobject_cast<EffectWindow *>(window))
-        m_livePreview->follow(effect, [effect] { return effect->code(); }, effect->designTitle(),
-                              [effect] { return templates::load(effect->templatePath()); });
-    else if (window == this)
-        m_livePreview->follow(m_form.widget(kPages[0]), [this] { return flagshipCode(); }, kFlagshipName,
-                              [this] { return templates::load(m_editor->templatePath()); });
-}
+QWidget *MainWindow::codeInputs() const { return m_form.widget(kPages[0]); }
+
+QString MainWindow::codeTemplate() const { return templates::load(m_editor->templatePath()); }
 
 QString MainWindow::flagshipCode() const { return m_flagship->code(); }
 
 void MainWindow::wireCatalogue()
 {
-    for (const CatalogueEntry &entry : catalogue()) {
-        const QString button = entry.button;
-        connect(m_form.get<QPushButton>(button), &QPushButton::clicked, this, [this, button] { openFromCatalogue(button); });
-    }
+    // Each button carries its whole entry (the catalogue is a static list).
+    for (const CatalogueEntry &entry : catalogue())
+        connect(m_form.get<QPushButton>(entry.button), &QPushButton::clicked, this,
+                [this, &entry] { openCatalogueEntry(entry); });
+}
+
+QWidget *MainWindow::openCatalogueEntry(const CatalogueEntry &entry)
+{
+    QWidget *window = m_registry.open(entry.window);
+    if (window && entry.afterOpen)
+        entry.afterOpen(window, m_services);
+    m_catalogueOpened = window;
+    return window;
 }
 
 QWidget *MainWindow::openFromCatalogue(const QString &button)
 {
-    for (const CatalogueEntry &entry : catalogue()) {
-        if (entry.button != button)
-            continue;
-        QWidget *window = m_registry.open(entry.window);
-        if (window && entry.afterOpen)
-            entry.afterOpen(window, m_services);
-        return window;
-    }
-    return nullptr;
+    m_catalogueOpened = nullptr;
+    if (auto *pushButton = qobject_cast<QPushButton *>(m_form.find(button)))
+        pushButton->click();
+    return m_catalogueOpened;
 }
 
 void MainWindow::wireProjects()

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "Branding.h"
+#include "Catalogue.h"
 #include "ServiceAddresses.h"
 #include "WindowRegistry.h"
+#include "ui/CodeSource.h"
 #include "ui/EditedWindows.h"
 #include "ui/ControlForm.h"
-#include "ui/WindowHost.h"
+#include "effects/WindowHost.h"
 
 #include <QHash>
 #include <QPointer>
@@ -22,8 +24,8 @@ class WindowMemory;
 
 // The one main window: the flagship editor on its first page, the effect catalogue on the other
 // two, the branding texts around them and the shop address that every effect window takes over.
-// Closing it ends the program.
-class MainWindow final : public QWidget, public WindowHost
+// Closing it ends the program. As a code source it is the flagship page, for the live preview.
+class MainWindow final : public QWidget, public WindowHost, public CodeSource
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(MainWindow)
@@ -51,19 +53,30 @@ public:
     QString shopAddress() const override;
     QString contactName() const override { return m_contact; }
     QString demonstrationServer() const override;
-    // Opens "实时预览" (or brings it back) following `window`: an effect window, or this window
-    // for the flagship page. A preview opened anew stands beside the window.
-    void openLivePreview(QWidget *window) const override;
+    // Opens "实时预览" (or brings it back) following `window`. A preview opened anew stands beside
+    // the window.
+    void openLivePreview(EffectWindow &window) const override;
+    // The same for the flagship page (F5 on this window).
+    void openFlagshipPreview() const;
     // What the live preview follows, or would follow when opened from the top bar.
     QWidget *editedWindow() const { return m_edited.current(); }
     // The live preview window, nullptr until it was first opened.
     LivePreviewWindow *livePreview() const;
     // The flagship's code for its inputs now, as "生成代码" gives it, without the clipboard.
     QString flagshipCode() const;
+    // The flagship page as the live preview follows it.
+    QWidget *codeInputs() const override;
+    QString currentCode() const override { return flagshipCode(); }
+    QString codeTemplate() const override;
+    QString effectName() const override { return kFlagshipName; }
     // The branding's customer-service link, as the main window holds it.
     QString serviceLink() const { return m_serviceLink; }
 
-    // Clicks a catalogue button's action: opens its window and runs the button's after-open steps.
+    // A catalogue button's action: opens the entry's window and runs its after-open steps. Returns
+    // the window, nullptr when the entry's window is not built.
+    QWidget *openCatalogueEntry(const CatalogueEntry &entry);
+    // Clicks the catalogue button named `button`; returns the window it opened or brought back
+    // (nullptr when none: a disabled button, or a name of no button).
     QWidget *openFromCatalogue(const QString &button);
 
     // Every window's inputs, kept across closing and in projects.
@@ -98,10 +111,12 @@ private:
     void updateTitle();
     void wireLinks();
     void wireLivePreview();
-    // Points the live preview at `window` when it is one the preview can follow.
-    void followInLivePreview(QWidget *window) const;
-    // `window` (an effect window, or this one for the flagship) was edited or came forward.
-    void edited(QWidget *window);
+    void wireInputs();
+    // Opens the live preview (or brings it back) following `source`.
+    void showLivePreview(const CodeSource &source) const;
+    // The window of `source` (an effect window, or this one for the flagship) was edited or came
+    // forward.
+    void edited(const CodeSource &source);
 
     Services &m_services;
     const ServiceAddresses m_serviceAddresses;
@@ -111,7 +126,8 @@ private:
     WindowRegistry m_registry;
     // The effect window (or this window's flagship page) edited last, and the live preview
     // following it.
-    EditedWindows m_edited{this};
+    EditedWindows m_edited{*this};
+    QPointer<QWidget> m_catalogueOpened; // what the last catalogue button opened
     mutable QPointer<LivePreviewWindow> m_livePreview;
     WindowMemory *m_memory = nullptr;
     QMenu *m_projectMenu = nullptr;

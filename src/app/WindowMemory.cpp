@@ -58,7 +58,6 @@ void WindowMemory::setFlagship(QWidget *page, QLineEdit *shopAddress)
     m_shopAddress = shopAddress;
     m_designShopAddress = shopAddress->text();
     m_open.insert(kFlagship, page);
-    inputState::watch(page, this, [this] { changed(kFlagship); });
     connect(shopAddress, &QLineEdit::textChanged, this, [this] {
         if (m_applying)
             return;
@@ -67,18 +66,14 @@ void WindowMemory::setFlagship(QWidget *page, QLineEdit *shopAddress)
     });
 }
 
-void WindowMemory::attach(WindowId id, QWidget *window)
+void WindowMemory::attach(WindowId id, EffectWindow &window)
 {
-    auto *effect = qobject_cast<EffectWindow *>(window);
-    if (!effect)
-        return;
-    effect->keepDesignInputs();
+    window.keepDesignInputs();
     const QString key = windowKey(id);
-    m_open.insert(key, window);
+    m_open.insert(key, &window);
     if (m_windows.contains(key))
-        applyTo(window, kept(key));
-    inputState::watch(window, this, [this, key] { changed(key); });
-    window->installEventFilter(this);
+        applyTo(&window, kept(key));
+    window.installEventFilter(this);
 }
 
 bool WindowMemory::eventFilter(QObject *watched, QEvent *event)

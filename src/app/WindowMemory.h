@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QTimer>
 
+class EffectWindow;
 class QLineEdit;
 class QWidget;
 class Services;
@@ -40,8 +41,11 @@ public:
 
     // The flagship page (its inputs are kept as the window "flagship") and the shop address field.
     void setFlagship(QWidget *page, QLineEdit *shopAddress);
-    // A window the registry has just made: it takes its kept inputs, and its changes are followed.
-    void attach(WindowId id, QWidget *window);
+    // A window the registry has just made: it takes its kept inputs.
+    void attach(WindowId id, EffectWindow &window);
+    // The inputs of window `key` ("flagship" or windowKey()) changed. Whoever watches the inputs
+    // of a window (the main window, for the live preview too) says so after attach().
+    void changed(const QString &key);
 
     Keeping keeping() const { return m_keeping; }
     void keepThisRun();
@@ -81,7 +85,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void changed(const QString &key);
     void take(const QString &key);
     void takeOpenWindows();
     void restore(const QString &key);

@@ -10,6 +10,8 @@
 
 #include <functional>
 
+class EffectWindow;
+
 // Window identity -> factory. A window exists at most once: opening an open window brings the
 // same one back; a closed window is destroyed and the next opening creates it afresh with its
 // design texts. Windows are modeless and have no parent.
@@ -17,24 +19,48 @@ class WindowRegistry
 {
 public:
     using Factory = std::function<QWidget *()>;
+    using EffectFactory = std::function<EffectWindow *()>;
 
+    // A plain window (the shop tools).
     void add(WindowId window, Factory factory);
-    // Runs after a window is made and before it shows (the window memory gives it its inputs).
-    void setOnCreated(std::function<void(WindowId, QWidget *)> created) { m_created = std::move(created); }
+    // An effect window.
+    void addEffect(WindowId window, EffectFactory factory);
     bool has(WindowId window) const { return m_factories.contains(window); }
+
+    // What open() hands to the hook.
+    struct Opening
+    {
+        WindowId id;
+        QWidget *window;
+        EffectWindow *effect; // the same window, when it is an effect window; else nullptr
+        bool created;         // made for this opening (else brought back)
+    };
+    // Runs at every open(), before the window shows: a window made for it takes its inputs from
+    // the window memory then, and the live preview follows the window opened.
+    void setOnOpened(std::function<void(const Opening &)> onOpened) { m_onOpened = std::move(onOpened); }
 
     // Creates or brings back the window; nullptr when no factory is registered.
     QWidget *open(WindowId window);
     QWidget *existing(WindowId window) const;
+    // The open effect window that `window` is; nullptr when it is none.
+    EffectWindow *effectWindow(const QWidget *window) const;
     // The open windows, oldest first.
     QList<QWidget *> openWindows() const;
     void closeAll();
-    // Called by every open() after the window is shown; `created` when it was made for it.
-    void setOnOpened(std::function<void(QWidget *window, bool created)> onOpened) { m_onOpened = std::move(onOpened); }
 
 private:
-    QHash<WindowId, Factory> m_factories;
-    QList<QPair<WindowId, QPointer<QWidget>>> m_open;
-    std::function<void(WindowId, QWidget *)> m_created;
-    std::function<void(QWidget *, bool)> m_onOpened;
+    struct Made
+    {
+        QWidget *window;
+        EffectWindow *effect;
+    };
+    struct Open
+    {
+        WindowId id;
+        QPointer<QWidget> window;
+        EffectWindow *effect; // valid while `window` is
+    };
+    QHash<WindowId, std::function<Made()>> m_factories;
+    QList<Open> m_open;
+    std::function<void(const Opening &)> m_onOpened;
 };

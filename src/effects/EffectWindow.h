@@ -1,6 +1,8 @@
 #pragma once
 
 #include "gen/Substitution.h"
+#include "preview/Demonstrations.h"
+#include "ui/CodeSource.h"
 #include "ui/EffectKit.h"
 #include "ui/ControlForm.h"
 #include "ui/NumberedRows.h"
@@ -13,12 +15,12 @@ class Services;
 class WindowHost;
 
 // Base of every effect window: a fixed-size modeless window without parent whose controls come
-// from one table. On creation it composes its title from its identity's design title and the
-// host's branding, builds its controls with the hidden code box, fills its link fields with the
-// host's shop address, and wires the steps every effect shares: "生成代码" (the template of
+// from one table. On creation it composes its title from its design title and the host's
+// branding, builds its controls with the hidden code box, fills its link fields with the host's
+// shop address, and wires the steps every effect shares: "生成代码" (the template of
 // templatePath() filled by substitutions()), the declared clear-data buttons and "预览效果" (the
-// identity's demonstration). A subclass declares its table and wires only its own rules.
-class EffectWindow : public QWidget
+// design's demonstration). A subclass declares its table and wires only its own rules.
+class EffectWindow : public QWidget, public CodeSource
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(EffectWindow)
@@ -36,6 +38,8 @@ public:
     struct Design
     {
         WindowId id;
+        QString title; // before the branding suffix; two pairs of windows share one
+        Demonstration demonstration; // what "预览效果" shows; none: the button stays disabled
         QSize size;
         ControlTable controls;
         QStringList linkFields = {}; // receive the shop address on creation
@@ -52,7 +56,8 @@ public:
     WindowId id() const { return m_id; }
     // The button that generates the code, wherever it is wired.
     QString generateButton() const { return m_generateButton; }
-    QString designTitle() const { return ::designTitle(m_id); }
+    QString designTitle() const { return m_title; }
+    const Demonstration &demonstration() const { return m_demonstration; }
     ControlForm &form() { return m_form; }
     const ControlForm &form() const { return m_form; }
     EffectKit &kit() { return *m_kit; }
@@ -74,6 +79,12 @@ public:
     // the host's shop address in its link fields), whatever the inputs hold now; the inputs are
     // left as they are.
     QString designCode();
+
+    // What the live preview asks of the window: its inputs, code, template and title.
+    QWidget *codeInputs() const override { return const_cast<EffectWindow *>(this); }
+    QString currentCode() const override { return code(); }
+    QString codeTemplate() const override;
+    QString effectName() const override { return designTitle(); }
 
     // The inputs the window showed when it was made, before anything was typed or restored:
     // taken once, by keepDesignInputs() (which whoever opens windows calls right after making
@@ -104,6 +115,8 @@ private:
     void wireLivePreview(const WindowHost *host);
 
     WindowId m_id;
+    QString m_title;
+    Demonstration m_demonstration;
     QString m_generateButton;
     ControlForm m_form{this};
     EffectKit *m_kit;

@@ -5,7 +5,7 @@
 #include <functional>
 
 class EffectKit;
-class WindowHost;
+class ShopContext;
 struct Demonstration;
 
 // "预览效果" of an effect window: fetch the effect's finished demonstration, swap in the agent's
@@ -16,7 +16,7 @@ struct Demonstration;
 // gives an empty module. When the host names no demonstration server, `localExample`'s code is the
 // demonstration, with no note and no request (without a local example: a message that says how to
 // set a server).
-void previewDemonstration(EffectKit &page, const Demonstration &demonstration, const WindowHost &host,
+void previewDemonstration(EffectKit &page, const Demonstration &demonstration, const ShopContext &host,
                           const std::function<QString()> &localExample = {});
 
 // The fetched demonstration, or, when the fetch gave nothing (an unreachable server, an empty

@@ -1,19 +1,23 @@
 #pragma once
 
-#include "ui/WindowId.h"
-
 #include <QString>
 
-// The finished demonstration of each effect on the demonstration server, by window.
+// An effect's finished demonstration on the demonstration server ("/xiaoguoyanshi/38.asp"), as the
+// effect window's design names it.
 struct Demonstration
 {
-    WindowId window;
-    QString file;      // "02.asp", "310.asp", …
-    bool swapsAddress; // the maker's shop address becomes the agent's
-};
+    // What happens to the maker's shop address in the fetched code under an agent's branding.
+    enum class Address { Swapped, Kept };
 
-// nullptr when the window has no demonstration.
-const Demonstration *demonstrationFor(WindowId window);
+    Demonstration() = default; // the effect has none
+    // Demonstration number `number`: 2 is "02.asp", 38 "38.asp", 310 "310.asp".
+    explicit Demonstration(int number, Address address = Address::Swapped);
+
+    QString file;             // "02.asp", "310.asp", …; empty: none
+    bool swapsAddress = true; // the maker's shop address becomes the agent's
+
+    explicit operator bool() const { return !file.isEmpty(); }
+};
 
 // The path of a demonstration on the server.
 QString demonstrationPath(const Demonstration &demonstration);

@@ -8,6 +8,8 @@
 #include "platform/SamplePictures.h"
 
 #include "ui/CodeBox.h"
+#include "ui/CodeSource.h"
+#include "ui/InputState.h"
 #include "ui/ColourPicker.h"
 
 #include <QAbstractButton>
@@ -87,24 +89,6 @@ const QString kWellStyle = QStringLiteral("QLabel { color: #107c10; }");
 constexpr int kDetailLines = 12; // findings shown on hover; the panel lists them all
 
 } // namespace
-
-void LivePreviewWindow::watchInputs(QWidget *root, QObject *context, const std::function<void()> &changed)
-{
-    for (QLineEdit *edit : root->findChildren<QLineEdit *>()) {
-        if (!qobject_cast<QComboBox *>(edit->parentWidget()))
-            QObject::connect(edit, &QLineEdit::textChanged, context, changed);
-    }
-    for (QPlainTextEdit *edit : root->findChildren<QPlainTextEdit *>())
-        QObject::connect(edit, &QPlainTextEdit::textChanged, context, changed);
-    for (QComboBox *combo : root->findChildren<QComboBox *>())
-        QObject::connect(combo, &QComboBox::currentIndexChanged, context, changed);
-    for (QAbstractButton *button : root->findChildren<QAbstractButton *>()) {
-        if (button->isCheckable())
-            QObject::connect(button, &QAbstractButton::toggled, context, changed);
-    }
-    for (ColourPicker *picker : root->findChildren<ColourPicker *>())
-        QObject::connect(picker, &ColourPicker::colourChanged, context, changed);
-}
 
 // Keeps the page's script errors, as the widget runtime of the template checks does.
 class LivePage : public QuietPage
@@ -234,15 +218,17 @@ LivePreviewWindow::~LivePreviewWindow()
     delete m_view;
 }
 
-void LivePreviewWindow::follow(QWidget *inputs, std::function<QString()> code, const QString &name,
-                               std::function<QString()> reference)
+void LivePreviewWindow::follow(const CodeSource &source)
 {
+    QWidget *inputs = source.codeInputs();
     if (inputs == m_kit && m_watch)
         return;
     delete m_watch;
     m_kit = inputs;
-    m_code = std::move(code);
-    m_reference = std::move(reference);
+    // Asked only while the inputs are there (refresh() checks them first).
+    m_code = [&source] { return source.currentCode(); };
+    m_reference = [&source] { return source.codeTemplate(); };
+    const QString name = source.effectName();
     m_name = name;
     setWindowTitle(name.isEmpty() ? kTitle : kTitle + QStringLiteral(" — ") + name);
     // The figures of the inputs followed before say nothing about these.
@@ -250,7 +236,7 @@ void LivePreviewWindow::follow(QWidget *inputs, std::function<QString()> code, c
     if (!inputs)
         return;
     m_watch = new QObject(this);
-    watchInputs(inputs, m_watch, [this] { scheduleUpdate(); });
+    inputState::watch(inputs, m_watch, [this] { scheduleUpdate(); });
     if (isVisible())
         refresh();
 }

@@ -9,6 +9,7 @@
 
 #include <functional>
 
+class CodeSource;
 class LivePage;
 class LiveRequestFilter;
 class QComboBox;
@@ -45,13 +46,12 @@ public:
     explicit LivePreviewWindow(QWidget *parent = nullptr);
     ~LivePreviewWindow() override;
 
-    // Follows the inputs under `inputs` (every edit box, list, radio and check box in it) and
-    // shows what `code` gives for them; shows it at once when the window is visible. `name` is
-    // what the owner calls the effect ("图片轮播（方向箭头）"), shown in the title. Following other
-    // inputs empties the status line until the new page is described. `reference` gives the
-    // template the code is made from, for the check before pasting.
-    void follow(QWidget *inputs, std::function<QString()> code, const QString &name = {},
-                std::function<QString()> reference = {});
+    // Follows the inputs of `source` (every edit box, list, radio and check box of them) and shows
+    // the code it gives for them; shows it at once when the window is visible. The title carries
+    // what the owner calls the effect ("图片轮播（方向箭头）"); the check before pasting compares
+    // the code with the source's template. Following other inputs empties the status line until
+    // the new page is described. The preview stops asking a source whose inputs are gone.
+    void follow(const CodeSource &source);
     QWidget *following() const { return m_kit; }
     QString followingName() const { return m_name; }
 
@@ -60,10 +60,6 @@ public:
     void placeBeside(const QWidget *window);
     // Where a window of `size` goes beside `followed` on `screen` (all frame geometry).
     static QPoint besidePlace(const QRect &followed, const QSize &size, const QRect &screen);
-
-    // Calls `changed` whenever one of the inputs under `root` changes, by the user or by the
-    // program (the hidden code box is no input: generation writes it).
-    static void watchInputs(QWidget *root, QObject *context, const std::function<void()> &changed);
 
     // Generates and shows the code now (the settle time skipped).
     void refresh();

@@ -2,7 +2,6 @@
 
 #include "platform/Services.h"
 #include "ui/ClickLabel.h"
-#include "ui/WindowId.h"
 
 #include <QLabel>
 #include <QLinearGradient>
@@ -94,7 +93,7 @@ const QString AgentJoinWindow::kProgrammeText
 AgentJoinWindow::AgentJoinWindow(Services &services, const QString &contactName, const QString &serviceLink)
     : QWidget(nullptr)
 {
-    setWindowTitle(designTitle(WindowId::AgentJoin));
+    setWindowTitle(QStringLiteral("加盟代理"));
     setFixedSize(528, 532);
     m_form.build(controls());
 

@@ -1,7 +1,6 @@
 #include "GiftDownloadsWindow.h"
 
 #include "platform/Services.h"
-#include "ui/WindowId.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -63,7 +62,7 @@ ControlTable controls(const GiftDownloads &downloads)
 
 GiftDownloadsWindow::GiftDownloadsWindow(Services &services, const GiftDownloads &downloads) : QWidget(nullptr)
 {
-    setWindowTitle(designTitle(WindowId::GiftDownloads));
+    setWindowTitle(QStringLiteral("赠品下载"));
     setFixedSize(841, 255);
     m_form.build(controls(downloads));
 

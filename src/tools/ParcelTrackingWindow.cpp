@@ -6,7 +6,6 @@
 #include "platform/Services.h"
 #include "ui/BusyGuard.h"
 #include "ui/ServiceKeys.h"
-#include "ui/WindowId.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -44,7 +43,7 @@ QByteArray encoded(const QString &text) { return QUrl::toPercentEncoding(text); 
 ParcelTrackingWindow::ParcelTrackingWindow(Services &services, const QString &service, const QString &key)
     : QWidget(nullptr), m_services(services), m_service(service), m_key(key)
 {
-    setWindowTitle(designTitle(WindowId::ParcelTracking));
+    setWindowTitle(QStringLiteral("快递查询"));
     setFixedSize(466, 313);
     m_form.build(controls());
 

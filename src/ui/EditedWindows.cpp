@@ -1,17 +1,16 @@
 #include "EditedWindows.h"
 
-void EditedWindows::touched(QWidget *window)
+void EditedWindows::touched(const CodeSource &source)
 {
-    if (!window)
-        return;
-    m_order.removeIf([window](const QPointer<QWidget> &w) { return w.isNull() || w == window; });
-    m_order.append(window);
+    QWidget *window = source.codeInputs()->window();
+    m_order.removeIf([window](const Entry &e) { return e.window.isNull() || e.window == window; });
+    m_order.append({window, &source});
 }
 
-QWidget *EditedWindows::current() const
+const CodeSource &EditedWindows::currentSource() const
 {
     for (auto it = m_order.crbegin(); it != m_order.crend(); ++it)
-        if (*it && (*it == m_main || (*it)->isVisible()))
-            return *it;
-    return m_main;
+        if (it->window && (it->source == &m_flagship || it->window->isVisible()))
+            return *it->source;
+    return m_flagship;
 }

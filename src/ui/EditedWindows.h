@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CodeSource.h"
+
 #include <QList>
 #include <QPointer>
 #include <QWidget>
@@ -12,15 +14,23 @@
 class EditedWindows
 {
 public:
-    explicit EditedWindows(QWidget *main) : m_main(main) {}
+    // `flagship` is the main window's flagship page, followed while no other window is.
+    explicit EditedWindows(const CodeSource &flagship) : m_flagship(flagship) {}
 
-    // `window` (an effect window, or the main window for its flagship page) was edited or
-    // brought forward.
-    void touched(QWidget *window);
-    // The window edited last that is still open; the main window when there is none.
-    QWidget *current() const;
+    // The window of `source` (an effect window, or the main window for its flagship page) was
+    // edited or brought forward.
+    void touched(const CodeSource &source);
+    // The source edited last whose window is still open; the flagship when there is none.
+    const CodeSource &currentSource() const;
+    // Its window.
+    QWidget *current() const { return currentSource().codeInputs()->window(); }
 
 private:
-    QWidget *m_main;
-    QList<QPointer<QWidget>> m_order; // oldest first
+    struct Entry
+    {
+        QPointer<QWidget> window;
+        const CodeSource *source;
+    };
+    const CodeSource &m_flagship;
+    QList<Entry> m_order; // oldest first
 };

@@ -4,8 +4,8 @@
 #include <QString>
 
 // Every window the main window opens, as one typed value. The catalogue, the window registry, the
-// demonstration table, the after-open steps and the window itself name a window by this value,
-// so a misspelt identity does not compile.
+// after-open steps, the window memory and the window itself name a window by this value, so a
+// misspelt identity does not compile. What a window is called and shows is its own design's.
 enum class WindowId {
     // Full-screen carousels, posters and backgrounds
     TwinCarousel,
@@ -61,10 +61,6 @@ enum class WindowId {
     GiftDownloads,
 };
 
-// The title a window shows before the branding suffix. Two pairs of windows share a title.
-QString designTitle(WindowId id);
-// A name that tells windows apart where titles do not ("全屏海报（单张换图） #2"), for messages.
-QString describe(WindowId id);
 // Every identity, in declaration order.
 const QList<WindowId> &allWindowIds();
 // A name for the identity that files keep ("ArrowCarousel"): it never changes once given.

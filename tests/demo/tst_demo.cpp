@@ -11,12 +11,15 @@
 #include "platform/SamplePictures.h"
 
 #include <QFile>
+#include <QHash>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <optional>
 
 namespace {
 
@@ -66,6 +69,27 @@ struct ScriptLikeServices : FakeServices
     }
 };
 
+// A window's demonstration as its design names it; none for a window without one or that is no
+// effect window. Every window is made once, in a main window of its own, to read it.
+std::optional<Demonstration> demonstrationFor(WindowId window)
+{
+    static const QHash<WindowId, Demonstration> designed = [] {
+        QHash<WindowId, Demonstration> found;
+        FakeServices services;
+        MainWindow main(services, Branding::makers());
+        for (WindowId id : allWindowIds()) {
+            if (auto *effect = qobject_cast<EffectWindow *>(main.registry().open(id)); effect && effect->demonstration())
+                found.insert(id, effect->demonstration());
+            main.registry().closeAll();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        return found;
+    }();
+    if (!designed.contains(window))
+        return std::nullopt;
+    return designed.value(window);
+}
+
 ServiceAddresses pointingAt(quint16 port)
 {
     ServiceAddresses addresses = ServiceAddresses::builtIn();
@@ -103,7 +127,7 @@ void TestDemo::everyRowNamesACatalogueWindow()
 {
     int rows = 0;
     for (const CatalogueEntry &entry : catalogue())
-        if (const Demonstration *row = demonstrationFor(entry.window)) {
+        if (const std::optional<Demonstration> row = demonstrationFor(entry.window)) {
             QVERIFY(row->file.endsWith(QLatin1String(".asp")));
             ++rows;
         }

@@ -36,7 +36,7 @@ class BrokenWindow : public EffectWindow
 public:
     BrokenWindow(Services &services, const WindowHost *host)
         : EffectWindow(services, host,
-                       {WindowId::ArrowCarousel, QSize(300, 80),
+                       {WindowId::ArrowCarousel, QStringLiteral("图片轮播（方向箭头）"), {}, QSize(300, 80),
                         {{ControlRow::Kind::Edit, "编辑框_标题", {10, 10, 200, 24}, "第一屏"}},
                         {},
                         {},
@@ -55,7 +55,7 @@ class FieldsWindow : public EffectWindow
 public:
     FieldsWindow(Services &services, const WindowHost *host)
         : EffectWindow(services, host,
-                       {WindowId::SeamlessContent, QSize(300, 140),
+                       {WindowId::SeamlessContent, QStringLiteral("自定义内容区无缝对接"), {}, QSize(300, 140),
                         {{ControlRow::Kind::Edit, "编辑框_标题", {10, 10, 200, 24}, "第一屏"},
                          {ControlRow::Kind::Edit, "编辑框_链接", {10, 40, 200, 24}, "http://shop.example/"},
                          {ControlRow::Kind::Edit, "编辑框_宽度", {10, 70, 60, 24}, "950"},
@@ -333,7 +333,7 @@ void TestLivePreview::statusLineNamesEveryFault()
     // in the status line, in words, and the line is red.
     FieldsWindow window(m_services, m_main.get());
     window.show();
-    m_main->openLivePreview(&window);
+    m_main->openLivePreview(window);
     QVERIFY(waitForUpdate());
     setText(&window, QStringLiteral("编辑框_标题"), QStringLiteral("<b onclick=\"buy()\">买</b><script>alert('来')</script>"));
     m_live->refresh();
@@ -396,7 +396,7 @@ void TestLivePreview::checkNamesWhatTheShopTakesOut()
     FieldsWindow *window = m_fields.get();
     window->show();
     window->reset();
-    m_main->openLivePreview(window);
+    m_main->openLivePreview(*window);
     setText(window, field, typed);
     m_live->refresh();
     QVERIFY(waitForUpdate());

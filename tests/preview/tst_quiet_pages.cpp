@@ -79,13 +79,29 @@ void TestQuietPages::generatedCodeRunsToItsEnd()
     QVERIFY(dynamic_cast<QuietPage *>(runtime.view()->page()));
 }
 
+namespace {
+
+// The window's code alone: no name and no template to check it against.
+struct CodeOnly : CodeSource
+{
+    explicit CodeOnly(const EffectWindow &window) : window(window) {}
+    QWidget *codeInputs() const override { return window.codeInputs(); }
+    QString currentCode() const override { return window.code(); }
+    QString codeTemplate() const override { return {}; }
+    QString effectName() const override { return {}; }
+    const EffectWindow &window;
+};
+
+} // namespace
+
 void TestQuietPages::livePreviewCountsTheCallsAsErrors()
 {
     CatalogueFixture f;
     QWidget *window = f.open(QStringLiteral("按钮13"));
     setText(window, QStringLiteral("编辑框_滚动内容"), kDialogs);
     LivePreviewWindow preview;
-    preview.follow(window, [window] { return static_cast<EffectWindow *>(window)->code(); });
+    const CodeOnly source(*static_cast<EffectWindow *>(window));
+    preview.follow(source);
     preview.show();
     QVERIFY(dynamic_cast<QuietPage *>(preview.view()->page()));
     QTRY_VERIFY_WITH_TIMEOUT(child(&preview, LivePreviewWindow::kStatusLabel)->property("text").toString().contains(
@@ -155,7 +171,8 @@ void TestQuietPages::livePreviewRefusesWhatItDoesNotNeed()
     QWidget *window = f.open(QStringLiteral("按钮13"));
     setText(window, QStringLiteral("编辑框_滚动内容"), typed + QStringLiteral("新品上市"));
     LivePreviewWindow preview;
-    preview.follow(window, [window] { return static_cast<EffectWindow *>(window)->code(); });
+    const CodeOnly source(*static_cast<EffectWindow *>(window));
+    preview.follow(source);
     preview.show();
     auto *page = static_cast<QuietPage *>(preview.view()->page());
     QSignalSpy refused(page, &QuietPage::refusedSomething);

@@ -283,7 +283,7 @@ void TestSamples::defaultsShowEveryPictureInTheLivePreview()
         QVERIFY2(QSet<QString>(addresses.begin(), addresses.end()).size() > 1, qPrintable(addresses.first()));
 
     // Offline, as scripts and tests run it: no picture of the page fails to load.
-    m_main->openLivePreview(window);
+    m_main->openLivePreview(*static_cast<EffectWindow *>(window));
     LivePreviewWindow *live = m_main->livePreview();
     QVERIFY(live);
     live->setNetworkBlocked(true);
@@ -316,7 +316,7 @@ void TestSamples::missingPictureCountsAsUnloaded()
     // A sample address without a shipped picture (and the host out of reach) is a picture that
     // did not load, and the status line says so.
     QFETCH(QString, field);
-    m_main->openLivePreview(m_main.get());
+    m_main->openFlagshipPreview();
     LivePreviewWindow *live = m_main->livePreview();
     live->setNetworkBlocked(true);
     const QString before = text(m_main.get(), field);

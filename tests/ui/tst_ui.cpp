@@ -6,7 +6,7 @@
 #include "ui/PictureBox.h"
 #include "ui/PictureFetch.h"
 #include "ui/SizeField.h"
-#include "ui/WindowHost.h"
+#include "effects/WindowHost.h"
 
 #include <QBuffer>
 #include <QCheckBox>
@@ -30,7 +30,7 @@ struct Host : WindowHost
     QString titleSuffix() const override { return QStringLiteral("〖苍隼软件〗-绮绘工坊V9.89（客服旺旺：vu）"); }
     QString shopAddress() const override { return QStringLiteral("http://agent.example/"); }
     QString contactName() const override { return QStringLiteral("vu"); }
-    void openLivePreview(QWidget *) const override {}
+    void openLivePreview(EffectWindow &) const override {}
     QString demonstrationServer() const override { return QStringLiteral("http://demo.example"); }
 };
 
@@ -87,7 +87,8 @@ public:
         table += expand({K::Edit, "编辑框_小图地址%1", 2, 2, {192, 27, 150, 20}, {0, 22}, {}, 0, "分组框1"});
         table += expand({K::Edit, "编辑框_链接%1", 2, 2, {346, 27, 150, 20}, {0, 22},
                          [](int) { return QStringLiteral("http://www.taobao.com/"); }, ControlRow::Hidden, "分组框1"});
-        return {WindowId::SeamlessContent, QSize(520, 280), table, familyNames("编辑框_链接%1", 2, 2),
+        return {WindowId::SeamlessContent, QStringLiteral("自定义内容区无缝对接"), {}, QSize(520, 280), table,
+                familyNames("编辑框_链接%1", 2, 2),
                 {{QStringLiteral("清除数据？"), {}, {"编辑框_大图地址01", "编辑框_大图地址02", "编辑框_链接01", "编辑框_链接02"}}}};
     }
 };

@@ -352,7 +352,7 @@ void TestWindows::catalogueFollowsTheRegistry()
     QStringList unbuilt;
     for (WindowId id : allWindowIds())
         if (!main.registry().has(id))
-            unbuilt << describe(id);
+            unbuilt << windowKey(id);
     qInfo().noquote() << "windows not built yet:" << unbuilt.join(QStringLiteral(", "));
 }
 
@@ -363,7 +363,7 @@ void TestWindows::everyWindow_data()
     MainWindow main(services, Branding::makers());
     for (WindowId id : allWindowIds())
         if (main.registry().has(id) && !catalogueButtons(id).isEmpty())
-            QTest::newRow(qPrintable(describe(id))) << id;
+            QTest::newRow(qPrintable(windowKey(id))) << id;
 }
 
 void TestWindows::everyWindow()
@@ -413,7 +413,7 @@ void TestWindows::layout_data()
     MainWindow main(services, Branding::makers());
     for (WindowId id : allWindowIds())
         if (main.registry().has(id))
-            QTest::newRow(qPrintable(describe(id))) << id;
+            QTest::newRow(qPrintable(windowKey(id))) << id;
 }
 
 void TestWindows::layout()
@@ -557,7 +557,7 @@ void TestWindows::generateLooksOneWay_data()
     MainWindow main(services, Branding::makers());
     for (WindowId id : allWindowIds())
         if (main.registry().has(id) && !catalogueButtons(id).isEmpty())
-            QTest::newRow(qPrintable(describe(id))) << catalogueButtons(id).first();
+            QTest::newRow(qPrintable(windowKey(id))) << catalogueButtons(id).first();
 }
 
 void TestWindows::generateLooksOneWay()

@@ -69,6 +69,8 @@ ControlTable controls()
 Accordion190Window::Accordion190Window(Services &services, const WindowHost *host)
     : EffectWindow(services, host,
                    {.id = WindowId::Accordion190,
+                    .title = QStringLiteral("190手风琴轮播代码生成"),
+                    .demonstration = Demonstration(39),
                     .size = QSize(760, 348),
                     .controls = controls(),
                     .clears = {{QStringLiteral("清除数据：清除〖图片地址〗〖标题〗〖链接〗〖价格〗中所有内容。")}},

@@ -63,6 +63,8 @@ ControlTable controls()
 Accordion950Window::Accordion950Window(Services &services, const WindowHost *host)
     : EffectWindow(services, host,
                    {.id = WindowId::Accordion950,
+                    .title = QStringLiteral("950手风琴轮播特效"),
+                    .demonstration = Demonstration(37),
                     .size = QSize(760, 284),
                     .controls = controls(),
                     .clears = {{QStringLiteral("清除数据：清除〖图片地址〗〖标题〗〖链接地址〗中所有内容。")}},

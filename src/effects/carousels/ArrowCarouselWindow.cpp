@@ -63,6 +63,8 @@ ControlTable controls()
 ArrowCarouselWindow::ArrowCarouselWindow(Services &services, const WindowHost *host)
     : EffectWindow(services, host,
                    {.id = WindowId::ArrowCarousel,
+                    .title = QStringLiteral("图片轮播（方向箭头）"),
+                    .demonstration = Demonstration(38),
                     .size = QSize(720, 434),
                     .controls = controls(),
                     .clears = {{QStringLiteral("清除数据：清除〖图片地址〗〖链接地址〗中所有内容。")}},

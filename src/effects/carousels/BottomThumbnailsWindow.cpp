@@ -70,6 +70,8 @@ int windowHeight() { return 8 + rows().height() + 6 + 52 + 10 + 32 + 12; }
 BottomThumbnailsWindow::BottomThumbnailsWindow(Services &services, const WindowHost *host)
     : EffectWindow(services, host,
                    {.id = WindowId::BottomThumbnails,
+                    .title = QStringLiteral("图片轮播（底部缩略图）"),
+                    .demonstration = Demonstration(8),
                     .size = QSize(740, windowHeight()),
                     .controls = controls(),
                     .clears = {{QStringLiteral("清除数据：清除〖大图地址〗〖小图地址〗〖链接地址〗中所有内容。"), QStringLiteral("提示")}},

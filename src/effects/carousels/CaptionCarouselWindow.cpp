@@ -78,6 +78,8 @@ ControlTable controls()
 CaptionCarouselWindow::CaptionCarouselWindow(Services &services, const WindowHost *host)
     : EffectWindow(services, host,
                    {.id = WindowId::CaptionCarousel,
+                    .title = QStringLiteral("图片轮播（底部文字标题）"),
+                    .demonstration = Demonstration(47),
                     .size = QSize(860, 306),
                     .controls = controls(),
                     .clears = {{QStringLiteral("清除数据：清除〖图片地址〗〖链接地址〗〖标题〗中所有内容。")}},

@@ -104,6 +104,8 @@ int windowHeight() { return kRowsTop + rows().height() + 6 + 82 + 10 + 32 + 12; 
 SideThumbnailsWindow::SideThumbnailsWindow(Services &services, const WindowHost *host)
     : EffectWindow(services, host,
                    {.id = WindowId::SideThumbnails,
+                    .title = QStringLiteral("图片轮播（带缩略图）"),
+                    .demonstration = Demonstration(9),
                     .size = QSize(740, windowHeight()),
                     .controls = controls(),
                     .clears = {{QStringLiteral("清除数据：清除〖大图地址〗〖小图地址〗〖链接地址〗中所有内容。")}},

@@ -51,6 +51,8 @@ int windowHeight() { return 8 + rows().height() + 10 + 32 + 12; }
 TwelveThumbnailsWindow::TwelveThumbnailsWindow(Services &services, const WindowHost *host)
     : EffectWindow(services, host,
                    {.id = WindowId::TwelveThumbnails,
+                    .title = QStringLiteral("12小图带轮播大图显示"),
+                    .demonstration = Demonstration(41),
                     .size = QSize(750, windowHeight()),
                     .controls = controls(),
                     .clears = {{QStringLiteral("清除数据：清除〖大图地址〗〖小图地址〗〖链接地址〗中所有内容。"), QStringLiteral("提示")}},

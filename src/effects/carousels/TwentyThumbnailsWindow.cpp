@@ -59,6 +59,8 @@ ControlTable controls()
 TwentyThumbnailsWindow::TwentyThumbnailsWindow(Services &services, const WindowHost *host)
     : EffectWindow(services, host,
                    {.id = WindowId::TwentyThumbnails,
+                    .title = QStringLiteral("20小图轮播大图左侧展示"),
+                    .demonstration = Demonstration(48),
                     .size = QSize(990, 398),
                     .controls = controls(),
                     .clears = {{QStringLiteral("是否要清除所有内容？"), QStringLiteral("提示")}},

@@ -56,6 +56,8 @@ const QList<QPair<QString, QString>> &FloatingBackgroundWindow::modes()
 FloatingBackgroundWindow::FloatingBackgroundWindow(Services &services, const WindowHost *host)
     : EffectWindow(services, host,
                    {WindowId::FloatingBackground,
+                    QStringLiteral("全屏背景（悬浮固屏）"),
+                    {},
                     QSize(730, 276),
                     controls(),
                     {},

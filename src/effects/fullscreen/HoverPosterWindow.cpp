@@ -58,6 +58,8 @@ QString HoverPosterWindow::groupRadio(int group)
 HoverPosterWindow::HoverPosterWindow(Services &services, const WindowHost *host)
     : EffectWindow(services, host,
                    {WindowId::HoverPoster,
+                    QStringLiteral("全屏海报（单张换图）"),
+                    Demonstration(4),
                     QSize(760, 432),
                     controls(),
                     {QStringLiteral("编辑框_链接地址")},

@@ -7,7 +7,7 @@
 
 #include "ui/Artwork.h"
 #include "ui/PictureBox.h"
-#include "ui/WindowHost.h"
+#include "effects/WindowHost.h"
 
 #include <QComboBox>
 #include <QRadioButton>
@@ -105,6 +105,8 @@ ControlTable PosterCarouselWindow::controls()
 PosterCarouselWindow::PosterCarouselWindow(Services &services, const WindowHost *host)
     : EffectWindow(services, host,
                    {.id = WindowId::PosterCarousel,
+                    .title = QStringLiteral("全屏轮播（带缩略图/箭头）"),
+                    .demonstration = Demonstration(2),
                     .size = QSize(745, 668),
                     .controls = controls(),
                     .clears = {{.question = QStringLiteral("清除数据：清除〖图片地址〗〖链接地址〗中所有内容。"), .button = kClear}},

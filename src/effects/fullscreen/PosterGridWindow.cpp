@@ -118,6 +118,8 @@ const QList<PosterGridWindow::NavigationColour> &PosterGridWindow::navigationCol
 PosterGridWindow::PosterGridWindow(Services &services, const WindowHost *host)
     : EffectWindow(services, host,
                    {.id = WindowId::PosterGrid,
+                    .title = QStringLiteral("全屏海报轮播（方格导航）"),
+                    .demonstration = Demonstration(3),
                     .size = QSize(760, 462),
                     .controls = controls(),
                     .clears = {{QStringLiteral("清除数据：清除〖图片地址〗〖链接地址〗中所有内容。"), QStringLiteral("提示")}},

@@ -32,7 +32,8 @@ ControlTable controls()
 } // namespace
 
 SeamlessContentWindow::SeamlessContentWindow(Services &services, const WindowHost *host)
-    : EffectWindow(services, host, {WindowId::SeamlessContent, QSize(740, 396), controls(), {}, {}, QStringLiteral("按钮生成代码1")})
+    : EffectWindow(services, host, {WindowId::SeamlessContent, QStringLiteral("自定义内容区无缝对接"), {},
+                                    QSize(740, 396), controls(), {}, {}, QStringLiteral("按钮生成代码1")})
 {
     // Clearing asks nothing here: the pasted code goes at once, and Ctrl+Z brings it back.
     kit().onClick(QStringLiteral("按钮_清除内容"), [this] {

@@ -43,7 +43,8 @@ ControlTable controls()
 } // namespace
 
 SinglePosterWindow::SinglePosterWindow(Services &services, const WindowHost *host)
-    : EffectWindow(services, host, {WindowId::SinglePoster, QSize(760, 346), controls(), {kLink}})
+    : EffectWindow(services, host, {WindowId::SinglePoster, QStringLiteral("全屏海报（单张换图）"), Demonstration(11),
+                                    QSize(760, 346), controls(), {kLink}})
 {
     EffectKit &p = kit();
     posterSizing::stepOnClick(p, QStringLiteral("透明标签5"), kCentring, -1);

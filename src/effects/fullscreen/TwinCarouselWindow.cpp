@@ -4,13 +4,15 @@
 
 #include "ui/Artwork.h"
 #include "ui/PictureBox.h"
-#include "ui/WindowHost.h"
+#include "effects/WindowHost.h"
 
 #include <QComboBox>
 
 TwinCarouselWindow::TwinCarouselWindow(Services &services, const WindowHost *host)
     : EffectWindow(services, host,
                    {.id = WindowId::TwinCarousel,
+                    .title = QStringLiteral("全屏轮播（带缩略图/箭头）"),
+                    .demonstration = {},
                     .size = QSize(745, 626),
                     .controls = FullscreenCarouselEditor::twinControls(),
                     .rows = FullscreenCarouselEditor::rows(FullscreenCarouselEditor::Variant::Twin)}),

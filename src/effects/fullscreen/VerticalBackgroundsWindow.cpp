@@ -45,6 +45,8 @@ ControlTable controls()
 VerticalBackgroundsWindow::VerticalBackgroundsWindow(Services &services, const WindowHost *host)
     : EffectWindow(services, host,
                    {WindowId::VerticalBackgrounds,
+                    QStringLiteral("多图背景纵向切换"),
+                    Demonstration(50, Demonstration::Address::Kept),
                     QSize(760, 284),
                     controls(),
                     {},

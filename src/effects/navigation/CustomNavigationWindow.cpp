@@ -122,6 +122,8 @@ ControlTable controls()
 CustomNavigationWindow::CustomNavigationWindow(Services &services, const WindowHost *host)
     : EffectWindow(services, host,
                    {WindowId::CustomNavigation,
+                    QStringLiteral("自定义导航+店招制作"),
+                    {},
                     QSize(960, 548),
                     controls(),
                     familyNames(kLink, kLabels, 2),

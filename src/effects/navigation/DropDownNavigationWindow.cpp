@@ -120,6 +120,8 @@ ControlTable controls()
 DropDownNavigationWindow::DropDownNavigationWindow(Services &services, const WindowHost *host)
     : EffectWindow(services, host,
                    {WindowId::DropDownNavigation,
+                    QStringLiteral("导航+下拉菜单变色特效"),
+                    {},
                     QSize(730, 566),
                     controls(),
                     {},

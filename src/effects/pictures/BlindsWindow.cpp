@@ -42,7 +42,8 @@ ControlTable controls()
 
 BlindsWindow::BlindsWindow(Services &services, const WindowHost *host)
     : EffectWindow(services, host,
-                   {WindowId::Blinds, QSize(671, 470), controls(), familyNames(kLinks, kRows, 1),
+                   {WindowId::Blinds, QStringLiteral("百页渐变显现效果"), Demonstration(22),
+                    QSize(671, 470), controls(), familyNames(kLinks, kRows, 1),
                     {{QStringLiteral("清除数据：清除〖图片地址〗〖链接地址〗中所有内容。"), {},
                       familyNames(kPictures, kRows, 1) + familyNames(kLinks, kRows, 1)}},
                     QStringLiteral("按钮2")})

@@ -37,7 +37,8 @@ ControlTable controls()
 
 EightPicture3DWindow::EightPicture3DWindow(Services &services, const WindowHost *host)
     : EffectWindow(services, host,
-                   {WindowId::EightPicture3D, QSize(986, 360), controls(), familyNames(kLinks, kCount, 1),
+                   {WindowId::EightPicture3D, QStringLiteral("八图立体感轮播"), Demonstration(24),
+                    QSize(986, 360), controls(), familyNames(kLinks, kCount, 1),
                     {{QStringLiteral("清除数据：清除〖图片地址〗〖链接地址〗中所有内容。"), {},
                       familyNames(kPictureFields, kCount, 1) + familyNames(kLinks, kCount, 1)}}})
 {

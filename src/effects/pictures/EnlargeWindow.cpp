@@ -85,7 +85,8 @@ QStringList pictureFields() { return familyNames(kSmall, kRows, 1) + familyNames
 
 EnlargeWindow::EnlargeWindow(Services &services, const WindowHost *host)
     : EffectWindow(services, host,
-                   {WindowId::Enlarge, QSize(732, 520), controls(), familyNames(kLinks, kRows, 1),
+                   {WindowId::Enlarge, QStringLiteral("自定义无限扩大特效"), Demonstration(23),
+                    QSize(732, 520), controls(), familyNames(kLinks, kRows, 1),
                     {{QStringLiteral("清除数据：清除〖小图地址〖扩大图地址〗〗〖链接地址〗中所有内容。"), {},
                       pictureFields() + familyNames(kLinks, kRows, 1)}}})
 {

@@ -69,7 +69,8 @@ QStringList productFields()
 
 HoverColourSixWindow::HoverColourSixWindow(Services &services, const WindowHost *host)
     : EffectWindow(services, host,
-                   {WindowId::HoverColourSix, QSize(892, 616), controls(), familyNames(kLinks, kProducts, 1)})
+                   {WindowId::HoverColourSix, QStringLiteral("鼠标滑动变色6图"), Demonstration(44),
+                    QSize(892, 616), controls(), familyNames(kLinks, kProducts, 1)})
 {
     form().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(animationSketches::hoverColours(kSampleSize));
     EffectKit &p = kit();

@@ -61,6 +61,8 @@ IrregularSixWindow::IrregularSixWindow(Services &services, const WindowHost *hos
     : EffectWindow(
           services, host,
           {WindowId::IrregularSix,
+           QStringLiteral("6图不规则鼠标移至换图"),
+           Demonstration(26),
            QSize(764, 550),
            controls(),
            familyNames(kLinks, kCells, 2),

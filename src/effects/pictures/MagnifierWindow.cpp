@@ -75,7 +75,8 @@ QStringList productFields()
 
 MagnifierWindow::MagnifierWindow(Services &services, const WindowHost *host)
     : EffectWindow(services, host,
-                   {WindowId::Magnifier, QSize(998, 436), controls(), familyNames(kLinks, kProducts, 1)})
+                   {WindowId::Magnifier, QStringLiteral("两行8图放大镜特效"), Demonstration(45),
+                    QSize(998, 436), controls(), familyNames(kLinks, kProducts, 1)})
 {
     EffectKit &p = kit();
     // A hidden box that keeps the wrapper's CRLF line ends exactly, as the code box does. It holds

@@ -112,6 +112,8 @@ QStringList cellFields()
 PictureSwapsWindow::PictureSwapsWindow(Services &services, const WindowHost *host)
     : EffectWindow(services, host,
                    {WindowId::PictureSwaps,
+                    QStringLiteral("3图/9图/正反/变色/换图特效"),
+                    Demonstration(21),
                     QSize(1000, 530),
                     controls(),
                     familyNames(kLinks, kCells, 2),

@@ -86,6 +86,8 @@ ThreeCellSwapWindow::ThreeCellSwapWindow(Services &services, const WindowHost *h
     : EffectWindow(
           services, host,
           {WindowId::ThreeCellSwap,
+           QStringLiteral("三格单排换图效果"),
+           Demonstration(25),
            QSize(980, 434),
            controls(),
            familyNames(kLinks, kCells, 1),

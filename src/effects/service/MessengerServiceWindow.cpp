@@ -2,7 +2,7 @@
 
 #include "platform/Services.h"
 #include "ui/LazyWebView.h"
-#include "ui/WindowHost.h"
+#include "effects/WindowHost.h"
 
 #include <QLabel>
 
@@ -27,7 +27,8 @@ const QString MessengerServiceWindow::kUnreachable =
     QStringLiteral("无法打开淘宝旺旺状态代码页面，请检查网络连接后重新打开本窗口。");
 
 MessengerServiceWindow::MessengerServiceWindow(Services &services, const WindowHost *host)
-    : EffectWindow(services, host, {WindowId::MessengerService, QSize(626, 606), controls(), {}, {}, {}})
+    : EffectWindow(services, host, {WindowId::MessengerService, QStringLiteral("旺旺在线客服代码生成"), {},
+                                    QSize(626, 606), controls(), {}, {}, {}})
 {
     auto *hint = form().get<QLabel>(QStringLiteral("透明标签2"));
     hint->setStyleSheet(QStringLiteral("color: #C40000; font-weight: bold; background: transparent;"));

@@ -5,7 +5,7 @@
 #include "gen/StatusCode.h"
 #include "platform/Services.h"
 #include "ui/PictureBox.h"
-#include "ui/WindowHost.h"
+#include "effects/WindowHost.h"
 
 
 #include <QComboBox>
@@ -152,6 +152,8 @@ ControlTable controls()
 EffectWindow::Design design()
 {
     return {.id = WindowId::ServiceBarPortraits,
+            .title = QStringLiteral("950客服条制作（美女头像）"),
+            .demonstration = Demonstration(310),
             .size = QSize(976, 428),
             .controls = controls(),
             .clears = {{.question = QStringLiteral("是否要清除所有内容？"),

@@ -93,6 +93,8 @@ ControlTable controls()
 EffectWindow::Design design()
 {
     return {.id = WindowId::ServiceBar,
+            .title = QStringLiteral("950客服条制作"),
+            .demonstration = Demonstration(30),
             .size = QSize(996, 456),
             .controls = controls(),
             .clears = {{.question = QStringLiteral("是否要清除所有内容？"),

@@ -2,7 +2,7 @@
 
 #include "StatusCapture.h"
 #include "platform/Services.h"
-#include "ui/WindowHost.h"
+#include "effects/WindowHost.h"
 
 #include <QCloseEvent>
 #include <QTimer>

@@ -66,7 +66,8 @@ ControlTable controls()
 
 FiveGroupsWindow::FiveGroupsWindow(Services &services, const WindowHost *host)
     : EffectWindow(services, host,
-                   {WindowId::FiveGroups, QSize(590, 538), controls(),
+                   {WindowId::FiveGroups, QStringLiteral("商品展示轮播（五组对比）"), Demonstration(34),
+                    QSize(590, 538), controls(),
                     familyNames(kLeftLinks, kPairs, 1) + familyNames(kRightLinks, kPairs, 1),
                     {{QStringLiteral("清除数据：清除〖图片地址左〗〖链接地址左〗〖标题〗〖图片地址右〗〖链接地址右〗中所有内容。"), {},
                       familyNames(kLeftPictures, kPairs, 1) + familyNames(kLeftLinks, kPairs, 1) +

@@ -85,7 +85,8 @@ QStringList productFields()
 
 FourPictureSwitchWindow::FourPictureSwitchWindow(Services &services, const WindowHost *host)
     : EffectWindow(services, host,
-                   {WindowId::FourPictureSwitch, QSize(980, 588), controls(), familyNames(kLinks, kProducts, 1)})
+                   {WindowId::FourPictureSwitch, QStringLiteral("4图商品自动切换轮播"), Demonstration(46),
+                    QSize(980, 588), controls(), familyNames(kLinks, kProducts, 1)})
 {
     form().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(sketches::fourSwitch(kSampleSize));
     EffectKit &p = kit();

@@ -109,7 +109,8 @@ ControlTable controls()
 } // namespace
 
 GridPagesWindow::GridPagesWindow(Services &services, const WindowHost *host)
-    : EffectWindow(services, host, {WindowId::GridPages, QSize(960, 548), controls(), {}, {}, QStringLiteral("按钮2")})
+    : EffectWindow(services, host, {WindowId::GridPages, QStringLiteral("商品展示轮播（分页格子）"), Demonstration(32),
+                                    QSize(960, 548), controls(), {}, {}, QStringLiteral("按钮2")})
 {
     form().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(sketches::gridPages(QSize(560, 250)));
     EffectKit &p = kit();

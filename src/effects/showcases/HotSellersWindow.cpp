@@ -4,7 +4,7 @@
 #include "gen/Constants.h"
 #include "ui/ImageCheckPanel.h"
 #include "ui/PictureBox.h"
-#include "ui/WindowHost.h"
+#include "effects/WindowHost.h"
 
 namespace {
 
@@ -66,7 +66,8 @@ ControlTable controls()
 
 HotSellersWindow::HotSellersWindow(Services &services, const WindowHost *host)
     : EffectWindow(services, host,
-                   {WindowId::HotSellers, QSize(980, 514), controls(), familyNames(kLinks, kProducts, 1),
+                   {WindowId::HotSellers, QStringLiteral("商品展示轮播（8款热销）"), Demonstration(31),
+                    QSize(980, 514), controls(), familyNames(kLinks, kProducts, 1),
                     {{QStringLiteral("清除数据：清除〖图片地址〗〖商品链接〗〖商品标题〗〖商品价格〗〖收藏〗〖销量〗中所有内容。"), {},
                       familyNames(kPictures, kProducts, 1) + familyNames(kLinks, kProducts, 1) +
                           familyNames(kTitles, kProducts, 1) + familyNames(kPrices, kProducts, 1) +

@@ -57,7 +57,8 @@ ControlTable controls()
 
 LeftRightWindow::LeftRightWindow(Services &services, const WindowHost *host)
     : EffectWindow(services, host,
-                   {WindowId::LeftRightWindow, QSize(980, 514), controls(), familyNames(kLinks, kProducts, 1),
+                   {WindowId::LeftRightWindow, QStringLiteral("商品展示轮播（左右窗口）"), Demonstration(33),
+                    QSize(980, 514), controls(), familyNames(kLinks, kProducts, 1),
                     {{QStringLiteral("清除数据：清除〖图片地址〗〖宝贝标题〗〖商品链接〗〖价格〗中所有内容。"), {},
                       familyNames(kPictures, kProducts, 1) + familyNames(kTitles, kProducts, 1) +
                           familyNames(kLinks, kProducts, 1) + familyNames(kPrices, kProducts, 1)}}})

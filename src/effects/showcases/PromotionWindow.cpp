@@ -89,7 +89,8 @@ QStringList productFields()
 
 PromotionWindow::PromotionWindow(Services &services, const WindowHost *host)
     : EffectWindow(services, host,
-                   {WindowId::Promotion, QSize(960, 418), controls(), familyNames(kLinks, kProducts, 1),
+                   {WindowId::Promotion, QStringLiteral("商品展示轮播（活动促销）"), Demonstration(42),
+                    QSize(960, 418), controls(), familyNames(kLinks, kProducts, 1),
                     {{QStringLiteral("是否要清除所有内容？"), {}, productFields()}}})
 {
     form().get<PictureBox>(kStyleOneSample)->setPixmap(sketches::promotion(kSampleSize, 1));

@@ -180,7 +180,8 @@ QStringList linkFields()
 
 RankingWindow::RankingWindow(Services &services, const WindowHost *host)
     : EffectWindow(services, host,
-                   {WindowId::Ranking, QSize(1000, 668), controls(), linkFields(),
+                   {WindowId::Ranking, QStringLiteral("宝贝排行榜（可修改）"), Demonstration(311),
+                    QSize(1000, 668), controls(), linkFields(),
                     {{QStringLiteral("清除数据：清除所有数据？"), {}, listFields(kLists[0]) + listFields(kLists[1])}}})
 {
     EffectKit &p = kit();

@@ -58,7 +58,8 @@ ControlTable controls()
 
 RightNineGridWindow::RightNineGridWindow(Services &services, const WindowHost *host)
     : EffectWindow(services, host,
-                   {WindowId::RightNineGrid, QSize(980, 554), controls(), familyNames(kLinks, kProducts, 1),
+                   {WindowId::RightNineGrid, QStringLiteral("商品展示轮播（右9格子）"), Demonstration(35),
+                    QSize(980, 554), controls(), familyNames(kLinks, kProducts, 1),
                     {{QStringLiteral("清除数据：清除〖图片地址〗〖链接地址〗〖标题〗〖价格〗中所有内容。"), QStringLiteral("提示"),
                       familyNames(kPictures, kProducts, 1) + familyNames(kLinks, kProducts, 1) +
                           familyNames(kTitles, kProducts, 1) + familyNames(kPrices, kProducts, 1)}},

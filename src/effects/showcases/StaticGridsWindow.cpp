@@ -107,7 +107,8 @@ QStringList productFields()
 
 StaticGridsWindow::StaticGridsWindow(Services &services, const WindowHost *host)
     : EffectWindow(services, host,
-                   {WindowId::StaticGrids, QSize(970, 514), controls(), familyNames(kLinks, kProducts, 1),
+                   {WindowId::StaticGrids, QStringLiteral("三/四格格子模板（静态）"), Demonstration(49),
+                    QSize(970, 514), controls(), familyNames(kLinks, kProducts, 1),
                     {{QStringLiteral("清除数据：清除〖图片地址〗〖链接地址〗〖宝贝标题〗〖宝贝价格〗中所有内容。"), {},
                       productFields()}}})
 {

@@ -89,7 +89,8 @@ ControlTable controls()
 
 ThreeFacesWindow::ThreeFacesWindow(Services &services, const WindowHost *host)
     : EffectWindow(services, host,
-                   {WindowId::ThreeFaces, QSize(970, 564), controls(), fields("链接地址"),
+                   {WindowId::ThreeFaces, QStringLiteral("商品展示轮播（三面样式）"), Demonstration(36),
+                    QSize(970, 564), controls(), fields("链接地址"),
                     {{QStringLiteral("清除数据：清除〖大图地址〗〖链接地址〗中所有内容。"), {}, fields("大图地址") + fields("链接地址")}}})
 {
     form().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(sketches::threeFaces(QSize(950, 150)));

@@ -43,7 +43,8 @@ ControlTable controls()
 
 LedNoticeWindow::LedNoticeWindow(Services &services, const WindowHost *host)
     : EffectWindow(services, host,
-                   {WindowId::LedNotice, QSize(970, 306), controls(), {kLink},
+                   {WindowId::LedNotice, QStringLiteral("仿LED显示屏滚动公告特效"), Demonstration(43),
+                    QSize(970, 306), controls(), {kLink},
                     {{QStringLiteral("是否要清除滚动内容？"), {}, {kNotice, kLink}, QStringLiteral("按钮3")}}})
 {
     form().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(artwork::ledBoard({950, 80}));

@@ -86,7 +86,8 @@ ControlTable controls()
 
 ScrollingTextWindow::ScrollingTextWindow(Services &services, const WindowHost *host)
     : EffectWindow(services, host,
-                   {WindowId::ScrollingText, QSize(560, 628), controls(), {},
+                   {WindowId::ScrollingText, QStringLiteral("滚动条制作"),
+                    Demonstration(29, Demonstration::Address::Kept), QSize(560, 628), controls(), {},
                     {{QStringLiteral("是否要清除滚动内容？"), {}, {kContent, kAdded}, QStringLiteral("按钮3")}}})
 {
     EffectKit &p = kit();
