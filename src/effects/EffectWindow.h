@@ -3,6 +3,7 @@
 #include "gen/Substitution.h"
 #include "ui/EffectInputs.h"
 #include "ui/NamedControls.h"
+#include "ui/NumberedRows.h"
 #include "ui/WindowId.h"
 
 #include <QJsonObject>
@@ -25,8 +26,9 @@ public:
     struct ClearData
     {
         QString question;
-        QString title; // empty: the default message title
-        QStringList fields;
+        QString title = {}; // empty: the default message title
+        // The fields besides the numbered families cleared by `button` (which follow them).
+        QStringList fields = {};
         QString button = QStringLiteral("按钮_清除数据");
     };
 
@@ -41,6 +43,9 @@ public:
         // window generates in its own way).
         QString generateButton = QStringLiteral("按钮_生成代码");
         bool wiresGenerate = true;
+        // The numbered families, in the order of their substitution steps: their link rows join
+        // `linkFields`, their cleared rows the clear of their button.
+        QList<NumberedRows> rows = {};
     };
 
     EffectWindow(Services &services, const WindowHost *host, const Design &design);
@@ -76,6 +81,18 @@ public:
     // window's undo ("撤销清除", Ctrl+Z) brings back what it held. Returns whether it was done.
     bool resetToDesign();
 
+    // What the declared numbered families give.
+    const QList<NumberedRows> &numberedRows() const { return m_rows; }
+    // The steps of every family that fills a template word, family after family.
+    SubstitutionList rowSteps() const { return rowRoles::steps(*m_inputs, m_rows); }
+    QStringList pictureNames() const { return rowRoles::pictureNames(m_rows); }
+    QList<EffectInputs::ImageField> imageFields() const { return rowRoles::imageFields(m_rows); }
+    QList<ImageCheckPanel::Field> checkFields() const { return rowRoles::checkFields(m_rows); }
+    // Shows the counted rows up to `count` and hides the rest.
+    void showCountedRows(int count);
+    // Greys the counted rows from `count` on, leaving them in sight.
+    void greyCountedRowsBeyond(int count);
+
     // Composes the window title from the design title and the host's branding suffix.
     static QString composeTitle(const QString &designTitle, const WindowHost *host);
 
@@ -89,6 +106,7 @@ private:
     EffectInputs *m_inputs;
     ControlTable m_design;
     QStringList m_linkFields;
+    QList<NumberedRows> m_rows;
     const WindowHost *m_host;
     QJsonObject m_designInputs;
     bool m_designKept = false;

@@ -8,14 +8,27 @@
 namespace {
 
 using K = Control::Kind;
-const QString kPictures = QStringLiteral("编辑框_图片地址%1");
-const QString kLinks = QStringLiteral("编辑框_链接地址%1");
 const QString kCount = QStringLiteral("组合框1");
+const QString kRowsGroup = QStringLiteral("分组框1");
 constexpr int kRows = 8;
+// Rows 1 and 2 always show; rows 3 … 8 follow the count, keeping their texts.
+const NumberedRows kPictures =
+    NumberedRows{{K::Edit, "编辑框_图片地址%1", kRows, 1, {46, 30, 320, 24}, {0, 28},
+                  [](int n) { return constants::samplePicture(constants::Sample::Photo, n); }, 0, kRowsGroup}}
+        .fills("图片地址%1")
+        .clearedBy()
+        .picture("当前图片：图片地址 编号")
+        .followsCount(2);
+const NumberedRows kLinks = NumberedRows{{K::Edit, "编辑框_链接地址%1", kRows, 1, {374, 30, 316, 24}, {0, 28},
+                                          [](int) { return constants::kMarketHome; }, 0, kRowsGroup}}
+                                .fills("链接地址%1")
+                                .shopLink()
+                                .clearedBy()
+                                .followsCount(2);
 
 ControlTable controls()
 {
-    const QString rows = QStringLiteral("分组框1"), arrows = QStringLiteral("分组框2");
+    const QString &rows = kRowsGroup, arrows = QStringLiteral("分组框2");
     ControlTable table{
         {K::Label, {}, {12, 14, 52, 16}, "图片张数"},
         {K::Combo, kCount, {66, 11, 50, 22}, {}, 0, {}, {"2", "3", "4", "5", "6", "7", "8"}, 6},
@@ -25,10 +38,7 @@ ControlTable controls()
         {K::Label, {}, {500, 8, 60, 16}, "链接地址", 0, rows},
     };
     table += expand({K::Label, "编号%1", kRows, 2, {14, 34, 26, 16}, {0, 28}, [](int n) { return padded(n, 2); }, 0, rows});
-    table += expand({K::Edit, kPictures, kRows, 1, {46, 30, 320, 24}, {0, 28},
-                     [](int n) { return constants::samplePicture(constants::Sample::Photo, n); }, 0, rows});
-    table += expand({K::Edit, kLinks, kRows, 1, {374, 30, 316, 24}, {0, 28},
-                     [](int) { return constants::kMarketHome; }, 0, rows});
+    table += kPictures.controls() + kLinks.controls();
     table += ControlTable{
         {K::Group, arrows, {10, 308, 700, 72}},
         {K::Label, {}, {10, 14, 66, 16}, "箭头图片：", 0, arrows},
@@ -51,24 +61,18 @@ ControlTable controls()
 
 ArrowCarouselWindow::ArrowCarouselWindow(Services &services, const WindowHost *host)
     : EffectWindow(services, host,
-                   {WindowId::ArrowCarousel, QSize(720, 434), controls(), familyNames(kLinks, kRows, 1),
-                    {{QStringLiteral("清除数据：清除〖图片地址〗〖链接地址〗中所有内容。"), {},
-                      familyNames(kPictures, kRows, 1) + familyNames(kLinks, kRows, 1)}}})
+                   {.id = WindowId::ArrowCarousel,
+                    .size = QSize(720, 434),
+                    .controls = controls(),
+                    .clears = {{QStringLiteral("清除数据：清除〖图片地址〗〖链接地址〗中所有内容。")}},
+                    .rows = {kPictures, kLinks}})
 {
     EffectInputs &p = inputs();
-    // Rows 1 and 2 always show; rows 3 … 8 follow the count, keeping their texts.
-    QList<QStringList> rows;
-    QList<EffectInputs::ImageField> pictures;
-    for (int n = 1; n <= kRows; ++n) {
-        rows.append(n <= 2 ? QStringList() : QStringList{numbered(kPictures, n, 1), numbered(kLinks, n, 1)});
-        pictures.append({numbered(kPictures, n, 1), QStringLiteral("当前图片：图片地址 编号") + padded(n, 2)});
-    }
     connect(named().get<QComboBox>(kCount), &QComboBox::currentIndexChanged, this,
-            [&p, rows](int index) { p.showRows(rows, index + 2); });
-    p.trackImages("透明标签_同步地址", "编辑框_当前图片提示", pictures);
+            [this](int index) { showCountedRows(index + 2); });
+    p.trackImages("透明标签_同步地址", "编辑框_当前图片提示", imageFields());
     p.pairColour("颜色选择器_边框色", "编辑框_边框色");
-    ImageViewer::attach(p, ViewerCheck::centred({850, 500}, "透明标签_同步地址", familyNames(kPictures, kRows, 1),
-                                                 "编辑框_当前图片提示"));
+    ImageViewer::attach(p, ViewerCheck::centred({850, 500}, "透明标签_同步地址", pictureNames(), "编辑框_当前图片提示"));
 }
 
 QString ArrowCarouselWindow::templatePath() const
@@ -88,5 +92,5 @@ SubstitutionList ArrowCarouselWindow::substitutions() const
     SubstitutionList steps{p.fromControl("据顶", "编辑框箭头间隔"), p.fromControl("箭头1", "编辑框箭头1"),
                            p.fromControl("箭头2", "编辑框箭头2")};
     // Only items 1 … N exist in the N-picture template, so rows above N change nothing.
-    return steps + p.fromFamily("图片地址%1", kPictures, kRows) + p.fromFamily("链接地址%1", kLinks, kRows);
+    return steps + rowSteps();
 }

@@ -16,16 +16,30 @@ const QString kSlideUpDown = QStringLiteral("单选框上下");
 
 const ThumbnailRows &rows()
 {
-    static const ThumbnailRows r{QStringLiteral("编辑框_大图地址%1"), QStringLiteral("编辑框_小图地址%1"),
-                                 QStringLiteral("编辑框_链接地址%1"), 5, 2, 3, QStringLiteral("透明标签31"),
-                                 QStringLiteral("大图地址"), QStringLiteral("小图地址"), QStringLiteral("点图片打开链接地址")};
+    static const ThumbnailRows r{.big = QStringLiteral("编辑框_大图地址%1"),
+                                 .small = QStringLiteral("编辑框_小图地址%1"),
+                                 .links = QStringLiteral("编辑框_链接地址%1"),
+                                 .count = 5,
+                                 .nameDigits = 2,
+                                 .numberDigits = 3,
+                                 .copyLabel = QStringLiteral("透明标签31"),
+                                 .bigCaption = QStringLiteral("大图地址"),
+                                 .smallCaption = QStringLiteral("小图地址"),
+                                 .linkCaption = QStringLiteral("点图片打开链接地址"),
+                                 .bigWord = QStringLiteral("底缩大图%1"),
+                                 .smallWord = QStringLiteral("底缩小图%1"),
+                                 .linkWord = QStringLiteral("底缩链接%1"),
+                                 .wordDigits = 2,
+                                 .group = QStringLiteral("分组框1"),
+                                 .place = {10, 8, 720, 0},
+                                 .linkText = constants::kMarketHome};
     return r;
 }
 
 ControlTable controls()
 {
     const QString settings = QStringLiteral("分组框2");
-    ControlTable table = rows().controls(QStringLiteral("分组框1"), {10, 8, 720, 0}, constants::kMarketHome);
+    ControlTable table = rows().controls();
     const int top = 8 + rows().height() + 6;
     table += ControlTable{
         {K::Group, settings, {10, top, 720, 52}},
@@ -54,13 +68,15 @@ int windowHeight() { return 8 + rows().height() + 6 + 52 + 10 + 32 + 12; }
 
 BottomThumbsCarouselWindow::BottomThumbsCarouselWindow(Services &services, const WindowHost *host)
     : EffectWindow(services, host,
-                   {WindowId::BottomThumbnails, QSize(740, windowHeight()), controls(), rows().linkNames(),
-                    {{QStringLiteral("清除数据：清除〖大图地址〗〖小图地址〗〖链接地址〗中所有内容。"), QStringLiteral("提示"),
-                      rows().bigNames() + rows().smallNames() + rows().linkNames()}},
-                    QStringLiteral("按钮2")})
+                   {.id = WindowId::BottomThumbnails,
+                    .size = QSize(740, windowHeight()),
+                    .controls = controls(),
+                    .clears = {{QStringLiteral("清除数据：清除〖大图地址〗〖小图地址〗〖链接地址〗中所有内容。"), QStringLiteral("提示")}},
+                    .generateButton = QStringLiteral("按钮2"),
+                    .rows = rows().families()})
 {
     EffectInputs &p = inputs();
-    p.trackImages("透明标签_图片框地址", "编辑框_提示文字", rows().imageFields());
+    p.trackImages("透明标签_图片框地址", "编辑框_提示文字", imageFields());
     p.copyOnClick(rows().copyLabel, rows().copies(), EffectInputs::CopyMode::EmptyFirst);
     // The thumbnails keep a fifth of the big pictures' height.
     p.onTextChanged(kBigHeight, [&p] {
@@ -69,8 +85,7 @@ BottomThumbsCarouselWindow::BottomThumbsCarouselWindow(Services &services, const
 
     // The viewer takes the big pictures' size; its caption sits half its width from the top and
     // names the field only when one holds the address.
-    ViewerCheck check = ViewerCheck::centred({}, "透明标签_图片框地址", rows().bigNames() + rows().smallNames(),
-                                             "编辑框_提示文字");
+    ViewerCheck check = ViewerCheck::centred({}, "透明标签_图片框地址", pictureNames(), "编辑框_提示文字");
     check.width = ViewerCheck::Length::fromField("编辑框大图尺寸宽");
     check.height = ViewerCheck::Length::fromField(kBigHeight);
     check.label = ViewerCheck::Label::TopAtHalfWidth;
@@ -100,6 +115,5 @@ SubstitutionList BottomThumbsCarouselWindow::substitutions() const
                           return numbers::text((k - 1) * (numbers::leading(controlText(thumbWidth)) + 2) + 1);
                       }});
     // The addresses last, so that no later step looks into what a user typed.
-    return steps + p.fromFamily("底缩大图%1", rows().big, 5, 2, 2) + p.fromFamily("底缩小图%1", rows().small, 5, 2, 2) +
-           p.fromFamily("底缩链接%1", rows().links, 5, 2, 2);
+    return steps + rowSteps();
 }

@@ -4,7 +4,6 @@
 #include "gen/Constants.h"
 #include "gen/Numbers.h"
 #include "preview/ImageViewer.h"
-#include "ui/RowUse.h"
 
 #include <QComboBox>
 
@@ -23,30 +22,43 @@ const QString kLeft = QStringLiteral("编辑框_小图距左");
 const QString kReserved = QStringLiteral("编辑框模板占位");
 // The thumbnails are centred in the shop's 950 px column, whatever the big width field holds.
 constexpr double kColumn = 950;
+constexpr int kRowsTop = 38;
 
 const ThumbnailRows &rows()
 {
-    static const ThumbnailRows r{QStringLiteral("编辑框_大图地址%1"), QStringLiteral("编辑框_小图地址%1"),
-                                 QStringLiteral("编辑框_链接%1"), 5, 2, 3, QStringLiteral("透明标签31"),
-                                 QStringLiteral("大图地址"), QStringLiteral("小图地址"), QStringLiteral("点图片打开链接地址")};
+    static const ThumbnailRows r{.big = QStringLiteral("编辑框_大图地址%1"),
+                                 .small = QStringLiteral("编辑框_小图地址%1"),
+                                 .links = QStringLiteral("编辑框_链接%1"),
+                                 .count = 5,
+                                 .nameDigits = 2,
+                                 .numberDigits = 3,
+                                 .copyLabel = QStringLiteral("透明标签31"),
+                                 .bigCaption = QStringLiteral("大图地址"),
+                                 .smallCaption = QStringLiteral("小图地址"),
+                                 .linkCaption = QStringLiteral("点图片打开链接地址"),
+                                 .bigWord = QStringLiteral("带缩大图%1"),
+                                 .smallWord = QStringLiteral("带缩小图%1"),
+                                 .linkWord = QStringLiteral("带缩链接%1"),
+                                 .wordDigits = 1,
+                                 .group = QStringLiteral("分组框1"),
+                                 .place = {10, kRowsTop, 720, 0},
+                                 .linkText = constants::kMarketHome};
     return r;
 }
 
 // Rows 1 and 2 always count; rows 3 to 5 follow the count.
-QList<QStringList> countedRows()
+QList<NumberedRows> families()
 {
-    QList<QStringList> shown;
-    for (int k = 1; k <= rows().count; ++k)
-        shown.append(k <= 2 ? QStringList() : rows().row(k));
-    return shown;
+    QList<NumberedRows> counted;
+    for (const NumberedRows &family : rows().families())
+        counted.append(family.followsCount(2));
+    return counted;
 }
 
 double number(const EffectInputs &p, const QString &name) { return numbers::leading(p.text(name)); }
 
 // A computed size as text; a division by zero gives no size at all, written as "0".
 QString sizeText(double value) { return numbers::text(std::isfinite(value) ? numbers::whole(value) : 0); }
-
-constexpr int kRowsTop = 38;
 
 ControlTable controls()
 {
@@ -56,7 +68,7 @@ ControlTable controls()
         {K::Combo, kCount, {70, 9, 50, 22}, {}, 0, {}, {"2", "3", "4", "5"}, 2},
         {K::Label, {}, {150, 12, 200, 16}, "大图尺寸：宽950px 高不限"},
     };
-    table += rows().controls(QStringLiteral("分组框1"), {10, kRowsTop, 720, 0}, constants::kMarketHome);
+    table += rows().controls();
     const int top = kRowsTop + rows().height() + 6;
     table += ControlTable{
         {K::Group, settings, {10, top, 720, 82}, "代码支持：扶持版、标准版、拓展版"},
@@ -90,12 +102,14 @@ int windowHeight() { return kRowsTop + rows().height() + 6 + 82 + 10 + 32 + 12; 
 
 SideThumbsCarouselWindow::SideThumbsCarouselWindow(Services &services, const WindowHost *host)
     : EffectWindow(services, host,
-                   {WindowId::SideThumbnails, QSize(740, windowHeight()), controls(), rows().linkNames(),
-                    {{QStringLiteral("清除数据：清除〖大图地址〗〖小图地址〗〖链接地址〗中所有内容。"), {},
-                      rows().bigNames() + rows().smallNames() + rows().linkNames()}}})
+                   {.id = WindowId::SideThumbnails,
+                    .size = QSize(740, windowHeight()),
+                    .controls = controls(),
+                    .clears = {{QStringLiteral("清除数据：清除〖大图地址〗〖小图地址〗〖链接地址〗中所有内容。")}},
+                    .rows = families()})
 {
     EffectInputs &p = inputs();
-    p.trackImages("编辑框_图片浏览地址", "编辑框_提示文字", rows().imageFields());
+    p.trackImages("编辑框_图片浏览地址", "编辑框_提示文字", imageFields());
     p.copyOnClick(rows().copyLabel, rows().copies(), EffectInputs::CopyMode::SetDirectly);
     p.onTextChanged(kBigHeight, [this] { onBigHeightChanged(); });
     p.onTextChanged(kThumbHeight, [this] { placeThumbnailsTop(); });
@@ -107,10 +121,9 @@ SideThumbsCarouselWindow::SideThumbsCarouselWindow(Services &services, const Win
     connect(count, &QComboBox::currentIndexChanged, this, &SideThumbsCarouselWindow::onCountSelected);
     // The window opens with every row in sight before a count is chosen; the rows the count
     // leaves out are greyed until then.
-    rowUse::greyRowsBeyond(named(), countedRows(), imageCount());
+    greyCountedRowsBeyond(imageCount());
 
-    ViewerCheck check = ViewerCheck::centred({970, 500}, "编辑框_图片浏览地址", rows().bigNames() + rows().smallNames(),
-                                             "编辑框_提示文字");
+    ViewerCheck check = ViewerCheck::centred({970, 500}, "编辑框_图片浏览地址", pictureNames(), "编辑框_提示文字");
     check.caption = ViewerCheck::Caption::PerMatch;
     ImageViewer::attach(p, check);
 }
@@ -146,7 +159,7 @@ void SideThumbsCarouselWindow::onCountSelected(int index)
     const int n = index + 2;
     const double w = numbers::whole(number(p, kThumbWidth));
     p.setText(kLeft, sizeText((kColumn - (w + 8) * n) / 2));
-    p.showRows(countedRows(), n);
+    showCountedRows(n);
 }
 
 int SideThumbsCarouselWindow::imageCount() const { return named().get<QComboBox>(kCount)->currentIndex() + 2; }
@@ -173,6 +186,5 @@ SubstitutionList SideThumbsCarouselWindow::substitutions() const
                           return numbers::text((k - 1) * (numbers::leading(controlText(thumbWidth)) + 10) + 5);
                       }});
     // Only pictures 1 … N exist in the N-picture template; the addresses go last.
-    return steps + p.fromFamily("带缩大图%1", rows().big, 5, 2) + p.fromFamily("带缩小图%1", rows().small, 5, 2) +
-           p.fromFamily("带缩链接%1", rows().links, 5, 2);
+    return steps + rowSteps();
 }

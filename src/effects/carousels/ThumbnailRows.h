@@ -2,13 +2,14 @@
 
 #include "gen/Constants.h"
 #include "ui/Control.h"
-#include "ui/EffectInputs.h"
+#include "ui/NumberedRows.h"
 
 #include <QPair>
 
 // The rows of the carousels whose big pictures come with thumbnails: per row a number, the big
-// picture, the thumbnail and the link, with "＞＞＞" over the columns copying big to small.
-// The windows differ in names, digits and captions; this holds what they share.
+// picture, the thumbnail and the link, with "＞＞＞" over the columns copying big to small, in a
+// group box. The windows differ in names, digits, captions and template words; this holds what
+// they share and declares the three families.
 struct ThumbnailRows
 {
     QString big;   // "编辑框_大图地址%1"
@@ -21,22 +22,27 @@ struct ThumbnailRows
     QString bigCaption;
     QString smallCaption;
     QString linkCaption;
+    // The template words of the three columns ("十二大图%1") and their digits.
+    QString bigWord;
+    QString smallWord;
+    QString linkWord;
+    int wordDigits;
+    // The group box and its place (its height follows the count); the links start with `linkText`.
+    QString group;
+    QRect place;
+    QString linkText;
     constants::Sample bigSample = constants::Sample::Slide; // the big pictures' sample series
 
-    QStringList bigNames() const { return familyNames(big, count, nameDigits); }
-    QStringList smallNames() const { return familyNames(small, count, nameDigits); }
-    QStringList linkNames() const { return familyNames(links, count, nameDigits); }
-    // The row of number n: its big, small and link fields.
-    QStringList row(int n) const;
-
-    // The big fields, then the small ones, with their current-image hints
-    // ("当前图片：大图地址 编号001").
-    QList<EffectInputs::ImageField> imageFields() const;
+    // The big pictures, the thumbnails, the links: all cleared, the links get the shop address,
+    // the pictures are watched ("当前图片：大图地址 编号001").
+    NumberedRows bigRows() const;
+    NumberedRows smallRows() const;
+    NumberedRows linkRows() const;
+    QList<NumberedRows> families() const { return {bigRows(), smallRows(), linkRows()}; }
     QList<QPair<QString, QString>> copies() const;
 
-    // The group box `group` at `place` with its captions and rows; the links start with
-    // `linkText`. Rows are 30 px apart.
-    ControlTable controls(const QString &group, QRect place, const QString &linkText) const;
+    // The group box with its captions and rows. Rows are 30 px apart.
+    ControlTable controls() const;
     // The group's height for `count` rows.
     int height() const { return 32 + 30 * (count - 1) + 24 + 10; }
 };

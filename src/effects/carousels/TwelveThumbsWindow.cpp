@@ -8,10 +8,25 @@ namespace {
 
 const ThumbnailRows &rows()
 {
-    static const ThumbnailRows r{QStringLiteral("编辑框_大图地址%1"), QStringLiteral("编辑框_小图地址%1"),
-                                 QStringLiteral("编辑框_链接地址%1"), 12, 1, 2, QStringLiteral("透明标签41"),
-                                 QStringLiteral("大图地址（420*376）"), QStringLiteral("小图地址（120*120）"),
-                                 QStringLiteral("链接地址"), constants::Sample::Card};
+    // Two-digit words, so that no word is the beginning of another (十二大图01 … 十二大图12).
+    static const ThumbnailRows r{.big = QStringLiteral("编辑框_大图地址%1"),
+                                 .small = QStringLiteral("编辑框_小图地址%1"),
+                                 .links = QStringLiteral("编辑框_链接地址%1"),
+                                 .count = 12,
+                                 .nameDigits = 1,
+                                 .numberDigits = 2,
+                                 .copyLabel = QStringLiteral("透明标签41"),
+                                 .bigCaption = QStringLiteral("大图地址（420*376）"),
+                                 .smallCaption = QStringLiteral("小图地址（120*120）"),
+                                 .linkCaption = QStringLiteral("链接地址"),
+                                 .bigWord = QStringLiteral("十二大图%1"),
+                                 .smallWord = QStringLiteral("十二小图%1"),
+                                 .linkWord = QStringLiteral("十二链%1"),
+                                 .wordDigits = 2,
+                                 .group = QStringLiteral("分组框1"),
+                                 .place = {10, 8, 720, 0},
+                                 .linkText = constants::kMarketHome,
+                                 .bigSample = constants::Sample::Card};
     return r;
 }
 
@@ -19,7 +34,7 @@ ImageCheckPanel::Options panelOptions() { return ImageCheckPanel::variantB(); }
 
 ControlTable controls()
 {
-    ControlTable table = rows().controls(QStringLiteral("分组框1"), {10, 8, 720, 0}, constants::kMarketHome);
+    ControlTable table = rows().controls();
     const int bottom = 8 + rows().height();
     table += buttonBar({386, bottom + 10}, 86,
                        {bar::preview(), bar::check(), {"按钮_清除数据", "清除内容"}, {"按钮_生成代码1", "生成代码"}});
@@ -35,25 +50,18 @@ int windowHeight() { return 8 + rows().height() + 10 + 32 + 12; }
 
 TwelveThumbsWindow::TwelveThumbsWindow(Services &services, const WindowHost *host)
     : EffectWindow(services, host,
-                   {WindowId::TwelveThumbnails, QSize(750, windowHeight()), controls(), rows().linkNames(),
-                    {{QStringLiteral("清除数据：清除〖大图地址〗〖小图地址〗〖链接地址〗中所有内容。"), QStringLiteral("提示"),
-                      rows().bigNames() + rows().smallNames() + rows().linkNames()}},
-                    QStringLiteral("按钮_生成代码1")})
+                   {.id = WindowId::TwelveThumbnails,
+                    .size = QSize(750, windowHeight()),
+                    .controls = controls(),
+                    .clears = {{QStringLiteral("清除数据：清除〖大图地址〗〖小图地址〗〖链接地址〗中所有内容。"), QStringLiteral("提示")}},
+                    .generateButton = QStringLiteral("按钮_生成代码1"),
+                    .rows = rows().families()})
 {
     EffectInputs &p = inputs();
-    QList<ImageCheckPanel::Field> pictures;
-    for (const EffectInputs::ImageField &field : rows().imageFields())
-        pictures.append({field.name, field.hint});
-    m_panel = new ImageCheckPanel(p, panelOptions(), pictures);
+    m_panel = new ImageCheckPanel(p, panelOptions(), checkFields());
     p.copyOnClick(rows().copyLabel, rows().copies(), EffectInputs::CopyMode::EmptyFirst);
 }
 
 QString TwelveThumbsWindow::templatePath() const { return QStringLiteral("thumbnail-carousel/twelve.html"); }
 
-SubstitutionList TwelveThumbsWindow::substitutions() const
-{
-    // Two-digit words, so that no word is the beginning of another (十二大图01 … 十二大图12).
-    const EffectInputs &p = inputs();
-    return p.fromFamily("十二大图%1", rows().big, 12, 1, 2) + p.fromFamily("十二小图%1", rows().small, 12, 1, 2) +
-           p.fromFamily("十二链%1", rows().links, 12, 1, 2);
-}
+SubstitutionList TwelveThumbsWindow::substitutions() const { return rowSteps(); }

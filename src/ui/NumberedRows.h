@@ -1,0 +1,61 @@
+#pragma once
+
+#include "Control.h"
+#include "EffectInputs.h"
+#include "ImageCheckPanel.h"
+#include "gen/Substitution.h"
+
+#include <optional>
+
+// A numbered family of a window declared once, with what its rows are for. The family gives the
+// controls (name pattern, digits, count, first number, place and step, sample text); the roles
+// say what the window does with them:
+//   fills        the template word each row replaces ("图片地址%1" numbered like the row);
+//   shopLink     the rows receive the shop address when the window is made;
+//   clearedBy    the clear button that empties them;
+//   picture      they hold picture addresses: the image tracking and the picture check follow
+//                them, row n captioned with the hint text and its number ("当前图片：图片地址 编号01");
+//   followsCount the rows beyond the chosen count hide (the first `alwaysShown` rows always show).
+// A window lists its families in the order their substitution steps run; every derived list
+// (link fields, clear lists, picture lists, steps) keeps that order.
+struct NumberedRows
+{
+    Family family;
+    QString word = {};
+    int wordDigits = 1;
+    bool link = false;
+    QString clearButton = {};
+    QString hint = {}; // empty: not a picture family
+    int hintDigits = 2;
+    std::optional<int> frameLeft = std::nullopt; // where the check frame moves for these pictures
+    int alwaysShown = -1;                        // -1: the rows do not follow the count
+
+    NumberedRows fills(const QString &templateWord, int digits = 1) const;
+    NumberedRows shopLink() const;
+    NumberedRows clearedBy(const QString &button = QStringLiteral("按钮_清除数据")) const;
+    NumberedRows picture(const QString &hintText, int digits = 2, std::optional<int> checkFrameLeft = std::nullopt) const;
+    NumberedRows followsCount(int shownAlways) const;
+
+    QString name(int number) const { return numbered(family.pattern, number, family.digits); }
+    QStringList names() const { return familyNames(family.pattern, family.count, family.digits, family.firstNumber); }
+    ControlTable controls() const { return expand(family); }
+    bool isPicture() const { return !hint.isEmpty(); }
+};
+
+// What a window's families give, derived in the order they are listed.
+namespace rowRoles {
+
+QStringList linkFields(const QList<NumberedRows> &families);
+QStringList clearedBy(const QList<NumberedRows> &families, const QString &button);
+// The names of the picture families' rows.
+QStringList pictureNames(const QList<NumberedRows> &families);
+QList<EffectInputs::ImageField> imageFields(const QList<NumberedRows> &families);
+QList<ImageCheckPanel::Field> checkFields(const QList<NumberedRows> &families);
+// Row k (from 0) of the families that follow the count: the names of their row k, or nothing for
+// a row that always shows. For EffectInputs::showRows and rowUse::greyRowsBeyond.
+QList<QStringList> countedRows(const QList<NumberedRows> &families);
+// One step per row of every family that fills a word.
+SubstitutionList steps(const EffectInputs &inputs, const QList<NumberedRows> &families);
+SubstitutionList steps(const EffectInputs &inputs, const NumberedRows &family);
+
+} // namespace rowRoles
