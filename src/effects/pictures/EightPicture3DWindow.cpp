@@ -7,7 +7,7 @@
 
 namespace {
 
-using K = Control::Kind;
+using K = ControlRow::Kind;
 const QRect kSample(10, 10, 420, 296);
 constexpr int kCount = EightPicture3DWindow::kPictures;
 const NumberedRows kPictureFields =
@@ -54,8 +54,8 @@ EightPicture3DWindow::EightPicture3DWindow(Services &services, const WindowHost 
                     .clears = {{QStringLiteral("清除数据：清除〖图片地址〗〖链接地址〗中所有内容。")}},
                     .rows = {kPictureFields, kLinks}})
 {
-    named().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(animationSketches::eightRing(kSample.size()));
-    m_panel = new ImageCheckPanel(inputs(), ImageCheckPanel::variantB(), checkFields());
+    form().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(animationSketches::eightRing(kSample.size()));
+    m_panel = new ImageCheckPanel(kit(), ImageCheckPanel::variantB(), checkFields());
 }
 
 QString EightPicture3DWindow::templatePath() const { return QStringLiteral("picture-animation/eight-3d.html"); }

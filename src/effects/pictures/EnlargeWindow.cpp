@@ -13,7 +13,7 @@
 
 namespace {
 
-using K = Control::Kind;
+using K = ControlRow::Kind;
 const QString kAddressHolder = QStringLiteral("透明标签_同步地址");
 const QString kHintHolder = QStringLiteral("编辑框_当前图片提示");
 const QString kGroupsBox = QStringLiteral("分组框2");
@@ -79,13 +79,13 @@ ControlTable controls()
         {K::Group, kGroupsBox, {10, 370, 712, 52}, "代码分组"},
     };
     ControlTable groups = kGroup.controls();
-    groups.first().flags = Control::Checked;
+    groups.first().flags = ControlRow::Checked;
     table += groups;
     table += ControlTable{
         {K::Label, {}, {10, 430, 712, 16}, "注意：同一个页面，不能有相同的分组，否则重复的分组会失去扩大功能。"},
         {K::Label, {}, {10, 450, 712, 16}, "调整扩大图片尺寸数值，可以对单个扩大尺寸进行调节，会产生不规则性扩大效果。"},
-        {K::Label, kAddressHolder, {0, 0, 10, 10}, {}, Control::Hidden},
-        {K::Edit, kHintHolder, {0, 0, 10, 10}, {}, Control::Hidden},
+        {K::Label, kAddressHolder, {0, 0, 10, 10}, {}, ControlRow::Hidden},
+        {K::Edit, kHintHolder, {0, 0, 10, 10}, {}, ControlRow::Hidden},
     };
     return table + buttonBar({386, 478}, 86,
                              {bar::preview(), bar::check(), {QStringLiteral("按钮_清除数据"), QStringLiteral("清除内容")},
@@ -102,10 +102,10 @@ EnlargeWindow::EnlargeWindow(Services &services, const WindowHost *host)
                     .clears = {{QStringLiteral("清除数据：清除〖小图地址〖扩大图地址〗〗〖链接地址〗中所有内容。")}},
                     .rows = {kWidths, kHeights, kSmall, kLarge, kLinks}})
 {
-    auto *sample = named().get<QPushButton>(QStringLiteral("超级按钮1"));
+    auto *sample = form().get<QPushButton>(QStringLiteral("超级按钮1"));
     sample->setIcon(QIcon(animationSketches::enlarge(kSampleSize)));
     sample->setIconSize(kSampleSize);
-    EffectInputs &p = inputs();
+    EffectKit &p = kit();
     p.trackImages(kAddressHolder, kHintHolder, imageFields());
     p.pairColour(QStringLiteral("颜色选择器_背景色"), QStringLiteral("编辑框边框色"));
     // A 500 × 500 viewer at the top edge of the screen, left where it is; the caption below the
@@ -123,7 +123,7 @@ EnlargeWindow::EnlargeWindow(Services &services, const WindowHost *host)
     ImageViewer::attach(p, check);
 }
 
-int EnlargeWindow::group() const { return checkedNumber(named(), kGroup.names()); }
+int EnlargeWindow::group() const { return checkedNumber(form(), kGroup.names()); }
 
 QString EnlargeWindow::templatePath() const
 {
@@ -132,7 +132,7 @@ QString EnlargeWindow::templatePath() const
 
 EnlargeWindow::Layout EnlargeWindow::layout() const
 {
-    const EffectInputs &p = inputs();
+    const EffectKit &p = kit();
     QList<QSizeF> frames;
     double tallest = kCell + 2 * kPadding;
     for (int n = 1; n <= kRows; ++n) {
@@ -156,7 +156,7 @@ EnlargeWindow::Layout EnlargeWindow::layout() const
 
 SubstitutionList EnlargeWindow::substitutions() const
 {
-    const EffectInputs &p = inputs();
+    const EffectKit &p = kit();
     // The layout first: its words are numbers that no later value holds.
     SubstitutionList steps{
         {QStringLiteral("无限框高"), [this] { return numbers::text(layout().contentHeight); }},

@@ -7,7 +7,7 @@
 
 namespace {
 
-using K = Control::Kind;
+using K = ControlRow::Kind;
 constexpr int kProducts = HoverColourSixWindow::kProducts;
 const QString kBoxes = QStringLiteral("分组框_宝贝分组%1");
 const QSize kSampleSize(872, 160);
@@ -45,7 +45,7 @@ ControlTable product(int k)
         {QStringLiteral("链接地址"), &kLinks},
     };
     for (const auto &[caption, family] : rows) {
-        const Control field = family->controls()[k - 1];
+        const ControlRow field = family->controls()[k - 1];
         table.append({K::Label, {}, {8, field.place.y() + 4, 56, 16}, caption, 0, box});
         table.append(field);
     }
@@ -78,8 +78,8 @@ HoverColourSixWindow::HoverColourSixWindow(Services &services, const WindowHost 
                     .controls = controls(),
                     .rows = {kPictures, kLinks, kPrices, kTitles, kDescriptions}})
 {
-    named().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(animationSketches::hoverColours(kSampleSize));
-    EffectInputs &p = inputs();
+    form().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(animationSketches::hoverColours(kSampleSize));
+    EffectKit &p = kit();
     p.pairColour(QStringLiteral("颜色选择器_标题背景颜色"), QStringLiteral("编辑框_标题背景"));
     p.pairColour(QStringLiteral("颜色选择器_价格背景颜色"), QStringLiteral("编辑框_价格背景"));
     QList<QPair<QString, QString>> previews;
@@ -98,7 +98,7 @@ QString HoverColourSixWindow::templatePath() const { return QStringLiteral("pict
 
 SubstitutionList HoverColourSixWindow::substitutions() const
 {
-    const EffectInputs &p = inputs();
+    const EffectKit &p = kit();
     // Colours and addresses first, the free texts last, so no later step looks into a user's text.
     SubstitutionList steps{
         p.fromControl(QStringLiteral("变色题底"), QStringLiteral("编辑框_标题背景")),

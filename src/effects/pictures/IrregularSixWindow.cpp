@@ -7,7 +7,7 @@
 
 namespace {
 
-using K = Control::Kind;
+using K = ControlRow::Kind;
 const QString kRowsGroup = QStringLiteral("分组框1");
 constexpr int kCells = 6;
 const NumberedRows kFirst = NumberedRows{{K::Edit, "编辑框_图片A%1", kCells, 2, {46, 32, 230, 24}, {0, 30},
@@ -70,8 +70,8 @@ IrregularSixWindow::IrregularSixWindow(Services &services, const WindowHost *hos
            .clears = {{QStringLiteral("清除数据：清除〖鼠标未至图片〗〖鼠标至图片〗〖链接地址〗中所有内容。")}},
            .rows = {kFirst, kSecond, kLinks}})
 {
-    named().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(swapSketches::irregularSix(QSize(744, 224)));
-    m_panel = new ImageCheckPanel(inputs(), panelOptions(), checkFields());
+    form().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(swapSketches::irregularSix(QSize(744, 224)));
+    m_panel = new ImageCheckPanel(kit(), panelOptions(), checkFields());
 }
 
 QString IrregularSixWindow::templatePath() const { return QStringLiteral("picture-swap/six.html"); }

@@ -10,7 +10,7 @@
 
 namespace {
 
-using K = Control::Kind;
+using K = ControlRow::Kind;
 constexpr int kProducts = MagnifierWindow::kProducts;
 const QString kBoxes = QStringLiteral("分组框_宝贝分组%1");
 const QString kBackground = QStringLiteral("组合框1");
@@ -48,7 +48,7 @@ ControlTable product(int k)
         {QStringLiteral("图片"), &kPictures}, {QStringLiteral("链接"), &kLinks},
     };
     for (const auto &[caption, family] : rows) {
-        const Control field = family->controls()[k - 1];
+        const ControlRow field = family->controls()[k - 1];
         table.append({K::Label, {}, {8, field.place.y() + 4, 30, 16}, caption, 0, box});
         table.append(field);
     }
@@ -82,14 +82,14 @@ MagnifierWindow::MagnifierWindow(Services &services, const WindowHost *host)
                     .controls = controls(),
                     .rows = {kPictures, kLinks, kPrices, kSales, kTitles}})
 {
-    EffectInputs &p = inputs();
+    EffectKit &p = kit();
     // A hidden box that keeps the wrapper's CRLF line ends exactly, as the code box does. It holds
     // the mended copy of the stored wrapper (white-background.html, kept as it came): the stored
     // table keeps the browser's default cell spacing and padding, 3 pixels on each side, which
     // make the 950-pixel effect 956 wide and push it out of the shop's 950 column. The copy is the
     // same table without them.
     auto *wrapper = new CodeBox(this);
-    named().add(kWrapper, wrapper);
+    form().add(kWrapper, wrapper);
     wrapper->setText(templates::load(QStringLiteral("picture-animation/white-background-shop.html")));
     p.pairColour(QStringLiteral("颜色选择器_边框背景颜色"), QStringLiteral("编辑框_边框背景"));
     QList<QPair<QString, QString>> previews;
@@ -104,13 +104,13 @@ MagnifierWindow::MagnifierWindow(Services &services, const WindowHost *host)
     });
 }
 
-bool MagnifierWindow::whiteBackground() const { return named().get<QComboBox>(kBackground)->currentIndex() == 1; }
+bool MagnifierWindow::whiteBackground() const { return form().get<QComboBox>(kBackground)->currentIndex() == 1; }
 
 QString MagnifierWindow::templatePath() const { return QStringLiteral("picture-animation/magnifier.html"); }
 
 SubstitutionList MagnifierWindow::substitutions() const
 {
-    const EffectInputs &p = inputs();
+    const EffectKit &p = kit();
     SubstitutionList steps{p.fromControl(QStringLiteral("放大框色"), QStringLiteral("编辑框_边框背景"))};
     return steps + rowSteps();
 }
@@ -120,6 +120,6 @@ void MagnifierWindow::generate()
     // The wrapper holds none of the effect's words, so wrapping the template before the steps
     // gives the same code as wrapping the finished effect, in one pass of the engine.
     const QString effect = templates::load(templatePath());
-    const QString code = whiteBackground() ? replaceAll(inputs().text(kWrapper), kWrapperWord, effect) : effect;
-    inputs().generate(code, substitutions());
+    const QString code = whiteBackground() ? replaceAll(kit().text(kWrapper), kWrapperWord, effect) : effect;
+    kit().generate(code, substitutions());
 }

@@ -10,7 +10,7 @@
 
 namespace {
 
-using K = Control::Kind;
+using K = ControlRow::Kind;
 const QString kCount = QStringLiteral("组合框1");
 const QString kRows = QStringLiteral("分组框1");
 const QString kNineNote = QStringLiteral("透明标签12");
@@ -70,7 +70,7 @@ ControlTable controls()
         {K::Label, {}, {510, 44, 120, 16}, "图片大小：310*460"},
     };
     ControlTable groups = kGroup.controls();
-    groups.first().flags = Control::Checked;
+    groups.first().flags = ControlRow::Checked;
     table += groups;
     table += ControlTable{
         {K::Group, kRows, {350, 70, 640, kNineHeight}},
@@ -97,7 +97,7 @@ ControlTable controls()
          kOneRowNote,
          {350, 446, 640, 16},
          "注意：一排3张图 同一页面只能使用一个编组。否则第二和以后的编组会失去效果。",
-         Control::Hidden},
+         ControlRow::Hidden},
     };
     table += buttonBar({648, 490}, 86, {bar::preview(), bar::check(), bar::clear(), bar::generate()});
     // The frame lies over the sample picture and shows the picture at the size
@@ -120,41 +120,41 @@ PictureSwapsWindow::PictureSwapsWindow(Services &services, const WindowHost *hos
                     .clears = {{QStringLiteral("清除数据：清除〖图片A〗〖图片B〗〖商品链接〗〖价格〗〖销量〗中所有内容。")}},
                     .rows = {kNumbers, kFirst, kSecond, kLinks, kPrices, kSales}})
 {
-    auto *sample = named().get<QPushButton>(QStringLiteral("超级按钮1"));
+    auto *sample = form().get<QPushButton>(QStringLiteral("超级按钮1"));
     sample->setIcon(QIcon(swapSketches::nineCells(QSize(310, 480))));
     sample->setIconSize(QSize(310, 480));
-    EffectInputs &p = inputs();
+    EffectKit &p = kit();
     p.onClick(QStringLiteral("超级按钮1"), [&services] { services.openAddress(constants::kMakerShop); });
     p.pairColour(QStringLiteral("颜色选择器1"), QStringLiteral("编辑框_颜色"));
 
     m_panel = new ImageCheckPanel(p, panelOptions(), checkFields());
-    named()
+    form()
         .widget(QStringLiteral("按钮_检查图片"))
         ->setToolTip(QStringLiteral("亲！您先点一下图片地址再来点我才能看到图片哦！"));
 
     // The window opens in the nine-picture layout.
-    auto *count = named().get<QComboBox>(kCount);
+    auto *count = form().get<QComboBox>(kCount);
     connect(count, &QComboBox::currentIndexChanged, this, &PictureSwapsWindow::applyLayout);
     count->setCurrentIndex(0);
     applyLayout();
 }
 
-bool PictureSwapsWindow::oneRow() const { return named().get<QComboBox>(kCount)->currentIndex() == 1; }
+bool PictureSwapsWindow::oneRow() const { return form().get<QComboBox>(kCount)->currentIndex() == 1; }
 
-int PictureSwapsWindow::group() const { return checkedNumber(named(), kGroup.names()); }
+int PictureSwapsWindow::group() const { return checkedNumber(form(), kGroup.names()); }
 
 void PictureSwapsWindow::applyLayout()
 {
     const bool one = oneRow();
-    QWidget *rows = named().widget(kRows);
+    QWidget *rows = form().widget(kRows);
     rows->resize(rows->width(), one ? kThreeHeight : kNineHeight);
     // Rows 4 to 9 go with the box's lower part; hidden, they keep their texts and
     // take no focus.
     showCountedRows(one ? 3 : kCells);
-    named().widget(kNineNote)->setVisible(!one);
-    named().widget(kOneRowNote)->setVisible(one);
+    form().widget(kNineNote)->setVisible(!one);
+    form().widget(kOneRowNote)->setVisible(one);
     for (const QString &group : kGroup.names())
-        named().widget(group)->setVisible(!one);
+        form().widget(group)->setVisible(!one);
 }
 
 QString PictureSwapsWindow::templatePath() const
@@ -165,7 +165,7 @@ QString PictureSwapsWindow::templatePath() const
 
 SubstitutionList PictureSwapsWindow::substitutions() const
 {
-    const EffectInputs &p = inputs();
+    const EffectKit &p = kit();
     // The colour first: its word is common enough to be part of an address typed
     // below.
     SubstitutionList steps{p.fromControl(QStringLiteral("颜色"), QStringLiteral("编辑框_颜色"))};

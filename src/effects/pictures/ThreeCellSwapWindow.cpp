@@ -7,7 +7,7 @@
 
 namespace {
 
-using K = Control::Kind;
+using K = ControlRow::Kind;
 const QString kCopy = QStringLiteral("透明标签31");
 const QString kRowsGroup = QStringLiteral("分组框1");
 constexpr int kCells = 3;
@@ -41,7 +41,7 @@ ControlTable controls()
         {K::Label, {}, {10, 152, 66, 16}, "模块编组："},
     };
     ControlTable groups = kGroup.controls();
-    groups.first().flags = Control::Checked;
+    groups.first().flags = ControlRow::Checked;
     table += groups;
     table += ControlTable{
         {K::Group, rows, {10, 176, 960, 132}},
@@ -64,7 +64,7 @@ ControlTable controls()
     table += kFirst.controls() + kSecond.controls() + kLinks.controls();
     table += ControlTable{
         {K::Label, {}, {10, 322, 120, 16}, "鼠标移至显示图尺寸"},
-        {K::Edit, "编辑框大图尺寸4", {132, 318, 44, 24}, "310", Control::ReadOnly},
+        {K::Edit, "编辑框大图尺寸4", {132, 318, 44, 24}, "310", ControlRow::ReadOnly},
         {K::Label, {}, {180, 322, 12, 16}, "X"},
         {K::Edit, "编辑框大图尺寸高", {194, 318, 44, 24}, "150"},
         {K::Label, {}, {242, 322, 20, 16}, "PX"},
@@ -93,17 +93,17 @@ ThreeCellSwapWindow::ThreeCellSwapWindow(Services &services, const WindowHost *h
            .clears = {{QStringLiteral("清除数据：清除〖图片地址〗〖链接地址〗中所有内容。")}},
            .rows = {kFirst, kSecond, kLinks}})
 {
-    named().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(swapSketches::threeCells(QSize(960, 132)));
-    EffectInputs &p = inputs();
+    form().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(swapSketches::threeCells(QSize(960, 132)));
+    EffectKit &p = kit();
     m_panel = new ImageCheckPanel(p, panelOptions(), checkFields());
     // "＞＞＞" copies each first picture into its row's second.
     QList<QPair<QString, QString>> copies;
     for (int n = 1; n <= kCells; ++n)
         copies.append({kFirst.name(n), kSecond.name(n)});
-    p.copyOnClick(kCopy, copies, EffectInputs::CopyMode::SetDirectly);
+    p.copyOnClick(kCopy, copies, EffectKit::CopyMode::SetDirectly);
 }
 
-int ThreeCellSwapWindow::group() const { return checkedNumber(named(), kGroup.names()); }
+int ThreeCellSwapWindow::group() const { return checkedNumber(form(), kGroup.names()); }
 
 QString ThreeCellSwapWindow::templatePath() const
 {
@@ -112,7 +112,7 @@ QString ThreeCellSwapWindow::templatePath() const
 
 SubstitutionList ThreeCellSwapWindow::substitutions() const
 {
-    const EffectInputs &p = inputs();
+    const EffectKit &p = kit();
     SubstitutionList steps{p.fromControl(QStringLiteral("图片高"), QStringLiteral("编辑框大图尺寸高"))};
     return steps + rowSteps();
 }
