@@ -30,8 +30,12 @@ ControlTable expand(const Family &family)
     for (int k = 0; k < family.count; ++k) {
         const int number = family.firstNumber + k;
         const QRect place = family.first.translated(family.step * k);
+        // A parent with "%1" is numbered like the rows: each row lies in a box of its own
+        // ("分组框_宝贝分组%1"), at the same place in each when the step is nought.
+        const QString parent = family.parent.contains(QLatin1String("%1")) ? numbered(family.parent, number, family.digits)
+                                                                            : family.parent;
         table.append(ControlRow{family.kind, numbered(family.pattern, number, family.digits), place,
-                             family.text ? family.text(number) : QString(), family.flags, family.parent});
+                             family.text ? family.text(number) : QString(), family.flags, parent});
     }
     return table;
 }

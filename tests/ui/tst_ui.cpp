@@ -165,6 +165,12 @@ void TestUi::familiesNumberWithTheirDigits()
     QCOMPARE(rows[1].name, QStringLiteral("透明标签20"));
     QCOMPARE(rows[1].text, QStringLiteral("020"));
     QCOMPARE(rows[1].place, QRect(12, 50, 24, 16));
+    // Rows in boxes of their own: one field per numbered box, at the same place in each.
+    const ControlTable boxed = expand({K::Edit, "编辑框_标题%1", 2, 1, {66, 24, 136, 24}, {}, {}, 0, "分组框_宝贝分组%1"});
+    QCOMPARE(boxed[1].name, QStringLiteral("编辑框_标题2"));
+    QCOMPARE(boxed[1].parent, QStringLiteral("分组框_宝贝分组2"));
+    QCOMPARE(boxed[1].place, boxed[0].place);
+    QCOMPARE(rows[1].parent, QString());
 }
 
 void TestUi::creationComposesTitleAndFillsLinks()

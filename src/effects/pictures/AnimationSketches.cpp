@@ -2,7 +2,7 @@
 
 #include "SwapSketches.h"
 
-#include "effects/showcases/ShowcaseSketches.h"
+#include "ui/SketchSheet.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -8,14 +8,23 @@
 namespace {
 
 using K = ControlRow::Kind;
-const QString kPictures = QStringLiteral("编辑框_图片%1");
-const QString kLinks = QStringLiteral("编辑框_链接%1");
+const QString kRowsGroup = QStringLiteral("分组框1");
 const QSize kSampleSize(651, 274);
 constexpr int kRows = 2;
+const NumberedRows kPictures = NumberedRows{{K::Edit, "编辑框_图片%1", kRows, 1, {70, 32, 330, 24}, {0, 30},
+                                             [](int n) { return constants::samplePicture(constants::Sample::Slide, n); },
+                                             0, kRowsGroup}}
+                                   .fills("图片%1")
+                                   .clearedBy();
+const NumberedRows kLinks = NumberedRows{{K::Edit, "编辑框_链接%1", kRows, 1, {408, 32, 232, 24}, {0, 30},
+                                          [](int) { return constants::kMarketHome; }, 0, kRowsGroup}}
+                                .fills("链接%1")
+                                .shopLink()
+                                .clearedBy();
 
 ControlTable controls()
 {
-    const QString rows = QStringLiteral("分组框1");
+    const QString &rows = kRowsGroup;
     ControlTable table{
         {K::Picture, "图片框1", {10, 8, kSampleSize.width(), kSampleSize.height()}},
         {K::Group, rows, {10, 290, 651, 128}},
@@ -24,9 +33,7 @@ ControlTable controls()
         {K::Label, {}, {470, 10, 60, 16}, "链接地址", 0, rows},
     };
     table += expand({K::Label, "编号%1", kRows, 3, {18, 36, 40, 16}, {0, 30}, [](int n) { return padded(n, 3); }, 0, rows});
-    table += expand({K::Edit, kPictures, kRows, 1, {70, 32, 330, 24}, {0, 30}, [](int n) { return constants::samplePicture(constants::Sample::Slide, n); }, 0, rows});
-    table += expand(
-        {K::Edit, kLinks, kRows, 1, {408, 32, 232, 24}, {0, 30}, [](int) { return constants::kMarketHome; }, 0, rows});
+    table += kPictures.controls() + kLinks.controls();
     table += ControlTable{
         {K::Label, {}, {10, 98, 56, 16}, "图片尺寸", 0, rows},
         {K::Edit, "编辑框_图尺寸宽", {70, 94, 50, 24}, "1920", 0, rows},
@@ -42,11 +49,14 @@ ControlTable controls()
 
 BlindsWindow::BlindsWindow(Services &services, const WindowHost *host)
     : EffectWindow(services, host,
-                   {WindowId::Blinds, QStringLiteral("百页渐变显现效果"), Demonstration(22),
-                    QSize(671, 470), controls(), familyNames(kLinks, kRows, 1),
-                    {{QStringLiteral("清除数据：清除〖图片地址〗〖链接地址〗中所有内容。"), {},
-                      familyNames(kPictures, kRows, 1) + familyNames(kLinks, kRows, 1)}},
-                    QStringLiteral("按钮2")})
+                   {.id = WindowId::Blinds,
+                    .title = QStringLiteral("百页渐变显现效果"),
+                    .demonstration = Demonstration(22),
+                    .size = QSize(671, 470),
+                    .controls = controls(),
+                    .clears = {{QStringLiteral("清除数据：清除〖图片地址〗〖链接地址〗中所有内容。")}},
+                    .generateButton = QStringLiteral("按钮2"),
+                    .rows = {kPictures, kLinks}})
 {
     form().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(animationSketches::blinds(kSampleSize));
 }
@@ -63,17 +73,14 @@ double BlindsWindow::stageWidth() const { return numbers::leading(kit().text(QSt
 SubstitutionList BlindsWindow::substitutions() const
 {
     const EffectKit &p = kit();
-    return {
+    SubstitutionList steps{
         // The stage starts at the module's middle and goes back by half its width; each strip is a
         // tenth of it wide (the slides of a strip need a width of their own in px: the library
         // makes their list 999999 px wide). First, so that no typed text meets these words.
         {QStringLiteral("百页半宽"), [this] { return numbers::text(stageWidth() / 2); }},
         {QStringLiteral("百页条宽"), [this] { return numbers::text(stageWidth() / 10); }},
-        p.fromControl(QStringLiteral("图片1"), QStringLiteral("编辑框_图片1")),
-        p.fromControl(QStringLiteral("图片2"), QStringLiteral("编辑框_图片2")),
-        p.fromControl(QStringLiteral("链接1"), QStringLiteral("编辑框_链接1")),
-        p.fromControl(QStringLiteral("链接2"), QStringLiteral("编辑框_链接2")),
-        p.fromControl(QStringLiteral("尺寸宽"), QStringLiteral("编辑框_图尺寸宽")),
-        p.fromControl(QStringLiteral("尺寸高"), QStringLiteral("编辑框_图尺寸高")),
     };
+    return steps + rowSteps() +
+           SubstitutionList{p.fromControl(QStringLiteral("尺寸宽"), QStringLiteral("编辑框_图尺寸宽")),
+                            p.fromControl(QStringLiteral("尺寸高"), QStringLiteral("编辑框_图尺寸高"))};
 }

@@ -14,16 +14,38 @@
 namespace {
 
 using K = ControlRow::Kind;
-const QString kSmall = QStringLiteral("编辑框_小图地址%1");
-const QString kLarge = QStringLiteral("编辑框_扩大图地址%1");
-const QString kLinks = QStringLiteral("编辑框_链接地址%1");
-const QString kWidths = QStringLiteral("编辑框_扩大宽%1");
-const QString kHeights = QStringLiteral("编辑框_扩大高%1");
-const QString kGroup = QStringLiteral("单选框_第%1组");
 const QString kAddressHolder = QStringLiteral("透明标签_同步地址");
 const QString kHintHolder = QStringLiteral("编辑框_当前图片提示");
+const QString kGroupsBox = QStringLiteral("分组框2");
 const QSize kSampleSize(712, 176);
 constexpr int kRows = EnlargeWindow::kRows;
+
+// The rows' families, in the order their steps run: the sizes first, then the addresses.
+const NumberedRows kWidths =
+    NumberedRows{{K::Edit, "编辑框_扩大宽%1", kRows, 1, {592, 216, 56, 24}, {0, 30},
+                  [](int n) { return n == 2 || n == 3 ? QStringLiteral("750") : QStringLiteral("500"); }}}
+        .fills("无限宽%1");
+const NumberedRows kHeights = NumberedRows{{K::Edit, "编辑框_扩大高%1", kRows, 1, {666, 216, 56, 24}, {0, 30},
+                                            [](int) { return QStringLiteral("310"); }}}
+                                  .fills("无限高%1");
+const NumberedRows kSmall = NumberedRows{{K::Edit, "编辑框_小图地址%1", kRows, 1, {44, 216, 176, 24}, {0, 30},
+                                          [](int n) { return constants::samplePicture(constants::Sample::Item, n); }}}
+                                .fills("无限小图%1")
+                                .clearedBy()
+                                .picture("当前图片：小图地址 编号");
+const NumberedRows kLarge =
+    NumberedRows{{K::Edit, "编辑框_扩大图地址%1", kRows, 1, {226, 216, 176, 24}, {0, 30},
+                  [](int n) { return constants::samplePicture(constants::Sample::Item, n + 4); }}}
+        .fills("无限扩图%1")
+        .clearedBy()
+        .picture("当前图片：扩大图地址 编号");
+const NumberedRows kLinks = NumberedRows{{K::Edit, "编辑框_链接地址%1", kRows, 1, {408, 216, 176, 24}, {0, 30},
+                                          [](int) { return constants::kMarketHome; }}}
+                                .fills("无限链接%1")
+                                .shopLink()
+                                .clearedBy();
+const NumberedRows kGroup = NumberedRows{{K::Radio, "单选框_第%1组", EnlargeWindow::kGroups, 1, {12, 22, 64, 20}, {70, 0},
+                                          [](int n) { return QStringLiteral("第%1组").arg(n); }, 0, kGroupsBox}};
 
 // The module of the templates: four cells of 217 px, 20 px apart, in a box with 11 px padding that
 // is 950 px wide; an enlarged picture sits in a frame with 5 px padding and may be at most as wide
@@ -46,27 +68,19 @@ ControlTable controls()
         {K::Label, {}, {598, 194, 120, 16}, "扩大图尺寸（px）"},
     };
     table += expand({K::Label, "编号%1", kRows, 2, {14, 220, 26, 16}, {0, 30}, [](int n) { return padded(n, 2); }});
-    table += expand({K::Edit, kSmall, kRows, 1, {44, 216, 176, 24}, {0, 30}, [](int n) { return constants::samplePicture(constants::Sample::Item, n); }});
-    table += expand({K::Edit, kLarge, kRows, 1, {226, 216, 176, 24}, {0, 30},
-                     [](int n) { return constants::samplePicture(constants::Sample::Item, n + 4); }});
-    table += expand({K::Edit, kLinks, kRows, 1, {408, 216, 176, 24}, {0, 30}, [](int) { return constants::kMarketHome; }});
-    table += expand({K::Edit, kWidths, kRows, 1, {592, 216, 56, 24}, {0, 30},
-                     [](int n) { return n == 2 || n == 3 ? QStringLiteral("750") : QStringLiteral("500"); }});
+    table += kSmall.controls() + kLarge.controls() + kLinks.controls() + kWidths.controls();
     for (int k = 0; k < kRows; ++k)
         table.append({K::Label, {}, {652, 220 + k * 30, 10, 16}, QStringLiteral("X")});
-    table += expand({K::Edit, kHeights, kRows, 1, {666, 216, 56, 24}, {0, 30}, [](int) { return QStringLiteral("310"); }});
-    const QString groups = QStringLiteral("分组框2");
+    table += kHeights.controls();
     table += ControlTable{
         {K::Label, {}, {10, 342, 56, 16}, "背景颜色"},
         {K::Edit, "编辑框边框色", {70, 338, 80, 24}, "#FFFFFF"},
         {K::ColourPicker, "颜色选择器_背景色", {154, 338, 24, 24}},
-        {K::Group, groups, {10, 370, 712, 52}, "代码分组"},
+        {K::Group, kGroupsBox, {10, 370, 712, 52}, "代码分组"},
     };
-    table += expand({K::Radio, kGroup, EnlargeWindow::kGroups, 1, {12, 22, 64, 20}, {70, 0},
-                     [](int n) { return QStringLiteral("第%1组").arg(n); }, 0, groups});
-    for (ControlRow &c : table)
-        if (c.name == numbered(kGroup, 1, 1))
-            c.flags = ControlRow::Checked;
+    ControlTable groups = kGroup.controls();
+    groups.first().flags = ControlRow::Checked;
+    table += groups;
     table += ControlTable{
         {K::Label, {}, {10, 430, 712, 16}, "注意：同一个页面，不能有相同的分组，否则重复的分组会失去扩大功能。"},
         {K::Label, {}, {10, 450, 712, 16}, "调整扩大图片尺寸数值，可以对单个扩大尺寸进行调节，会产生不规则性扩大效果。"},
@@ -79,27 +93,23 @@ ControlTable controls()
                               bar::generate()});
 }
 
-QStringList pictureFields() { return familyNames(kSmall, kRows, 1) + familyNames(kLarge, kRows, 1); }
-
 } // namespace
 
 EnlargeWindow::EnlargeWindow(Services &services, const WindowHost *host)
     : EffectWindow(services, host,
-                   {WindowId::Enlarge, QStringLiteral("自定义无限扩大特效"), Demonstration(23),
-                    QSize(732, 520), controls(), familyNames(kLinks, kRows, 1),
-                    {{QStringLiteral("清除数据：清除〖小图地址〖扩大图地址〗〗〖链接地址〗中所有内容。"), {},
-                      pictureFields() + familyNames(kLinks, kRows, 1)}}})
+                   {.id = WindowId::Enlarge,
+                    .title = QStringLiteral("自定义无限扩大特效"),
+                    .demonstration = Demonstration(23),
+                    .size = QSize(732, 520),
+                    .controls = controls(),
+                    .clears = {{QStringLiteral("清除数据：清除〖小图地址〖扩大图地址〗〗〖链接地址〗中所有内容。")}},
+                    .rows = {kWidths, kHeights, kSmall, kLarge, kLinks}})
 {
     auto *sample = form().get<QPushButton>(QStringLiteral("超级按钮1"));
     sample->setIcon(QIcon(animationSketches::enlarge(kSampleSize)));
     sample->setIconSize(kSampleSize);
     EffectKit &p = kit();
-    QList<EffectKit::ImageField> pictures;
-    for (int n = 1; n <= kRows; ++n)
-        pictures.append({numbered(kSmall, n, 1), QStringLiteral("当前图片：小图地址 编号") + padded(n, 2)});
-    for (int n = 1; n <= kRows; ++n)
-        pictures.append({numbered(kLarge, n, 1), QStringLiteral("当前图片：扩大图地址 编号") + padded(n, 2)});
-    p.trackImages(kAddressHolder, kHintHolder, pictures);
+    p.trackImages(kAddressHolder, kHintHolder, imageFields());
     p.pairColour(QStringLiteral("颜色选择器_背景色"), QStringLiteral("编辑框边框色"));
     // A 500 × 500 viewer at the top edge of the screen, left where it is; the caption below the
     // picture, once after the comparison.
@@ -110,13 +120,13 @@ EnlargeWindow::EnlargeWindow(Services &services, const WindowHost *host)
     check.left = ViewerCheck::Left::Unchanged;
     check.labelTop = 400;
     check.addressHolder = kAddressHolder;
-    check.fields = pictureFields();
+    check.fields = pictureNames();
     check.caption = ViewerCheck::Caption::After;
     check.hintHolder = kHintHolder;
     ImageViewer::attach(p, check);
 }
 
-int EnlargeWindow::group() const { return checkedNumber(form(), familyNames(kGroup, kGroups, 1)); }
+int EnlargeWindow::group() const { return checkedNumber(form(), kGroup.names()); }
 
 QString EnlargeWindow::templatePath() const
 {
@@ -129,8 +139,8 @@ EnlargeWindow::Layout EnlargeWindow::layout() const
     QList<QSizeF> frames;
     double tallest = kCell + 2 * kPadding;
     for (int n = 1; n <= kRows; ++n) {
-        const double width = std::clamp(numbers::leading(p.text(numbered(kWidths, n, 1))), 0.0, kWidest);
-        const double height = std::max(numbers::leading(p.text(numbered(kHeights, n, 1))), 0.0);
+        const double width = std::clamp(numbers::leading(p.text(kWidths.name(n))), 0.0, kWidest);
+        const double height = std::max(numbers::leading(p.text(kHeights.name(n))), 0.0);
         frames.append(QSizeF(width + 2 * kFrame, height + 2 * kFrame));
         tallest = std::max(tallest, frames.last().height());
     }
@@ -160,9 +170,5 @@ SubstitutionList EnlargeWindow::substitutions() const
         steps.append({QStringLiteral("无限顶%1").arg(n), [this, n] { return numbers::text(layout().frames[n - 1].y()); }});
     }
     steps.append(p.fromControl(QStringLiteral("无限底色"), QStringLiteral("编辑框边框色")));
-    return steps + p.fromFamily(QStringLiteral("无限宽%1"), kWidths, kRows) +
-           p.fromFamily(QStringLiteral("无限高%1"), kHeights, kRows) +
-           p.fromFamily(QStringLiteral("无限小图%1"), kSmall, kRows) +
-           p.fromFamily(QStringLiteral("无限扩图%1"), kLarge, kRows) +
-           p.fromFamily(QStringLiteral("无限链接%1"), kLinks, kRows);
+    return steps + rowSteps();
 }

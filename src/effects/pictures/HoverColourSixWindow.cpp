@@ -9,34 +9,47 @@ namespace {
 
 using K = ControlRow::Kind;
 constexpr int kProducts = HoverColourSixWindow::kProducts;
-const QString kTitles = QStringLiteral("编辑框_标题%1");
-const QString kPrices = QStringLiteral("编辑框_价格%1");
-const QString kDescriptions = QStringLiteral("编辑框_描述%1");
-const QString kPictures = QStringLiteral("编辑框_图片%1");
-const QString kLinks = QStringLiteral("编辑框_链接%1");
-const QString kPreviews = QStringLiteral("图片框_图片预览%1");
+const QString kBoxes = QStringLiteral("分组框_宝贝分组%1");
 const QSize kSampleSize(872, 160);
+
+// A field of every product, `line` lines down in the product's box.
+NumberedRows productField(const QString &pattern, int line, std::function<QString(int)> text)
+{
+    return NumberedRows{{K::Edit, pattern, kProducts, 1, {66, 24 + line * 28, 136, 24}, {}, std::move(text), 0, kBoxes}};
+}
+// In the order their steps run: colours and addresses first, the free texts last, so no later step
+// looks into a user's text.
+const NumberedRows kPictures =
+    productField("编辑框_图片%1", 3, [](int k) { return constants::samplePicture(constants::Sample::Item, k); })
+        .fills("变色图%1")
+        .clearedBy();
+const NumberedRows kLinks = productField("编辑框_链接%1", 4, {}).fills("变色链%1").shopLink().clearedBy();
+const NumberedRows kPrices =
+    productField("编辑框_价格%1", 1, [](int k) { return QStringLiteral("6%1.00").arg(k); }).fills("变色价%1").clearedBy();
+const NumberedRows kTitles =
+    productField("编辑框_标题%1", 0, [](int k) { return QStringLiteral("宝贝标题%1").arg(k); }).fills("变色题%1").clearedBy();
+const NumberedRows kDescriptions =
+    productField("编辑框_描述%1", 2, [](int k) { return QStringLiteral("绮绘工坊%1").arg(k); }).fills("变色述%1").clearedBy();
+const NumberedRows kPreviews{{K::Picture, "图片框_图片预览%1", kProducts, 1, {212, 26, 64, 98}, {}, {}, 0, kBoxes}};
 
 ControlTable product(int k)
 {
-    const QString box = QStringLiteral("分组框_宝贝分组%1").arg(k);
+    const QString box = numbered(kBoxes, k, 1);
     const int column = (k - 1) % 3, row = (k - 1) / 3;
     ControlTable table{
         {K::Group, box, {10 + column * 293, 212 + row * 180, 286, 172}, QStringLiteral("宝贝%1属性").arg(k)},
     };
-    const QList<QPair<QString, QString>> rows{
-        {QStringLiteral("宝贝标题"), numbered(kTitles, k, 1)},       {QStringLiteral("宝贝价格"), numbered(kPrices, k, 1)},
-        {QStringLiteral("宝贝描述"), numbered(kDescriptions, k, 1)}, {QStringLiteral("图片地址"), numbered(kPictures, k, 1)},
-        {QStringLiteral("链接地址"), numbered(kLinks, k, 1)},
+    const QList<QPair<QString, const NumberedRows *>> rows{
+        {QStringLiteral("宝贝标题"), &kTitles},       {QStringLiteral("宝贝价格"), &kPrices},
+        {QStringLiteral("宝贝描述"), &kDescriptions}, {QStringLiteral("图片地址"), &kPictures},
+        {QStringLiteral("链接地址"), &kLinks},
     };
-    const QStringList defaults{QStringLiteral("宝贝标题%1").arg(k), QStringLiteral("6%1.00").arg(k),
-                               QStringLiteral("绮绘工坊%1").arg(k), constants::samplePicture(constants::Sample::Item, k), QString()};
-    for (int i = 0; i < rows.size(); ++i) {
-        const int y = 24 + i * 28;
-        table.append({K::Label, {}, {8, y + 4, 56, 16}, rows[i].first, 0, box});
-        table.append({K::Edit, rows[i].second, {66, y, 136, 24}, defaults[i], 0, box});
+    for (const auto &[caption, family] : rows) {
+        const ControlRow field = family->controls()[k - 1];
+        table.append({K::Label, {}, {8, field.place.y() + 4, 56, 16}, caption, 0, box});
+        table.append(field);
     }
-    table.append({K::Picture, numbered(kPreviews, k, 1), {212, 26, 64, 98}, {}, 0, box});
+    table.append(kPreviews.controls()[k - 1]);
     return table;
 }
 
@@ -56,21 +69,16 @@ ControlTable controls()
     return table + buttonBar({624, 574}, 86, {bar::preview(), bar::clear(), bar::generate()});
 }
 
-QStringList productFields()
-{
-    QStringList names;
-    for (int k = 1; k <= kProducts; ++k)
-        for (const QString &pattern : {kTitles, kPrices, kDescriptions, kPictures, kLinks})
-            names << numbered(pattern, k, 1);
-    return names;
-}
-
 } // namespace
 
 HoverColourSixWindow::HoverColourSixWindow(Services &services, const WindowHost *host)
     : EffectWindow(services, host,
-                   {WindowId::HoverColourSix, QStringLiteral("鼠标滑动变色6图"), Demonstration(44),
-                    QSize(892, 616), controls(), familyNames(kLinks, kProducts, 1)})
+                   {.id = WindowId::HoverColourSix,
+                    .title = QStringLiteral("鼠标滑动变色6图"),
+                    .demonstration = Demonstration(44),
+                    .size = QSize(892, 616),
+                    .controls = controls(),
+                    .rows = {kPictures, kLinks, kPrices, kTitles, kDescriptions}})
 {
     form().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(animationSketches::hoverColours(kSampleSize));
     EffectKit &p = kit();
@@ -78,11 +86,12 @@ HoverColourSixWindow::HoverColourSixWindow(Services &services, const WindowHost 
     p.pairColour(QStringLiteral("颜色选择器_价格背景颜色"), QStringLiteral("编辑框_价格背景"));
     QList<QPair<QString, QString>> previews;
     for (int k = 1; k <= kProducts; ++k)
-        previews.append({numbered(kPictures, k, 1), numbered(kPreviews, k, 1)});
+        previews.append({kPictures.name(k), kPreviews.name(k)});
     auto *pictures = new PicturePreviews(p, previews);
     // The fields empty, and so do the six preview boxes.
-    p.onClick(QStringLiteral("按钮_清除数据"), [&p, pictures] {
-        if (p.clearData(QStringLiteral("是否要清除所有内容？"), QStringLiteral("提示"), productFields()))
+    const QString clear = QStringLiteral("按钮_清除数据");
+    p.onClick(clear, [&p, pictures, fields = rowRoles::clearedBy(numberedRows(), clear)] {
+        if (p.clearData(QStringLiteral("是否要清除所有内容？"), QStringLiteral("提示"), fields))
             pictures->clearBoxes();
     });
 }
@@ -97,10 +106,5 @@ SubstitutionList HoverColourSixWindow::substitutions() const
         p.fromControl(QStringLiteral("变色题底"), QStringLiteral("编辑框_标题背景")),
         p.fromControl(QStringLiteral("变色价底"), QStringLiteral("编辑框_价格背景")),
     };
-    steps += p.fromFamily(QStringLiteral("变色图%1"), kPictures, kProducts);
-    steps += p.fromFamily(QStringLiteral("变色链%1"), kLinks, kProducts);
-    steps += p.fromFamily(QStringLiteral("变色价%1"), kPrices, kProducts);
-    steps += p.fromFamily(QStringLiteral("变色题%1"), kTitles, kProducts);
-    steps += p.fromFamily(QStringLiteral("变色述%1"), kDescriptions, kProducts);
-    return steps;
+    return steps + rowSteps();
 }

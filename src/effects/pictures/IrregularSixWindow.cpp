@@ -8,10 +8,25 @@
 namespace {
 
 using K = ControlRow::Kind;
-const QString kFirst = QStringLiteral("编辑框_图片A%1");
-const QString kSecond = QStringLiteral("编辑框_图片B%1");
-const QString kLinks = QStringLiteral("编辑框_链接%1");
+const QString kRowsGroup = QStringLiteral("分组框1");
 constexpr int kCells = 6;
+const NumberedRows kFirst = NumberedRows{{K::Edit, "编辑框_图片A%1", kCells, 2, {46, 32, 230, 24}, {0, 30},
+                                          [](int n) { return constants::samplePicture(constants::Sample::Card, n); },
+                                          0, kRowsGroup}}
+                                .fills("六格原图%1", 2)
+                                .clearedBy()
+                                .picture("当前图片：鼠标未至图片 序号", 3);
+const NumberedRows kSecond = NumberedRows{{K::Edit, "编辑框_图片B%1", kCells, 2, {282, 32, 230, 24}, {0, 30},
+                                           [](int n) { return constants::samplePicture(constants::Sample::Card, n + 6); },
+                                           0, kRowsGroup}}
+                                 .fills("六格换图%1", 2)
+                                 .clearedBy()
+                                 .picture("当前图片：鼠标至图片 序号", 3);
+const NumberedRows kLinks = NumberedRows{{K::Edit, "编辑框_链接%1", kCells, 2, {518, 32, 214, 24}, {0, 30},
+                                          [](int) { return constants::kMarketHome; }, 0, kRowsGroup}}
+                                .fills("六格链接%1", 2)
+                                .shopLink()
+                                .clearedBy();
 
 // The address in the hidden label, the caption straight into the label over the
 // picture.
@@ -24,7 +39,7 @@ ImageCheckPanel::Options panelOptions()
 
 ControlTable controls()
 {
-    const QString rows = QStringLiteral("分组框1");
+    const QString &rows = kRowsGroup;
     ControlTable table{
         {K::Picture, "图片框1", {10, 8, 744, 224}},
         {K::Group, rows, {10, 284, 744, 216}},
@@ -35,18 +50,7 @@ ControlTable controls()
     };
     table +=
         expand({K::Label, "序号%1", kCells, 3, {12, 36, 30, 16}, {0, 30}, [](int n) { return padded(n, 3); }, 0, rows});
-    table += expand({K::Edit, kFirst, kCells, 2, {46, 32, 230, 24}, {0, 30}, [](int n) { return constants::samplePicture(constants::Sample::Card, n); }, 0, rows});
-    table += expand({K::Edit,
-                     kSecond,
-                     kCells,
-                     2,
-                     {282, 32, 230, 24},
-                     {0, 30},
-                     [](int n) { return constants::samplePicture(constants::Sample::Card, n + 6); },
-                     0,
-                     rows});
-    table += expand(
-        {K::Edit, kLinks, kCells, 2, {518, 32, 214, 24}, {0, 30}, [](int) { return constants::kMarketHome; }, 0, rows});
+    table += kFirst.controls() + kSecond.controls() + kLinks.controls();
     table += buttonBar({412, 508}, 86, {bar::preview(), bar::check(), bar::clear(), bar::generate()});
     // The frame lies over the sketch, above the rows.
     ImageCheckPanel::Layout layout{{10, 4, 744, 276}, {500, 220}, QStringLiteral("如果不显示图片，请检查图片地址。")};
@@ -60,31 +64,18 @@ ControlTable controls()
 IrregularSixWindow::IrregularSixWindow(Services &services, const WindowHost *host)
     : EffectWindow(
           services, host,
-          {WindowId::IrregularSix,
-           QStringLiteral("6图不规则鼠标移至换图"),
-           Demonstration(26),
-           QSize(764, 550),
-           controls(),
-           familyNames(kLinks, kCells, 2),
-           {{QStringLiteral("清除数据：清除〖鼠标未至图片〗〖鼠标至图片〗〖链接地址〗中所有内容。"),
-             {},
-             familyNames(kFirst, kCells, 2) + familyNames(kSecond, kCells, 2) + familyNames(kLinks, kCells, 2)}}})
+          {.id = WindowId::IrregularSix,
+           .title = QStringLiteral("6图不规则鼠标移至换图"),
+           .demonstration = Demonstration(26),
+           .size = QSize(764, 550),
+           .controls = controls(),
+           .clears = {{QStringLiteral("清除数据：清除〖鼠标未至图片〗〖鼠标至图片〗〖链接地址〗中所有内容。")}},
+           .rows = {kFirst, kSecond, kLinks}})
 {
     form().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(swapSketches::irregularSix(QSize(744, 224)));
-    QList<ImageCheckPanel::Field> pictures;
-    for (int n = 1; n <= kCells; ++n)
-        pictures.append({numbered(kFirst, n, 2), QStringLiteral("当前图片：鼠标未至图片 序号") + padded(n, 3)});
-    for (int n = 1; n <= kCells; ++n)
-        pictures.append({numbered(kSecond, n, 2), QStringLiteral("当前图片：鼠标至图片 序号") + padded(n, 3)});
-    m_panel = new ImageCheckPanel(kit(), panelOptions(), pictures);
+    m_panel = new ImageCheckPanel(kit(), panelOptions(), checkFields());
 }
 
 QString IrregularSixWindow::templatePath() const { return QStringLiteral("picture-swap/six.html"); }
 
-SubstitutionList IrregularSixWindow::substitutions() const
-{
-    const EffectKit &p = kit();
-    return p.fromFamily(QStringLiteral("六格原图%1"), kFirst, kCells, 2, 2) +
-           p.fromFamily(QStringLiteral("六格换图%1"), kSecond, kCells, 2, 2) +
-           p.fromFamily(QStringLiteral("六格链接%1"), kLinks, kCells, 2, 2);
-}
+SubstitutionList IrregularSixWindow::substitutions() const { return rowSteps(); }

@@ -12,36 +12,47 @@ namespace {
 
 using K = ControlRow::Kind;
 constexpr int kProducts = MagnifierWindow::kProducts;
-const QString kTitles = QStringLiteral("编辑框_标题%1");
-const QString kSales = QStringLiteral("编辑框_销量%1");
-const QString kPrices = QStringLiteral("编辑框_价格%1");
-const QString kPictures = QStringLiteral("编辑框_图片%1");
-const QString kLinks = QStringLiteral("编辑框_链接%1");
-const QString kPreviews = QStringLiteral("图片框_图片预览%1");
+const QString kBoxes = QStringLiteral("分组框_宝贝分组%1");
 const QString kBackground = QStringLiteral("组合框1");
 const QString kWrapper = QStringLiteral("编辑框_加背景");
 const QString kWrapperWord = QStringLiteral("加白色背景");
 
+// A field of every product, `line` lines down in the product's box.
+NumberedRows productField(const QString &pattern, int line, std::function<QString(int)> text)
+{
+    return NumberedRows{{K::Edit, pattern, kProducts, 1, {40, 24 + line * 28, 116, 24}, {}, std::move(text), 0, kBoxes}};
+}
+// In the order their steps run.
+const NumberedRows kPictures =
+    productField("编辑框_图片%1", 3, [](int k) { return constants::samplePicture(constants::Sample::Item, k); })
+        .fills("放大图%1")
+        .clearedBy();
+const NumberedRows kLinks = productField("编辑框_链接%1", 4, {}).fills("放大链%1").shopLink().clearedBy();
+const NumberedRows kPrices =
+    productField("编辑框_价格%1", 2, [](int k) { return QStringLiteral("16%1.00").arg(k); }).fills("放大价%1").clearedBy();
+const NumberedRows kSales =
+    productField("编辑框_销量%1", 1, [](int k) { return QStringLiteral("86%1").arg(k); }).fills("放大销%1").clearedBy();
+const NumberedRows kTitles =
+    productField("编辑框_标题%1", 0, [](int k) { return QStringLiteral("绮绘工坊%1").arg(k); }).fills("放大题%1").clearedBy();
+const NumberedRows kPreviews{{K::Picture, "图片框_图片预览%1", kProducts, 1, {162, 26, 73, 73}, {}, {}, 0, kBoxes}};
+
 ControlTable product(int k)
 {
-    const QString box = QStringLiteral("分组框_宝贝分组%1").arg(k);
+    const QString box = numbered(kBoxes, k, 1);
     const int column = (k - 1) % 4, row = (k - 1) / 4;
     ControlTable table{
         {K::Group, box, {10 + column * 246, 10 + row * 180, 240, 172}, QStringLiteral("宝贝%1属性").arg(k)},
     };
-    const QList<QPair<QString, QString>> rows{
-        {QStringLiteral("标题"), numbered(kTitles, k, 1)}, {QStringLiteral("销量"), numbered(kSales, k, 1)},
-        {QStringLiteral("价格"), numbered(kPrices, k, 1)}, {QStringLiteral("图片"), numbered(kPictures, k, 1)},
-        {QStringLiteral("链接"), numbered(kLinks, k, 1)},
+    const QList<QPair<QString, const NumberedRows *>> rows{
+        {QStringLiteral("标题"), &kTitles}, {QStringLiteral("销量"), &kSales}, {QStringLiteral("价格"), &kPrices},
+        {QStringLiteral("图片"), &kPictures}, {QStringLiteral("链接"), &kLinks},
     };
-    const QStringList defaults{QStringLiteral("绮绘工坊%1").arg(k), QStringLiteral("86%1").arg(k),
-                               QStringLiteral("16%1.00").arg(k), constants::samplePicture(constants::Sample::Item, k), QString()};
-    for (int i = 0; i < rows.size(); ++i) {
-        const int y = 24 + i * 28;
-        table.append({K::Label, {}, {8, y + 4, 30, 16}, rows[i].first, 0, box});
-        table.append({K::Edit, rows[i].second, {40, y, 116, 24}, defaults[i], 0, box});
+    for (const auto &[caption, family] : rows) {
+        const ControlRow field = family->controls()[k - 1];
+        table.append({K::Label, {}, {8, field.place.y() + 4, 30, 16}, caption, 0, box});
+        table.append(field);
     }
-    table.append({K::Picture, numbered(kPreviews, k, 1), {162, 26, 73, 73}, {}, 0, box});
+    table.append(kPreviews.controls()[k - 1]);
     return table;
 }
 
@@ -62,21 +73,16 @@ ControlTable controls()
     return table + buttonBar({736, 384}, 86, {bar::preview(), bar::clear(), bar::generate()});
 }
 
-QStringList productFields()
-{
-    QStringList names;
-    for (int k = 1; k <= kProducts; ++k)
-        for (const QString &pattern : {kTitles, kPrices, kSales, kPictures, kLinks})
-            names << numbered(pattern, k, 1);
-    return names;
-}
-
 } // namespace
 
 MagnifierWindow::MagnifierWindow(Services &services, const WindowHost *host)
     : EffectWindow(services, host,
-                   {WindowId::Magnifier, QStringLiteral("两行8图放大镜特效"), Demonstration(45),
-                    QSize(998, 436), controls(), familyNames(kLinks, kProducts, 1)})
+                   {.id = WindowId::Magnifier,
+                    .title = QStringLiteral("两行8图放大镜特效"),
+                    .demonstration = Demonstration(45),
+                    .size = QSize(998, 436),
+                    .controls = controls(),
+                    .rows = {kPictures, kLinks, kPrices, kSales, kTitles}})
 {
     EffectKit &p = kit();
     // A hidden box that keeps the wrapper's CRLF line ends exactly, as the code box does. It holds
@@ -90,11 +96,12 @@ MagnifierWindow::MagnifierWindow(Services &services, const WindowHost *host)
     p.pairColour(QStringLiteral("颜色选择器_边框背景颜色"), QStringLiteral("编辑框_边框背景"));
     QList<QPair<QString, QString>> previews;
     for (int k = 1; k <= kProducts; ++k)
-        previews.append({numbered(kPictures, k, 1), numbered(kPreviews, k, 1)});
+        previews.append({kPictures.name(k), kPreviews.name(k)});
     auto *pictures = new PicturePreviews(p, previews);
     // The fields empty, and so do the eight preview boxes.
-    p.onClick(QStringLiteral("按钮_清除数据"), [&p, pictures] {
-        if (p.clearData(QStringLiteral("是否要清除所有内容?"), QStringLiteral("提示"), productFields()))
+    const QString clear = QStringLiteral("按钮_清除数据");
+    p.onClick(clear, [&p, pictures, fields = rowRoles::clearedBy(numberedRows(), clear)] {
+        if (p.clearData(QStringLiteral("是否要清除所有内容?"), QStringLiteral("提示"), fields))
             pictures->clearBoxes();
     });
 }
@@ -107,12 +114,7 @@ SubstitutionList MagnifierWindow::substitutions() const
 {
     const EffectKit &p = kit();
     SubstitutionList steps{p.fromControl(QStringLiteral("放大框色"), QStringLiteral("编辑框_边框背景"))};
-    steps += p.fromFamily(QStringLiteral("放大图%1"), kPictures, kProducts);
-    steps += p.fromFamily(QStringLiteral("放大链%1"), kLinks, kProducts);
-    steps += p.fromFamily(QStringLiteral("放大价%1"), kPrices, kProducts);
-    steps += p.fromFamily(QStringLiteral("放大销%1"), kSales, kProducts);
-    steps += p.fromFamily(QStringLiteral("放大题%1"), kTitles, kProducts);
-    return steps;
+    return steps + rowSteps();
 }
 
 QString MagnifierWindow::templateText() const

@@ -11,13 +11,6 @@
 namespace {
 
 using K = ControlRow::Kind;
-const QString kFirst = QStringLiteral("编辑框_图片A%1");
-const QString kSecond = QStringLiteral("编辑框_图片B%1");
-const QString kLinks = QStringLiteral("编辑框_链接%1");
-const QString kPrices = QStringLiteral("编辑框_价格%1");
-const QString kSales = QStringLiteral("编辑框_销量%1");
-const QString kNumbers = QStringLiteral("序号%1");
-const QString kGroup = QStringLiteral("单选框%1组");
 const QString kCount = QStringLiteral("组合框1");
 const QString kRows = QStringLiteral("分组框1");
 const QString kNineNote = QStringLiteral("透明标签12");
@@ -28,6 +21,34 @@ constexpr int kRowStep = 34;
 // The rows box shows all nine rows, or rows 1 to 3.
 constexpr int kNineHeight = 336;
 constexpr int kThreeHeight = 134;
+
+// The rows of the cells, each a column of the rows box; every row shows with the layout's count.
+NumberedRows column(const QString &pattern, int x, int width, std::function<QString(int)> text)
+{
+    return NumberedRows{{K::Edit, pattern, kCells, 2, {x, 32, width, 24}, {0, kRowStep}, std::move(text), 0, kRows}}
+        .followsCount(0);
+}
+const NumberedRows kNumbers = NumberedRows{{K::Label, "序号%1", kCells, 3, {10, 36, 30, 16}, {0, kRowStep},
+                                            [](int n) { return padded(n, 3); }, 0, kRows}}
+                                  .followsCount(0);
+const NumberedRows kFirst =
+    column("编辑框_图片A%1", 44, 170, [](int n) { return constants::samplePicture(constants::Sample::Portrait, n); })
+        .fills("图片A%1", 2)
+        .clearedBy()
+        .picture("当前图片：图片A 序号", 3);
+const NumberedRows kSecond =
+    column("编辑框_图片B%1", 220, 170, [](int n) { return constants::samplePicture(constants::Sample::Portrait, n + 10); })
+        .fills("图片B%1", 2)
+        .clearedBy()
+        .picture("当前图片：图片B 序号", 3);
+const NumberedRows kLinks =
+    column("编辑框_链接%1", 396, 130, [](int) { return constants::kMarketHome; }).fills("链接%1", 2).shopLink().clearedBy();
+const NumberedRows kPrices =
+    column("编辑框_价格%1", 532, 44, [](int) { return QStringLiteral("100"); }).fills("价格%1", 2).clearedBy();
+const NumberedRows kSales =
+    column("编辑框_销量%1", 582, 46, [](int) { return QStringLiteral("100"); }).fills("销量%1", 2).clearedBy();
+const NumberedRows kGroup = NumberedRows{{K::Radio, "单选框%1组", kGroups, 1, {640, 42, 62, 20}, {66, 0},
+                                          [](int n) { return QStringLiteral("第%1组").arg(n); }}};
 
 ImageCheckPanel::Options panelOptions()
 {
@@ -48,10 +69,9 @@ ControlTable controls()
         {K::Combo, kCount, {416, 41, 80, 22}, {}, 0, {}, {"3排9张", "1排3张"}, 0},
         {K::Label, {}, {510, 44, 120, 16}, "图片大小：310*460"},
     };
-    table += expand({K::Radio, kGroup, kGroups, 1, {640, 42, 62, 20}, {66, 0}, [](int n) {
-                         return QStringLiteral("第%1组").arg(n);
-                     }});
-    table[table.size() - kGroups].flags = ControlRow::Checked;
+    ControlTable groups = kGroup.controls();
+    groups.first().flags = ControlRow::Checked;
+    table += groups;
     table += ControlTable{
         {K::Group, kRows, {350, 70, 640, kNineHeight}},
         {K::Label,
@@ -60,19 +80,10 @@ ControlTable controls()
          "序号       图片A                图片B                  商品链接            价格     销售量",
          0,
          kRows,
-         {numbered(kNumbers, 1, 3), numbered(kFirst, 1, 2), numbered(kSecond, 1, 2), numbered(kLinks, 1, 2),
-          numbered(kPrices, 1, 2), numbered(kSales, 1, 2)}},
+         {kNumbers.name(1), kFirst.name(1), kSecond.name(1), kLinks.name(1), kPrices.name(1), kSales.name(1)}},
     };
-    const auto column = [](const QString &pattern, int x, int width, std::function<QString(int)> text) {
-        return expand({K::Edit, pattern, kCells, 2, {x, 32, width, 24}, {0, kRowStep}, std::move(text), 0, kRows});
-    };
-    table += expand(
-        {K::Label, kNumbers, kCells, 3, {10, 36, 30, 16}, {0, kRowStep}, [](int n) { return padded(n, 3); }, 0, kRows});
-    table += column(kFirst, 44, 170, [](int n) { return constants::samplePicture(constants::Sample::Portrait, n); });
-    table += column(kSecond, 220, 170, [](int n) { return constants::samplePicture(constants::Sample::Portrait, n + 10); });
-    table += column(kLinks, 396, 130, [](int) { return constants::kMarketHome; });
-    table += column(kPrices, 532, 44, [](int) { return QStringLiteral("100"); });
-    table += column(kSales, 582, 46, [](int) { return QStringLiteral("100"); });
+    for (const NumberedRows &rows : {kNumbers, kFirst, kSecond, kLinks, kPrices, kSales})
+        table += rows.controls();
     table += ControlTable{
         {K::Label, {}, {350, 418, 56, 16}, "背景颜色"},
         {K::Edit, "编辑框_颜色", {408, 414, 80, 24}, "#FFBE7D"},
@@ -99,27 +110,17 @@ ControlTable controls()
     return table;
 }
 
-QStringList cellFields()
-{
-    QStringList fields;
-    for (const QString &pattern : {kFirst, kSecond, kLinks, kPrices, kSales})
-        fields += familyNames(pattern, kCells, 2);
-    return fields;
-}
-
 } // namespace
 
 PictureSwapsWindow::PictureSwapsWindow(Services &services, const WindowHost *host)
     : EffectWindow(services, host,
-                   {WindowId::PictureSwaps,
-                    QStringLiteral("3图/9图/正反/变色/换图特效"),
-                    Demonstration(21),
-                    QSize(1000, 530),
-                    controls(),
-                    familyNames(kLinks, kCells, 2),
-                    {{QStringLiteral("清除数据：清除〖图片A〗〖图片B〗〖商品链接〗〖价格〗〖销量〗中所有内容。"),
-                      {},
-                      cellFields()}}})
+                   {.id = WindowId::PictureSwaps,
+                    .title = QStringLiteral("3图/9图/正反/变色/换图特效"),
+                    .demonstration = Demonstration(21),
+                    .size = QSize(1000, 530),
+                    .controls = controls(),
+                    .clears = {{QStringLiteral("清除数据：清除〖图片A〗〖图片B〗〖商品链接〗〖价格〗〖销量〗中所有内容。")}},
+                    .rows = {kNumbers, kFirst, kSecond, kLinks, kPrices, kSales}})
 {
     auto *sample = form().get<QPushButton>(QStringLiteral("超级按钮1"));
     sample->setIcon(QIcon(swapSketches::nineCells(QSize(310, 480))));
@@ -128,12 +129,7 @@ PictureSwapsWindow::PictureSwapsWindow(Services &services, const WindowHost *hos
     p.onClick(QStringLiteral("超级按钮1"), [&services] { services.openAddress(constants::kMakerShop); });
     p.pairColour(QStringLiteral("颜色选择器1"), QStringLiteral("编辑框_颜色"));
 
-    QList<ImageCheckPanel::Field> pictures;
-    for (int n = 1; n <= kCells; ++n)
-        pictures.append({numbered(kFirst, n, 2), QStringLiteral("当前图片：图片A 序号") + padded(n, 3)});
-    for (int n = 1; n <= kCells; ++n)
-        pictures.append({numbered(kSecond, n, 2), QStringLiteral("当前图片：图片B 序号") + padded(n, 3)});
-    m_panel = new ImageCheckPanel(p, panelOptions(), pictures);
+    m_panel = new ImageCheckPanel(p, panelOptions(), checkFields());
     form()
         .widget(QStringLiteral("按钮_检查图片"))
         ->setToolTip(QStringLiteral("亲！您先点一下图片地址再来点我才能看到图片哦！"));
@@ -147,7 +143,7 @@ PictureSwapsWindow::PictureSwapsWindow(Services &services, const WindowHost *hos
 
 bool PictureSwapsWindow::oneRow() const { return form().get<QComboBox>(kCount)->currentIndex() == 1; }
 
-int PictureSwapsWindow::group() const { return checkedNumber(form(), familyNames(kGroup, kGroups, 1)); }
+int PictureSwapsWindow::group() const { return checkedNumber(form(), kGroup.names()); }
 
 void PictureSwapsWindow::applyLayout()
 {
@@ -156,18 +152,11 @@ void PictureSwapsWindow::applyLayout()
     rows->resize(rows->width(), one ? kThreeHeight : kNineHeight);
     // Rows 4 to 9 go with the box's lower part; hidden, they keep their texts and
     // take no focus.
-    QList<QStringList> cells;
-    for (int n = 1; n <= kCells; ++n) {
-        QStringList row;
-        for (const QString &pattern : {kNumbers, kFirst, kSecond, kLinks, kPrices, kSales})
-            row << numbered(pattern, n, pattern == kNumbers ? 3 : 2);
-        cells << row;
-    }
-    kit().showRows(cells, one ? 3 : kCells);
+    showCountedRows(one ? 3 : kCells);
     form().widget(kNineNote)->setVisible(!one);
     form().widget(kOneRowNote)->setVisible(one);
-    for (int n = 1; n <= kGroups; ++n)
-        form().widget(numbered(kGroup, n, 1))->setVisible(!one);
+    for (const QString &group : kGroup.names())
+        form().widget(group)->setVisible(!one);
 }
 
 QString PictureSwapsWindow::templatePath() const
@@ -182,9 +171,5 @@ SubstitutionList PictureSwapsWindow::substitutions() const
     // The colour first: its word is common enough to be part of an address typed
     // below.
     SubstitutionList steps{p.fromControl(QStringLiteral("颜色"), QStringLiteral("编辑框_颜色"))};
-    return steps + p.fromFamily(QStringLiteral("图片A%1"), kFirst, kCells, 2, 2) +
-           p.fromFamily(QStringLiteral("图片B%1"), kSecond, kCells, 2, 2) +
-           p.fromFamily(QStringLiteral("链接%1"), kLinks, kCells, 2, 2) +
-           p.fromFamily(QStringLiteral("价格%1"), kPrices, kCells, 2, 2) +
-           p.fromFamily(QStringLiteral("销量%1"), kSales, kCells, 2, 2);
+    return steps + rowSteps();
 }

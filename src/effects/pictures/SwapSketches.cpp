@@ -1,6 +1,6 @@
 #include "SwapSketches.h"
 
-#include "effects/showcases/ShowcaseSketches.h"
+#include "ui/SketchSheet.h"
 
 #include <QPainter>
 #include <QPainterPath>

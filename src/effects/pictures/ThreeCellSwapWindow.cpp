@@ -8,28 +8,41 @@
 namespace {
 
 using K = ControlRow::Kind;
-const QString kFirst = QStringLiteral("编辑框_未图片地址%1");
-const QString kSecond = QStringLiteral("编辑框_至图片地址%1");
-const QString kLinks = QStringLiteral("编辑框_链接地址%1");
-const QString kGroup = QStringLiteral("单选框%1");
 const QString kCopy = QStringLiteral("透明标签31");
+const QString kRowsGroup = QStringLiteral("分组框1");
 constexpr int kCells = 3;
+const NumberedRows kFirst = NumberedRows{{K::Edit, "编辑框_未图片地址%1", kCells, 1, {44, 32, 290, 24}, {0, 30},
+                                          [](int n) { return constants::samplePicture(constants::Sample::Strip, n); },
+                                          0, kRowsGroup}}
+                                .fills("未图片地址%1")
+                                .clearedBy()
+                                .picture("当前图片：图片地址（未移至） 编号");
+const NumberedRows kSecond = NumberedRows{{K::Edit, "编辑框_至图片地址%1", kCells, 1, {382, 32, 290, 24}, {0, 30},
+                                           [](int n) { return constants::samplePicture(constants::Sample::Strip, n + 3); },
+                                           0, kRowsGroup}}
+                                 .fills("至图片地址%1")
+                                 .clearedBy()
+                                 .picture("当前图片：图片地址（移至） 编号");
+const NumberedRows kLinks = NumberedRows{{K::Edit, "编辑框_链接地址%1", kCells, 1, {678, 32, 270, 24}, {0, 30},
+                                          [](int) { return constants::kMarketHome; }, 0, kRowsGroup}}
+                                .fills("链接地址%1")
+                                .shopLink()
+                                .clearedBy();
+const NumberedRows kGroup = NumberedRows{{K::Radio, "单选框%1", ThreeCellSwapWindow::kGroups, 2, {78, 150, 62, 20}, {66, 0},
+                                          [](int n) { return QStringLiteral("第%1组").arg(n); }}};
 
 ImageCheckPanel::Options panelOptions() { return ImageCheckPanel::variantB(); }
 
 ControlTable controls()
 {
-    const QString rows = QStringLiteral("分组框1");
+    const QString &rows = kRowsGroup;
     ControlTable table{
         {K::Picture, "图片框1", {10, 8, 960, 132}},
         {K::Label, {}, {10, 152, 66, 16}, "模块编组："},
     };
-    table += expand({K::Radio, kGroup, ThreeCellSwapWindow::kGroups, 2, {78, 150, 62, 20}, {66, 0}, [](int n) {
-                         return QStringLiteral("第%1组").arg(n);
-                     }});
-    for (ControlRow &c : table)
-        if (c.name == numbered(kGroup, 1, 2))
-            c.flags = ControlRow::Checked;
+    ControlTable groups = kGroup.controls();
+    groups.first().flags = ControlRow::Checked;
+    table += groups;
     table += ControlTable{
         {K::Group, rows, {10, 176, 960, 132}},
         {K::Label, {}, {10, 10, 30, 16}, "编号", 0, rows},
@@ -48,18 +61,7 @@ ControlTable controls()
     };
     table +=
         expand({K::Label, "编号%1", kCells, 2, {14, 36, 26, 16}, {0, 30}, [](int n) { return padded(n, 2); }, 0, rows});
-    table += expand({K::Edit, kFirst, kCells, 1, {44, 32, 290, 24}, {0, 30}, [](int n) { return constants::samplePicture(constants::Sample::Strip, n); }, 0, rows});
-    table += expand({K::Edit,
-                     kSecond,
-                     kCells,
-                     1,
-                     {382, 32, 290, 24},
-                     {0, 30},
-                     [](int n) { return constants::samplePicture(constants::Sample::Strip, n + 3); },
-                     0,
-                     rows});
-    table += expand(
-        {K::Edit, kLinks, kCells, 1, {678, 32, 270, 24}, {0, 30}, [](int) { return constants::kMarketHome; }, 0, rows});
+    table += kFirst.controls() + kSecond.controls() + kLinks.controls();
     table += ControlTable{
         {K::Label, {}, {10, 322, 120, 16}, "鼠标移至显示图尺寸"},
         {K::Edit, "编辑框大图尺寸4", {132, 318, 44, 24}, "310", ControlRow::ReadOnly},
@@ -85,31 +87,25 @@ ControlTable controls()
 ThreeCellSwapWindow::ThreeCellSwapWindow(Services &services, const WindowHost *host)
     : EffectWindow(
           services, host,
-          {WindowId::ThreeCellSwap,
-           QStringLiteral("三格单排换图效果"),
-           Demonstration(25),
-           QSize(980, 434),
-           controls(),
-           familyNames(kLinks, kCells, 1),
-           {{QStringLiteral("清除数据：清除〖图片地址〗〖链接地址〗中所有内容。"),
-             {},
-             familyNames(kFirst, kCells, 1) + familyNames(kSecond, kCells, 1) + familyNames(kLinks, kCells, 1)}}})
+          {.id = WindowId::ThreeCellSwap,
+           .title = QStringLiteral("三格单排换图效果"),
+           .demonstration = Demonstration(25),
+           .size = QSize(980, 434),
+           .controls = controls(),
+           .clears = {{QStringLiteral("清除数据：清除〖图片地址〗〖链接地址〗中所有内容。")}},
+           .rows = {kFirst, kSecond, kLinks}})
 {
     form().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(swapSketches::threeCells(QSize(960, 132)));
     EffectKit &p = kit();
-    QList<ImageCheckPanel::Field> pictures;
+    m_panel = new ImageCheckPanel(p, panelOptions(), checkFields());
+    // "＞＞＞" copies each first picture into its row's second.
     QList<QPair<QString, QString>> copies;
     for (int n = 1; n <= kCells; ++n)
-        pictures.append({numbered(kFirst, n, 1), QStringLiteral("当前图片：图片地址（未移至） 编号") + padded(n, 2)});
-    for (int n = 1; n <= kCells; ++n) {
-        pictures.append({numbered(kSecond, n, 1), QStringLiteral("当前图片：图片地址（移至） 编号") + padded(n, 2)});
-        copies.append({numbered(kFirst, n, 1), numbered(kSecond, n, 1)});
-    }
-    m_panel = new ImageCheckPanel(p, panelOptions(), pictures);
+        copies.append({kFirst.name(n), kSecond.name(n)});
     p.copyOnClick(kCopy, copies, EffectKit::CopyMode::SetDirectly);
 }
 
-int ThreeCellSwapWindow::group() const { return checkedNumber(form(), familyNames(kGroup, kGroups, 2)); }
+int ThreeCellSwapWindow::group() const { return checkedNumber(form(), kGroup.names()); }
 
 QString ThreeCellSwapWindow::templatePath() const
 {
@@ -120,7 +116,5 @@ SubstitutionList ThreeCellSwapWindow::substitutions() const
 {
     const EffectKit &p = kit();
     SubstitutionList steps{p.fromControl(QStringLiteral("图片高"), QStringLiteral("编辑框大图尺寸高"))};
-    return steps + p.fromFamily(QStringLiteral("未图片地址%1"), kFirst, kCells) +
-           p.fromFamily(QStringLiteral("至图片地址%1"), kSecond, kCells) +
-           p.fromFamily(QStringLiteral("链接地址%1"), kLinks, kCells);
+    return steps + rowSteps();
 }

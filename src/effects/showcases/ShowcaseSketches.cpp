@@ -1,31 +1,13 @@
 #include "ShowcaseSketches.h"
 
+#include "ui/SketchSheet.h"
+
 #include <QPainter>
 
 namespace {
 
-const QColor kPaper(0xFF, 0xFF, 0xFF);
 const QColor kLine(0xCC, 0xCC, 0xCC);
-const QColor kPicture(0xDD, 0xE7, 0xF2);
 const QColor kText(0x99, 0x99, 0x99);
-
-void picture(QPainter &painter, const QRectF &place)
-{
-    painter.setPen(kLine);
-    painter.setBrush(kPicture);
-    painter.drawRect(place);
-    // A mountain and a sun, the usual sign for "a picture goes here".
-    const QPolygonF hills{{place.left() + place.width() * 0.1, place.bottom() - place.height() * 0.1},
-                          {place.left() + place.width() * 0.4, place.top() + place.height() * 0.45},
-                          {place.left() + place.width() * 0.6, place.top() + place.height() * 0.7},
-                          {place.left() + place.width() * 0.75, place.top() + place.height() * 0.55},
-                          {place.right() - place.width() * 0.1, place.bottom() - place.height() * 0.1}};
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0xB4, 0xC8, 0xDE));
-    painter.drawPolygon(hills);
-    const qreal sun = qMin(place.width(), place.height()) * 0.12;
-    painter.drawEllipse(QPointF(place.right() - place.width() * 0.25, place.top() + place.height() * 0.25), sun, sun);
-}
 
 void textLine(QPainter &painter, const QRectF &place, const QColor &colour = kText)
 {
@@ -34,32 +16,16 @@ void textLine(QPainter &painter, const QRectF &place, const QColor &colour = kTe
     painter.drawRoundedRect(place, 2, 2);
 }
 
-// A white sheet with a thin border, ready to draw on.
-void canvas(QSize size, QPainter &painter, QPixmap &pixmap)
-{
-    pixmap = QPixmap(size);
-    pixmap.fill(kPaper);
-    painter.begin(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(kLine);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1));
-}
-
 } // namespace
-
-void sketches::drawPicture(QPainter &painter, const QRectF &place) { picture(painter, place); }
-
-void sketches::beginSheet(QSize size, QPainter &painter, QPixmap &pixmap) { canvas(size, painter, pixmap); }
 
 QPixmap sketches::hotSellers(QSize size)
 {
     QPixmap pixmap;
     QPainter painter;
-    canvas(size, painter, pixmap);
+    beginSheet(size, painter, pixmap);
     const qreal w = size.width(), h = size.height();
     const qreal big = h * 0.62;
-    picture(painter, {w * 0.05, h * 0.06, big, big});
+    drawPicture(painter, {w * 0.05, h * 0.06, big, big});
     const qreal x = w * 0.05 + big + 16;
     textLine(painter, {x, h * 0.08, 60, 14}, QColor(0xEF, 0x8B, 0x02));
     textLine(painter, {x, h * 0.22, w * 0.35, 10});
@@ -72,7 +38,7 @@ QPixmap sketches::hotSellers(QSize size)
     const qreal thumb = h * 0.24, top = h * 0.72;
     const qreal rowLeft = (w - 8 * (thumb + 4)) / 2;
     for (int n = 0; n < 8; ++n)
-        picture(painter, {rowLeft + n * (thumb + 4), top, thumb, thumb});
+        drawPicture(painter, {rowLeft + n * (thumb + 4), top, thumb, thumb});
     painter.setBrush(kText);
     painter.drawPolygon(QPolygonF{{rowLeft - 20, top + thumb / 2}, {rowLeft - 8, top + 4}, {rowLeft - 8, top + thumb - 4}});
     const qreal rowRight = rowLeft + 8 * (thumb + 4);
@@ -85,7 +51,7 @@ QPixmap sketches::gridPages(QSize size)
 {
     QPixmap pixmap;
     QPainter painter;
-    canvas(size, painter, pixmap);
+    beginSheet(size, painter, pixmap);
     const qreal w = size.width(), h = size.height();
     const QColor heads[] = {QColor(0x00, 0x88, 0xFF), QColor(0x80, 0xC2, 0xFF), QColor(0x80, 0xC2, 0xFF),
                             QColor(0x80, 0xC2, 0xFF), QColor(0x80, 0xC2, 0xFF)};
@@ -97,7 +63,7 @@ QPixmap sketches::gridPages(QSize size)
     const qreal cellWidth = (w - 16 - 3 * 8) / 4, cellHeight = (h - 40 - 8 - 8) / 2;
     for (int row = 0; row < 2; ++row)
         for (int column = 0; column < 4; ++column)
-            picture(painter, {8 + column * (cellWidth + 8), 36 + row * (cellHeight + 8), cellWidth, cellHeight});
+            drawPicture(painter, {8 + column * (cellWidth + 8), 36 + row * (cellHeight + 8), cellWidth, cellHeight});
     painter.end();
     return pixmap;
 }
