@@ -130,7 +130,8 @@ private:
     {
         ControlTable controls{{K::Edit, "编辑框_颜色", {0, 100, 80, 20}, "#FFFFFF"},
                               {K::Button, "按钮_清除数据", {0, 150, 80, 30}, "清除数据"},
-                              {K::Button, "按钮_清除链接", {90, 150, 80, 30}, "清除链接"}};
+                              {K::Button, "按钮_清除链接", {90, 150, 80, 30}, "清除链接"},
+                              {K::Button, "按钮_生成代码", {180, 150, 80, 30}, "生成代码"}};
         for (const NumberedRows &family : declaredRows())
             controls += family.controls();
         return controls;
