@@ -237,10 +237,10 @@ LivePreviewWindow::~LivePreviewWindow()
 void LivePreviewWindow::follow(QWidget *inputs, std::function<QString()> code, const QString &name,
                                std::function<QString()> reference)
 {
-    if (inputs == m_inputs && m_watch)
+    if (inputs == m_kit && m_watch)
         return;
     delete m_watch;
-    m_inputs = inputs;
+    m_kit = inputs;
     m_code = std::move(code);
     m_reference = std::move(reference);
     m_name = name;
@@ -336,7 +336,7 @@ void LivePreviewWindow::scheduleUpdate()
 void LivePreviewWindow::refresh()
 {
     m_settle->stop();
-    if (!m_code || !m_inputs)
+    if (!m_code || !m_kit)
         return;
     const QString code = m_code();
     ++m_load;
@@ -374,8 +374,8 @@ void LivePreviewWindow::onLoadFinished(bool ok)
     pasteCheck::run(m_page, m_shownCode, m_shownReference, [this, load](QList<pasteCheck::Finding> findings) {
         if (load != m_load || m_status.ready)
             return;
-        pasteCheck::nameFields(findings, m_inputs);
-        m_status.findings = pasteCheck::sizeFieldFindings(m_inputs) + findings;
+        pasteCheck::nameFields(findings, m_kit);
+        m_status.findings = pasteCheck::sizeFieldFindings(m_kit) + findings;
         m_status.checked = true;
         finishWhenDescribed();
     });

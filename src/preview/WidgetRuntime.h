@@ -48,9 +48,10 @@ struct RuntimeResult
 // written to (extract(), installedScriptTags()), which is what a page opened outside the program
 // needs. One WidgetRuntime keeps one view, so many snippets can be run one after the other
 // without starting a browser each time.
-class WidgetRuntime : public QObject
+class WidgetRuntime final : public QObject
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(WidgetRuntime)
 public:
     explicit WidgetRuntime(QObject *parent = nullptr);
     ~WidgetRuntime() override;

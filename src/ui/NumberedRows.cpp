@@ -67,9 +67,9 @@ QStringList pictureNames(const QList<NumberedRows> &families)
     return names;
 }
 
-QList<EffectInputs::ImageField> imageFields(const QList<NumberedRows> &families)
+QList<EffectKit::ImageField> imageFields(const QList<NumberedRows> &families)
 {
-    QList<EffectInputs::ImageField> fields;
+    QList<EffectKit::ImageField> fields;
     for (const ImageCheckPanel::Field &field : checkFields(families))
         fields.append({field.name, field.caption});
     return fields;
@@ -105,7 +105,7 @@ QList<QStringList> countedRows(const QList<NumberedRows> &families)
     return rows;
 }
 
-SubstitutionList steps(const EffectInputs &inputs, const NumberedRows &family)
+SubstitutionList steps(const EffectKit &inputs, const NumberedRows &family)
 {
     SubstitutionList list;
     if (family.word.isEmpty())
@@ -117,7 +117,7 @@ SubstitutionList steps(const EffectInputs &inputs, const NumberedRows &family)
     return list;
 }
 
-SubstitutionList steps(const EffectInputs &inputs, const QList<NumberedRows> &families)
+SubstitutionList steps(const EffectKit &inputs, const QList<NumberedRows> &families)
 {
     SubstitutionList list;
     for (const NumberedRows &family : families)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Control.h"
-#include "EffectInputs.h"
+#include "ControlRow.h"
+#include "EffectKit.h"
 #include "ImageCheckPanel.h"
 #include "gen/Substitution.h"
 
@@ -49,13 +49,13 @@ QStringList linkFields(const QList<NumberedRows> &families);
 QStringList clearedBy(const QList<NumberedRows> &families, const QString &button);
 // The names of the picture families' rows.
 QStringList pictureNames(const QList<NumberedRows> &families);
-QList<EffectInputs::ImageField> imageFields(const QList<NumberedRows> &families);
+QList<EffectKit::ImageField> imageFields(const QList<NumberedRows> &families);
 QList<ImageCheckPanel::Field> checkFields(const QList<NumberedRows> &families);
 // Row k (from 0) of the families that follow the count: the names of their row k, or nothing for
-// a row that always shows. For EffectInputs::showRows and rowUse::greyRowsBeyond.
+// a row that always shows. For EffectKit::showRows and rowUse::greyRowsBeyond.
 QList<QStringList> countedRows(const QList<NumberedRows> &families);
 // One step per row of every family that fills a word.
-SubstitutionList steps(const EffectInputs &inputs, const QList<NumberedRows> &families);
-SubstitutionList steps(const EffectInputs &inputs, const NumberedRows &family);
+SubstitutionList steps(const EffectKit &inputs, const QList<NumberedRows> &families);
+SubstitutionList steps(const EffectKit &inputs, const NumberedRows &family);
 
 } // namespace rowRoles

@@ -7,7 +7,7 @@
 
 namespace {
 
-using K = Control::Kind;
+using K = ControlRow::Kind;
 const QString kCount = QStringLiteral("组合框1");
 const QString kRowsGroup = QStringLiteral("分组框1");
 constexpr int kRows = 8;
@@ -51,8 +51,8 @@ ControlTable controls()
         {K::Label, {}, {130, 44, 40, 16}, "边框色", 0, arrows},
         {K::Edit, "编辑框_边框色", {172, 40, 70, 24}, "#FFFFFF", 0, arrows},
         {K::ColourPicker, "颜色选择器_边框色", {246, 40, 24, 24}, {}, 0, arrows},
-        {K::Label, "透明标签_同步地址", {0, 0, 10, 10}, {}, Control::Hidden},
-        {K::Edit, "编辑框_当前图片提示", {0, 0, 10, 10}, {}, Control::Hidden},
+        {K::Label, "透明标签_同步地址", {0, 0, 10, 10}, {}, ControlRow::Hidden},
+        {K::Edit, "编辑框_当前图片提示", {0, 0, 10, 10}, {}, ControlRow::Hidden},
     };
     return table + buttonBar({368, 390}, 86, {bar::preview(), bar::check(), bar::clear(), bar::generate()});
 }
@@ -67,8 +67,8 @@ ArrowCarouselWindow::ArrowCarouselWindow(Services &services, const WindowHost *h
                     .clears = {{QStringLiteral("清除数据：清除〖图片地址〗〖链接地址〗中所有内容。")}},
                     .rows = {kPictures, kLinks}})
 {
-    EffectInputs &p = inputs();
-    connect(named().get<QComboBox>(kCount), &QComboBox::currentIndexChanged, this,
+    EffectKit &p = kit();
+    connect(form().get<QComboBox>(kCount), &QComboBox::currentIndexChanged, this,
             [this](int index) { showCountedRows(index + 2); });
     p.trackImages("透明标签_同步地址", "编辑框_当前图片提示", imageFields());
     p.pairColour("颜色选择器_边框色", "编辑框_边框色");
@@ -84,11 +84,11 @@ QString ArrowCarouselWindow::templatePath() const
     return QStringLiteral("picture-carousel/arrows/%1-mended.html").arg(imageCount());
 }
 
-int ArrowCarouselWindow::imageCount() const { return named().get<QComboBox>(kCount)->currentIndex() + 2; }
+int ArrowCarouselWindow::imageCount() const { return form().get<QComboBox>(kCount)->currentIndex() + 2; }
 
 SubstitutionList ArrowCarouselWindow::substitutions() const
 {
-    const EffectInputs &p = inputs();
+    const EffectKit &p = kit();
     SubstitutionList steps{p.fromControl("据顶", "编辑框箭头间隔"), p.fromControl("箭头1", "编辑框箭头1"),
                            p.fromControl("箭头2", "编辑框箭头2")};
     // Only items 1 … N exist in the N-picture template, so rows above N change nothing.

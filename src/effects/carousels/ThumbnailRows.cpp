@@ -22,7 +22,7 @@ struct Columns
 
 NumberedRows ThumbnailRows::bigRows() const
 {
-    using K = Control::Kind;
+    using K = ControlRow::Kind;
     const Columns c(place.width());
     const constants::Sample sample = bigSample;
     return NumberedRows{{K::Edit, big, count, nameDigits, {Columns::left, 32, c.bigWidth, 24}, {0, 30},
@@ -34,7 +34,7 @@ NumberedRows ThumbnailRows::bigRows() const
 
 NumberedRows ThumbnailRows::smallRows() const
 {
-    using K = Control::Kind;
+    using K = ControlRow::Kind;
     const Columns c(place.width());
     return NumberedRows{{K::Edit, small, count, nameDigits, {c.smallLeft, 32, c.smallWidth, 24}, {0, 30}, {}, 0, group}}
         .fills(smallWord, wordDigits)
@@ -44,7 +44,7 @@ NumberedRows ThumbnailRows::smallRows() const
 
 NumberedRows ThumbnailRows::linkRows() const
 {
-    using K = Control::Kind;
+    using K = ControlRow::Kind;
     const Columns c(place.width());
     const QString text = linkText;
     return NumberedRows{{K::Edit, links, count, nameDigits, {c.linkLeft, 32, c.linkWidth, 24}, {0, 30},
@@ -65,7 +65,7 @@ QList<QPair<QString, QString>> ThumbnailRows::copies() const
 
 ControlTable ThumbnailRows::controls() const
 {
-    using K = Control::Kind;
+    using K = ControlRow::Kind;
     const Columns c(place.width());
     QRect box = place;
     box.setHeight(height());

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gen/Constants.h"
-#include "ui/Control.h"
+#include "ui/ControlRow.h"
 #include "ui/NumberedRows.h"
 
 #include <QPair>

@@ -13,7 +13,7 @@
 
 namespace {
 
-using K = Control::Kind;
+using K = ControlRow::Kind;
 constexpr int kLabels = CustomNavigationWindow::kLabels;
 const QString kStripBox = QStringLiteral("编辑框%1"); // two digits: 01 … 11
 const QString kGap = QStringLiteral("编辑框_标签间隔");
@@ -52,10 +52,10 @@ int clampedWhole(double value, double low) { return int(std::clamp(numbers::trun
 
 ControlTable stripControls()
 {
-    ControlTable table{{K::Edit, "编辑框59", {-2, 0, 950, kStripHeight}, {}, Control::ReadOnly}};
+    ControlTable table{{K::Edit, "编辑框59", {-2, 0, 950, kStripHeight}, {}, ControlRow::ReadOnly}};
     for (int n = 1; n <= kLabels; ++n)
         table.append({K::Edit, numbered(kStripBox, n, 2), {kDesignX[n - 1], 0, kDesignWidths[n - 1], kStripHeight},
-                      kDefaultTexts.value(n - 1), Control::ReadOnly});
+                      kDefaultTexts.value(n - 1), ControlRow::ReadOnly});
     return table;
 }
 
@@ -134,27 +134,27 @@ CustomNavigationWindow::CustomNavigationWindow(Services &services, const WindowH
                     .generateButton = QStringLiteral("按钮2"),
                     .rows = {kText, kLink, kWidth, kTextColour, kBackColour}})
 {
-    named().get<QLabel>(QStringLiteral("透明标签_说明"))->setWordWrap(true);
+    form().get<QLabel>(QStringLiteral("透明标签_说明"))->setWordWrap(true);
     for (int n = 1; n <= kLabels; ++n) {
-        named().get<QLineEdit>(numbered(kStripBox, n, 2))->setAlignment(Qt::AlignCenter);
-        inputs().onTextChanged(kWidth.name(n), [this] {
+        form().get<QLineEdit>(numbered(kStripBox, n, 2))->setAlignment(Qt::AlignCenter);
+        kit().onTextChanged(kWidth.name(n), [this] {
             layOutStrip();
             showTotal();
         });
         const QString box = numbered(kStripBox, n, 2);
         const QString text = kText.name(n);
-        inputs().onTextChanged(text, [this, box, text] { inputs().setText(box, inputs().text(text)); });
+        kit().onTextChanged(text, [this, box, text] { kit().setText(box, kit().text(text)); });
     }
     // The gap moves the boxes and, as the strip then holds other gaps, changes the total too.
-    inputs().onTextChanged(kGap, [this] {
+    kit().onTextChanged(kGap, [this] {
         layOutStrip();
         showTotal();
     });
-    inputs().pairColour(QStringLiteral("颜色选择器_导航背景色"), QStringLiteral("编辑框_导航背景色"));
-    inputs().pairColour(QStringLiteral("颜色选择器"), kScratch);
-    inputs().onClick(QStringLiteral("透明标签_统一字体颜色"),
+    kit().pairColour(QStringLiteral("颜色选择器_导航背景色"), QStringLiteral("编辑框_导航背景色"));
+    kit().pairColour(QStringLiteral("颜色选择器"), kScratch);
+    kit().onClick(QStringLiteral("透明标签_统一字体颜色"),
                      [this] { unifyColours(QStringLiteral("统一颜色：将选色器颜色统一到字体颜色。"), kTextColour.names()); });
-    inputs().onClick(QStringLiteral("透明标签_统一导航标签底色"), [this] {
+    kit().onClick(QStringLiteral("透明标签_统一导航标签底色"), [this] {
         unifyColours(QStringLiteral("统一颜色：将选色器颜色统一到导航标签底色。"), kBackColour.names());
     });
 }
@@ -185,36 +185,36 @@ void CustomNavigationWindow::layOutStrip()
 {
     QStringList widths;
     for (int n = 1; n <= kLabels; ++n)
-        widths << inputs().text(kWidth.name(n));
-    const QList<StripBox> boxes = stripLayout(widths, inputs().text(kGap));
+        widths << kit().text(kWidth.name(n));
+    const QList<StripBox> boxes = stripLayout(widths, kit().text(kGap));
     for (int n = 1; n <= kLabels; ++n)
-        named().widget(numbered(kStripBox, n, 2))->setGeometry(boxes[n - 1].x, 0, boxes[n - 1].width, kStripHeight);
+        form().widget(numbered(kStripBox, n, 2))->setGeometry(boxes[n - 1].x, 0, boxes[n - 1].width, kStripHeight);
 }
 
 void CustomNavigationWindow::showTotal()
 {
     QStringList widths;
     for (int n = 1; n <= kLabels; ++n)
-        widths << inputs().text(kWidth.name(n));
-    inputs().setText(kTotal, numbers::text(totalWidth(widths, inputs().text(kGap))));
+        widths << kit().text(kWidth.name(n));
+    kit().setText(kTotal, numbers::text(totalWidth(widths, kit().text(kGap))));
 }
 
 void CustomNavigationWindow::unifyColours(const QString &question, const QStringList &fields)
 {
     const int answer =
-        inputs().services().message({question, QStringLiteral("提示"), MessageButtons::YesNo, MessageIcon::None}, this);
+        kit().services().message({question, QStringLiteral("提示"), MessageButtons::YesNo, MessageIcon::None}, this);
     if (answer != Yes)
         return;
-    const QString colour = inputs().text(kScratch);
+    const QString colour = kit().text(kScratch);
     for (const QString &field : fields)
-        inputs().setText(field, colour);
+        kit().setText(field, colour);
 }
 
 QString CustomNavigationWindow::templatePath() const { return QStringLiteral("navigation/sign.html"); }
 
 QString CustomNavigationWindow::labelsCode() const
 {
-    const EffectInputs &p = inputs();
+    const EffectKit &p = kit();
     const QString snippet = templates::load(QStringLiteral("navigation/sign-label.html"));
     QString code;
     bool first = true;
@@ -241,7 +241,7 @@ QString CustomNavigationWindow::labelsCode() const
 
 SubstitutionList CustomNavigationWindow::substitutions() const
 {
-    const EffectInputs &p = inputs();
+    const EffectKit &p = kit();
     return {
         p.fromControl(QStringLiteral("店招宽度"), QStringLiteral("编辑框_店招图片尺寸宽")),
         p.fromControl(QStringLiteral("店招高度"), QStringLiteral("编辑框_店招图片尺寸高")),

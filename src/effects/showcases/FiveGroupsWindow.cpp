@@ -6,7 +6,7 @@
 
 namespace {
 
-using K = Control::Kind;
+using K = ControlRow::Kind;
 constexpr int kPairs = 5;
 // The check frame covers the half of the window that does not hold the field being checked.
 constexpr int kFrameOverRight = 282;
@@ -78,8 +78,8 @@ FiveGroupsWindow::FiveGroupsWindow(Services &services, const WindowHost *host)
                     .clears = {{QStringLiteral("清除数据：清除〖图片地址左〗〖链接地址左〗〖标题〗〖图片地址右〗〖链接地址右〗中所有内容。")}},
                     .rows = {kLeftPictures, kLeftLinks, kRightPictures, kRightLinks, kTitles}})
 {
-    named().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(sketches::fiveGroups(QSize(564, 200)));
-    EffectInputs &p = inputs();
+    form().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(sketches::fiveGroups(QSize(564, 200)));
+    EffectKit &p = kit();
     m_panel = new ImageCheckPanel(p, ImageCheckPanel::variantB(), checkFields());
     p.pairColour("颜色选择器_文字颜色", "编辑框_文字颜色");
     p.pairColour("颜色选择器_背景颜色", "编辑框_背景颜色");
@@ -89,7 +89,7 @@ QString FiveGroupsWindow::templatePath() const { return QStringLiteral("showcase
 
 SubstitutionList FiveGroupsWindow::substitutions() const
 {
-    const EffectInputs &p = inputs();
+    const EffectKit &p = kit();
     SubstitutionList steps{
         p.fromControl("对比字色", "编辑框_文字颜色"),
         p.fromControl("对比底色", "编辑框_背景颜色"),

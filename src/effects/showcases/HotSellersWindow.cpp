@@ -8,7 +8,7 @@
 
 namespace {
 
-using K = Control::Kind;
+using K = ControlRow::Kind;
 const QString kHeading = QStringLiteral("标签_表头");
 const QString kRowsGroup = QStringLiteral("分组框1");
 constexpr int kProducts = 8;
@@ -79,8 +79,8 @@ HotSellersWindow::HotSellersWindow(Services &services, const WindowHost *host)
                     .rows = {kPictures, kLinks, kPrices, kSales, kFavourites, kTitles}}),
       m_host(host)
 {
-    named().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(sketches::hotSellers(QSize(960, 150)));
-    EffectInputs &p = inputs();
+    form().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(sketches::hotSellers(QSize(960, 150)));
+    EffectKit &p = kit();
     m_panel = new ImageCheckPanel(p, panelOptions(), checkFields());
 }
 

@@ -8,7 +8,7 @@
 
 namespace {
 
-using K = Control::Kind;
+using K = ControlRow::Kind;
 const QString kMode = QStringLiteral("组合框1");
 const QString kRowsGroup = QStringLiteral("分组框1");
 constexpr int kProducts = 8;
@@ -70,8 +70,8 @@ LeftRightWindow::LeftRightWindow(Services &services, const WindowHost *host)
                     .clears = {{QStringLiteral("清除数据：清除〖图片地址〗〖宝贝标题〗〖商品链接〗〖价格〗中所有内容。")}},
                     .rows = {kPictures, kLinks, kTitles, kPrices}})
 {
-    named().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(sketches::leftRight(QSize(960, 150)));
-    EffectInputs &p = inputs();
+    form().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(sketches::leftRight(QSize(960, 150)));
+    EffectKit &p = kit();
     m_panel = new ImageCheckPanel(p, ImageCheckPanel::variantB(), checkFields());
     p.pairColour("颜色选择器_文字加背景颜色", "编辑框_文字加背景颜色");
     p.pairColour("颜色选择器_背景颜色", "编辑框_背景颜色");
@@ -85,13 +85,13 @@ QString LeftRightWindow::templatePath() const
     // shows, and the 330 x 350 pictures are squeezed into 90 x 90 thumbnails. In the copy the
     // thumbnails lie under covers, the triggers, and the cover of the product on show is lifted by
     // the marketplace's own "hidden" class; the thumbnails are 85 x 90, the pictures' proportion.
-    return named().get<QComboBox>(kMode)->currentIndex() == 1 ? QStringLiteral("showcase/left-right-fade-marker.html")
+    return form().get<QComboBox>(kMode)->currentIndex() == 1 ? QStringLiteral("showcase/left-right-fade-marker.html")
                                                               : QStringLiteral("showcase/left-right-updown.html");
 }
 
 SubstitutionList LeftRightWindow::substitutions() const
 {
-    const EffectInputs &p = inputs();
+    const EffectKit &p = kit();
     SubstitutionList steps{
         p.fromControl("文字加边框颜色", "编辑框_文字加背景颜色"),
         p.fromControl("背景颜色", "编辑框_背景颜色"),

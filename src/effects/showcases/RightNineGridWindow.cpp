@@ -6,7 +6,7 @@
 
 namespace {
 
-using K = Control::Kind;
+using K = ControlRow::Kind;
 const QString kRowsGroup = QStringLiteral("分组框1");
 constexpr int kProducts = 9;
 
@@ -71,8 +71,8 @@ RightNineGridWindow::RightNineGridWindow(Services &services, const WindowHost *h
                     .generateButton = QStringLiteral("按钮_生成代码1"),
                     .rows = {kPictures, kLinks, kTitles, kPrices}})
 {
-    named().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(sketches::rightNineGrid(QSize(960, 150)));
-    EffectInputs &p = inputs();
+    form().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(sketches::rightNineGrid(QSize(960, 150)));
+    EffectKit &p = kit();
     m_panel = new ImageCheckPanel(p, ImageCheckPanel::variantB(), checkFields());
     p.pairColour("颜色选择器_背景色", "编辑框_背景色");
     p.pairColour("颜色选择器_边框色", "编辑框_边框色");
@@ -88,7 +88,7 @@ QString RightNineGridWindow::templatePath() const { return QStringLiteral("showc
 
 SubstitutionList RightNineGridWindow::substitutions() const
 {
-    const EffectInputs &p = inputs();
+    const EffectKit &p = kit();
     SubstitutionList steps{
         p.fromControl("边框颜色", "编辑框_边框色"),
         p.fromControl("边框大小", "编辑框_边框大小"),

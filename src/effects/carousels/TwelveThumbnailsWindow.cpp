@@ -1,4 +1,4 @@
-#include "TwelveThumbsWindow.h"
+#include "TwelveThumbnailsWindow.h"
 
 #include "ThumbnailRows.h"
 #include "gen/Constants.h"
@@ -48,7 +48,7 @@ int windowHeight() { return 8 + rows().height() + 10 + 32 + 12; }
 
 } // namespace
 
-TwelveThumbsWindow::TwelveThumbsWindow(Services &services, const WindowHost *host)
+TwelveThumbnailsWindow::TwelveThumbnailsWindow(Services &services, const WindowHost *host)
     : EffectWindow(services, host,
                    {.id = WindowId::TwelveThumbnails,
                     .size = QSize(750, windowHeight()),
@@ -57,11 +57,11 @@ TwelveThumbsWindow::TwelveThumbsWindow(Services &services, const WindowHost *hos
                     .generateButton = QStringLiteral("按钮_生成代码1"),
                     .rows = rows().families()})
 {
-    EffectInputs &p = inputs();
+    EffectKit &p = kit();
     m_panel = new ImageCheckPanel(p, panelOptions(), checkFields());
-    p.copyOnClick(rows().copyLabel, rows().copies(), EffectInputs::CopyMode::EmptyFirst);
+    p.copyOnClick(rows().copyLabel, rows().copies(), EffectKit::CopyMode::EmptyFirst);
 }
 
-QString TwelveThumbsWindow::templatePath() const { return QStringLiteral("thumbnail-carousel/twelve.html"); }
+QString TwelveThumbnailsWindow::templatePath() const { return QStringLiteral("thumbnail-carousel/twelve.html"); }
 
-SubstitutionList TwelveThumbsWindow::substitutions() const { return rowSteps(); }
+SubstitutionList TwelveThumbnailsWindow::substitutions() const { return rowSteps(); }

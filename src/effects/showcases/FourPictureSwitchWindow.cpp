@@ -1,4 +1,4 @@
-#include "FourSwitchWindow.h"
+#include "FourPictureSwitchWindow.h"
 
 #include "PromotionSketches.h"
 #include "gen/Constants.h"
@@ -7,7 +7,7 @@
 
 namespace {
 
-using K = Control::Kind;
+using K = ControlRow::Kind;
 constexpr int kProducts = 4;
 // The product fields lie in one box per product (product() places them), so the families give
 // only their names and roles. The template places the products in caption order (fields 1, 2, 4,
@@ -80,15 +80,15 @@ ControlTable controls()
 
 } // namespace
 
-FourSwitchWindow::FourSwitchWindow(Services &services, const WindowHost *host)
+FourPictureSwitchWindow::FourPictureSwitchWindow(Services &services, const WindowHost *host)
     : EffectWindow(services, host,
                    {.id = WindowId::FourPictureSwitch,
                     .size = QSize(980, 588),
                     .controls = controls(),
                     .rows = {kPicturesA, kPicturesB, kLinks, kPrices, kTitles, kDescriptions}})
 {
-    named().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(sketches::fourSwitch(kSampleSize));
-    EffectInputs &p = inputs();
+    form().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(sketches::fourSwitch(kSampleSize));
+    EffectKit &p = kit();
     for (const QString &name : {QStringLiteral("模板背景色"), QStringLiteral("文字颜色"), QStringLiteral("标题背景颜色"),
                                 QStringLiteral("描述背景颜色")})
         p.pairColour(QStringLiteral("颜色选择器_") + name, QStringLiteral("编辑框_") + name);
@@ -106,11 +106,11 @@ FourSwitchWindow::FourSwitchWindow(Services &services, const WindowHost *host)
     });
 }
 
-QString FourSwitchWindow::templatePath() const { return QStringLiteral("four-switch/four.html"); }
+QString FourPictureSwitchWindow::templatePath() const { return QStringLiteral("four-switch/four.html"); }
 
-SubstitutionList FourSwitchWindow::substitutions() const
+SubstitutionList FourPictureSwitchWindow::substitutions() const
 {
-    const EffectInputs &p = inputs();
+    const EffectKit &p = kit();
     // The colours first, then the products' fields.
     SubstitutionList steps{
         p.fromControl(QStringLiteral("四图切换底色"), QStringLiteral("编辑框_模板背景色")),
