@@ -3,6 +3,7 @@
 #include "ui/CodeBox.h"
 #include "ui/ColourPicker.h"
 #include "effects/EffectWindow.h"
+#include "ui/NumberedRows.h"
 #include "ui/PictureBox.h"
 #include "ui/PictureFetch.h"
 #include "ui/SizeField.h"
@@ -93,6 +94,54 @@ public:
     }
 };
 
+// Three families declared once with their roles: pictures (two-digit names, three-digit hints,
+// all rows but the first follow the count), links (shop address, their own clear button, the
+// first two rows always show) and titles numbered from 4 that only fill template words.
+QList<NumberedRows> declaredRows()
+{
+    const auto text = [](int n) { return QStringLiteral("v%1").arg(n); };
+    return {
+        NumberedRows{{K::Edit, "编辑框_图片%1", 3, 2, {0, 0, 100, 20}, {0, 24}, text}}
+            .fills("图%1", 2)
+            .clearedBy()
+            .picture("当前图片：编号", 3)
+            .followsCount(1),
+        NumberedRows{{K::Edit, "编辑框_链接%1", 3, 1, {110, 0, 100, 20}, {0, 24}, text}}
+            .fills("链%1")
+            .shopLink()
+            .clearedBy("按钮_清除链接")
+            .followsCount(2),
+        NumberedRows{{K::Edit, "编辑框_标题%1", 2, 1, {220, 0, 100, 20}, {0, 24}, text, 0, {}, 4}}.fills("题%1"),
+    };
+}
+
+class RowsWindow : public EffectWindow
+{
+public:
+    RowsWindow(Services &services, const WindowHost *host)
+        : EffectWindow(services, host,
+                       {.id = WindowId::SeamlessContent,
+                        .size = QSize(400, 200),
+                        .controls = table(),
+                        .clears = {{QStringLiteral("清除数据？"), {}, {QStringLiteral("编辑框_颜色")}},
+                                   {QStringLiteral("清除链接？"), {}, {}, QStringLiteral("按钮_清除链接")}},
+                        .rows = declaredRows()})
+    {
+    }
+
+private:
+    static ControlTable table()
+    {
+        ControlTable controls{{K::Edit, "编辑框_颜色", {0, 100, 80, 20}, "#FFFFFF"},
+                              {K::Button, "按钮_清除数据", {0, 150, 80, 30}, "清除数据"},
+                              {K::Button, "按钮_清除链接", {90, 150, 80, 30}, "清除链接"},
+                              {K::Button, "按钮_生成代码", {180, 150, 80, 30}, "生成代码"}};
+        for (const NumberedRows &family : declaredRows())
+            controls += family.controls();
+        return controls;
+    }
+};
+
 QByteArray pngBytes()
 {
     QImage image(4, 4, QImage::Format_RGB32);
@@ -112,6 +161,9 @@ class TestUi : public QObject
 private Q_SLOTS:
     void builderCreatesTheTable();
     void familiesNumberWithTheirDigits();
+    void declaredRowsDeriveTheirLists_data();
+    void declaredRowsDeriveTheirLists();
+    void declaredRowsWireTheWindow();
     void creationComposesTitleAndFillsLinks();
     void generateDeliversToClipboardAndReports();
     void generateTellsOfARefusedLinkOnce();
@@ -171,6 +223,85 @@ void TestUi::familiesNumberWithTheirDigits()
     QCOMPARE(boxed[1].parent, QStringLiteral("分组框_宝贝分组2"));
     QCOMPARE(boxed[1].place, boxed[0].place);
     QCOMPARE(rows[1].parent, QString());
+}
+
+void TestUi::declaredRowsDeriveTheirLists_data()
+{
+    QTest::addColumn<QString>("derived");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("link fields") << "links" << QStringList{"编辑框_链接1", "编辑框_链接2", "编辑框_链接3"};
+    QTest::newRow("cleared by the default button")
+        << "cleared" << QStringList{"编辑框_图片01", "编辑框_图片02", "编辑框_图片03"};
+    QTest::newRow("cleared by their own button")
+        << "cleared links" << QStringList{"编辑框_链接1", "编辑框_链接2", "编辑框_链接3"};
+    QTest::newRow("pictures with hints")
+        << "pictures" << QStringList{"编辑框_图片01 当前图片：编号001", "编辑框_图片02 当前图片：编号002", "编辑框_图片03 当前图片：编号003"};
+    // Row by row; a row that always shows holds nothing.
+    QTest::newRow("counted rows") << "counted" << QStringList{"", "编辑框_图片02", "编辑框_图片03 编辑框_链接3"};
+    // Family after family in the order declared, each word numbered like its row.
+    QTest::newRow("steps") << "steps"
+                           << QStringList{"图01=v1", "图02=v2", "图03=v3", "链1=v1", "链2=v2", "链3=v3", "题4=v4", "题5=v5"};
+}
+
+void TestUi::declaredRowsDeriveTheirLists()
+{
+    QFETCH(QString, derived);
+    QFETCH(QStringList, expected);
+    const QList<NumberedRows> families = declaredRows();
+    QStringList found;
+    if (derived == "links") {
+        found = rowRoles::linkFields(families);
+    } else if (derived == "cleared") {
+        found = rowRoles::clearedBy(families, QStringLiteral("按钮_清除数据"));
+    } else if (derived == "cleared links") {
+        found = rowRoles::clearedBy(families, QStringLiteral("按钮_清除链接"));
+    } else if (derived == "pictures") {
+        for (const EffectKit::ImageField &field : rowRoles::imageFields(families))
+            found << field.name + " " + field.hint;
+        QCOMPARE(rowRoles::pictureNames(families), rowRoles::clearedBy(families, QStringLiteral("按钮_清除数据")));
+    } else if (derived == "counted") {
+        for (const QStringList &row : rowRoles::countedRows(families))
+            found << row.join(' ');
+    } else if (derived == "steps") {
+        FakeServices services;
+        QWidget form;
+        ControlForm named(&form);
+        ControlTable table;
+        for (const NumberedRows &family : families)
+            table += family.controls();
+        named.build(table);
+        EffectKit inputs(named, services, &form);
+        for (const SubstitutionStep &step : rowRoles::steps(inputs, families))
+            found << step.word + "=" + step.value();
+    }
+    QCOMPARE(found, expected);
+}
+
+void TestUi::declaredRowsWireTheWindow()
+{
+    // The link rows get the shop address, each clear button empties its own families besides
+    // its listed fields, and the counted rows follow the count.
+    FakeServices services;
+    Host host;
+    RowsWindow window(services, &host);
+    window.show();
+    QCOMPARE(window.kit().text("编辑框_链接3"), QStringLiteral("http://agent.example/"));
+
+    services.queueAnswer(Yes);
+    QTest::mouseClick(window.findChild<QPushButton *>("按钮_清除数据"), Qt::LeftButton);
+    for (const char *name : {"编辑框_颜色", "编辑框_图片01", "编辑框_图片03"})
+        QVERIFY2(window.kit().text(name).isEmpty(), name);
+    QCOMPARE(window.kit().text("编辑框_链接1"), QStringLiteral("http://agent.example/"));
+    services.queueAnswer(Yes);
+    QTest::mouseClick(window.findChild<QPushButton *>("按钮_清除链接"), Qt::LeftButton);
+    QVERIFY(window.kit().text("编辑框_链接1").isEmpty());
+    QCOMPARE(window.kit().text("编辑框_标题4"), QStringLiteral("v4"));
+
+    window.showCountedRows(2);
+    QVERIFY(window.findChild<QLineEdit *>("编辑框_图片02")->isVisible());
+    QVERIFY(!window.findChild<QLineEdit *>("编辑框_图片03")->isVisible());
+    QVERIFY(!window.findChild<QLineEdit *>("编辑框_链接3")->isVisible());
+    QVERIFY(window.findChild<QLineEdit *>("编辑框_链接2")->isVisible());
 }
 
 void TestUi::creationComposesTitleAndFillsLinks()

@@ -15,11 +15,6 @@ namespace {
 
 using K = ControlRow::Kind;
 constexpr int kLabels = CustomNavigationWindow::kLabels;
-const QString kText = QStringLiteral("编辑框_标签文字%1");
-const QString kLink = QStringLiteral("编辑框_导航地址%1"); // two digits: 01 … 11
-const QString kWidth = QStringLiteral("编辑框_标签宽%1");
-const QString kTextColour = QStringLiteral("编辑框_文字颜色%1");
-const QString kBackColour = QStringLiteral("编辑框_导航底色%1");
 const QString kStripBox = QStringLiteral("编辑框%1"); // two digits: 01 … 11
 const QString kGap = QStringLiteral("编辑框_标签间隔");
 const QString kTotal = QStringLiteral("编辑框_标签宽和");
@@ -33,6 +28,25 @@ const QList<int> kDefaultWidths{80, 120, 80, 80, 80, 100, 60, 50, 40, 80, 150};
 // Where the strip's boxes stand until the first layout.
 const QList<int> kDesignX{0, 80, 200, 280, 360, 440, 520, 580, 630, 670, 750};
 const QList<int> kDesignWidths{80, 120, 80, 80, 80, 80, 60, 50, 40, 80, 150};
+
+// The label rows, 28 px apart in the labels' group. Each label fills a snippet of its own
+// (labelsCode()), so the families fill no words of the template.
+const QString kLabelsGroup = QStringLiteral("分组框1");
+NumberedRows labelColumn(const QString &pattern, int digits, int x, int width, std::function<QString(int)> text)
+{
+    return NumberedRows{{K::Edit, pattern, kLabels, digits, {x, 42, width, 24}, {0, 28}, std::move(text), 0, kLabelsGroup}};
+}
+const NumberedRows kText =
+    labelColumn("编辑框_标签文字%1", 1, 46, 150, [](int n) { return kDefaultTexts.value(n - 1); }).clearedBy("按钮1");
+const NumberedRows kLink =
+    labelColumn("编辑框_导航地址%1", 2, 200, 350, [](int) { return constants::kMarketHome; }).shopLink().clearedBy("按钮1");
+const NumberedRows kWidth =
+    labelColumn("编辑框_标签宽%1", 1, 556, 60, [](int n) { return QString::number(kDefaultWidths[n - 1]); });
+const NumberedRows kTextColour =
+    labelColumn("编辑框_文字颜色%1", 1, 624, 90, [](int) { return QStringLiteral("#FFFFFF"); });
+const NumberedRows kBackColour = labelColumn("编辑框_导航底色%1", 1, 722, 90, [](int n) {
+    return n == 1 ? QStringLiteral("#800000") : QStringLiteral("#000000");
+});
 
 int clampedWhole(double value, double low) { return int(std::clamp(numbers::truncated(value), low, kLargest)); }
 
@@ -70,7 +84,7 @@ ControlTable settingsControls()
 
 ControlTable labelControls()
 {
-    const QString g = QStringLiteral("分组框1");
+    const QString &g = kLabelsGroup;
     ControlTable table{
         {K::Group, g, {5, 100, 950, 384}},
         {K::Label, {}, {10, 20, 30, 16}, "序号", 0, g},
@@ -80,18 +94,9 @@ ControlTable labelControls()
         {K::Label, {}, {624, 20, 56, 16}, "字体颜色", 0, g},
         {K::Label, {}, {722, 20, 84, 16}, "导航标签底色", 0, g},
     };
-    const QPoint step{0, 28};
-    table += expand({K::Label, "序号%1", kLabels, 2, {12, 46, 24, 16}, step, [](int n) { return padded(n, 2); }, 0, g});
-    table += expand({K::Edit, kText, kLabels, 1, {46, 42, 150, 24}, step,
-                     [](int n) { return kDefaultTexts.value(n - 1); }, 0, g});
-    table += expand({K::Edit, kLink, kLabels, 2, {200, 42, 350, 24}, step,
-                     [](int) { return constants::kMarketHome; }, 0, g});
-    table += expand({K::Edit, kWidth, kLabels, 1, {556, 42, 60, 24}, step,
-                     [](int n) { return QString::number(kDefaultWidths[n - 1]); }, 0, g});
-    table += expand({K::Edit, kTextColour, kLabels, 1, {624, 42, 90, 24}, step,
-                     [](int) { return QStringLiteral("#FFFFFF"); }, 0, g});
-    table += expand({K::Edit, kBackColour, kLabels, 1, {722, 42, 90, 24}, step,
-                     [](int n) { return n == 1 ? QStringLiteral("#800000") : QStringLiteral("#000000"); }, 0, g});
+    table += expand({K::Label, "序号%1", kLabels, 2, {12, 46, 24, 16}, {0, 28}, [](int n) { return padded(n, 2); }, 0, g});
+    for (const NumberedRows &family : {kText, kLink, kWidth, kTextColour, kBackColour})
+        table += family.controls();
     table += ControlTable{
         {K::Label, {}, {330, 354, 156, 16}, "标签总宽不能大于950px", 0, g},
         {K::Label, {}, {494, 354, 56, 16}, "标签总宽", 0, g},
@@ -121,28 +126,25 @@ ControlTable controls()
 
 CustomNavigationWindow::CustomNavigationWindow(Services &services, const WindowHost *host)
     : EffectWindow(services, host,
-                   {WindowId::CustomNavigation,
-                    QStringLiteral("自定义导航+店招制作"),
-                    {},
-                    QSize(960, 548),
-                    controls(),
-                    familyNames(kLink, kLabels, 2),
-                    {{QStringLiteral("清除数据：清除〖店招图片〗〖标签文字〗〖导航地址〗中所有内容。"),
-                      {},
-                      familyNames(kText, kLabels, 1) + familyNames(kLink, kLabels, 2) +
-                          QStringList{QStringLiteral("编辑框_店招图片")},
-                      QStringLiteral("按钮1")}},
-                    QStringLiteral("按钮2")})
+                   {.id = WindowId::CustomNavigation,
+                    .title = QStringLiteral("自定义导航+店招制作"),
+                    .demonstration = {},
+                    .size = QSize(960, 548),
+                    .controls = controls(),
+                    .clears = {{QStringLiteral("清除数据：清除〖店招图片〗〖标签文字〗〖导航地址〗中所有内容。"), {},
+                                {QStringLiteral("编辑框_店招图片")}, QStringLiteral("按钮1")}},
+                    .generateButton = QStringLiteral("按钮2"),
+                    .rows = {kText, kLink, kWidth, kTextColour, kBackColour}})
 {
     form().get<QLabel>(QStringLiteral("透明标签_说明"))->setWordWrap(true);
     for (int n = 1; n <= kLabels; ++n) {
         form().get<QLineEdit>(numbered(kStripBox, n, 2))->setAlignment(Qt::AlignCenter);
-        kit().onTextChanged(numbered(kWidth, n, 1), [this] {
+        kit().onTextChanged(kWidth.name(n), [this] {
             layOutStrip();
             showTotal();
         });
         const QString box = numbered(kStripBox, n, 2);
-        const QString text = numbered(kText, n, 1);
+        const QString text = kText.name(n);
         kit().onTextChanged(text, [this, box, text] { kit().setText(box, kit().text(text)); });
     }
     // The gap moves the boxes and, as the strip then holds other gaps, changes the total too.
@@ -153,9 +155,9 @@ CustomNavigationWindow::CustomNavigationWindow(Services &services, const WindowH
     kit().pairColour(QStringLiteral("颜色选择器_导航背景色"), QStringLiteral("编辑框_导航背景色"));
     kit().pairColour(QStringLiteral("颜色选择器"), kScratch);
     kit().onClick(QStringLiteral("透明标签_统一字体颜色"),
-                     [this] { unifyColours(QStringLiteral("统一颜色：将选色器颜色统一到字体颜色。"), kTextColour); });
+                     [this] { unifyColours(QStringLiteral("统一颜色：将选色器颜色统一到字体颜色。"), kTextColour.names()); });
     kit().onClick(QStringLiteral("透明标签_统一导航标签底色"), [this] {
-        unifyColours(QStringLiteral("统一颜色：将选色器颜色统一到导航标签底色。"), kBackColour);
+        unifyColours(QStringLiteral("统一颜色：将选色器颜色统一到导航标签底色。"), kBackColour.names());
     });
 }
 
@@ -185,7 +187,7 @@ void CustomNavigationWindow::layOutStrip()
 {
     QStringList widths;
     for (int n = 1; n <= kLabels; ++n)
-        widths << kit().text(numbered(kWidth, n, 1));
+        widths << kit().text(kWidth.name(n));
     const QList<StripBox> boxes = stripLayout(widths, kit().text(kGap));
     for (int n = 1; n <= kLabels; ++n)
         form().widget(numbered(kStripBox, n, 2))->setGeometry(boxes[n - 1].x, 0, boxes[n - 1].width, kStripHeight);
@@ -195,19 +197,19 @@ void CustomNavigationWindow::showTotal()
 {
     QStringList widths;
     for (int n = 1; n <= kLabels; ++n)
-        widths << kit().text(numbered(kWidth, n, 1));
+        widths << kit().text(kWidth.name(n));
     kit().setText(kTotal, numbers::text(totalWidth(widths, kit().text(kGap))));
 }
 
-void CustomNavigationWindow::unifyColours(const QString &question, const QString &fieldPattern)
+void CustomNavigationWindow::unifyColours(const QString &question, const QStringList &fields)
 {
     const int answer =
         kit().services().message({question, QStringLiteral("提示"), MessageButtons::YesNo, MessageIcon::None}, this);
     if (answer != Yes)
         return;
     const QString colour = kit().text(kScratch);
-    for (int n = 1; n <= kLabels; ++n)
-        kit().setText(numbered(fieldPattern, n, 1), colour);
+    for (const QString &field : fields)
+        kit().setText(field, colour);
 }
 
 QString CustomNavigationWindow::templatePath() const { return QStringLiteral("navigation/sign.html"); }
@@ -219,7 +221,7 @@ QString CustomNavigationWindow::labelsCode() const
     QString code;
     bool first = true;
     for (int n = 1; n <= kLabels; ++n) {
-        const QString textField = numbered(kText, n, 1);
+        const QString textField = kText.name(n);
         // A row without a label text is left out, and the labels after it close up.
         if (p.text(textField).trimmed().isEmpty())
             continue;
@@ -227,11 +229,11 @@ QString CustomNavigationWindow::labelsCode() const
         first = false;
         code += contextSlots::fill(snippet, {
                                                 {QStringLiteral("标签左距"), [gap] { return gap; }},
-                                                p.fromControl(QStringLiteral("标签宽度"), numbered(kWidth, n, 1)),
+                                                p.fromControl(QStringLiteral("标签宽度"), kWidth.name(n)),
                                                 p.fromControl(QStringLiteral("导航条高"), QStringLiteral("编辑框_导航高")),
-                                                p.fromControl(QStringLiteral("标签字色"), numbered(kTextColour, n, 1)),
-                                                p.fromControl(QStringLiteral("标签底色"), numbered(kBackColour, n, 1)),
-                                                p.fromControl(QStringLiteral("标签链址"), numbered(kLink, n, 2)),
+                                                p.fromControl(QStringLiteral("标签字色"), kTextColour.name(n)),
+                                                p.fromControl(QStringLiteral("标签底色"), kBackColour.name(n)),
+                                                p.fromControl(QStringLiteral("标签链址"), kLink.name(n)),
                                                 // The text last, so no later step looks into it.
                                                 p.fromControl(QStringLiteral("标签名称"), textField),
                                             });

@@ -34,7 +34,7 @@ public:
 private:
     void layOutStrip();
     void showTotal();
-    void unifyColours(const QString &question, const QString &fieldPattern);
+    void unifyColours(const QString &question, const QStringList &fields);
     // The code of the labels that have a text, in row order, closing up over empty rows.
     QString labelsCode() const;
 };

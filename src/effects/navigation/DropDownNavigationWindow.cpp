@@ -12,9 +12,11 @@ namespace {
 
 using K = ControlRow::Kind;
 constexpr int kLooks = DropDownNavigationWindow::kLooks;
-const QString kImage = QStringLiteral("编辑框_网址%1");
-const QString kColour = QStringLiteral("编辑框_背景颜色%1");
-const QString kPicker = QStringLiteral("颜色选择器_导航背景颜色%1");
+// One row per look, each with its caption (controls() places them row by row); every row fills a
+// word of its own (substitutions()), so the families give names and roles only.
+const NumberedRows kImage = NumberedRows{{K::Edit, "编辑框_网址%1", kLooks, 1}}.clearedBy();
+const NumberedRows kColour{{K::Edit, "编辑框_背景颜色%1", kLooks, 1}};
+const NumberedRows kPicker{{K::ColourPicker, "颜色选择器_导航背景颜色%1", kLooks, 1}};
 const QString kImageMode = QStringLiteral("单选框_图片背景");
 const QString kColourMode = QStringLiteral("单选框_颜色背景");
 const QString kPictureCaption = QStringLiteral("（图片背景：高为30px，宽不限，超过部分不显示）");
@@ -95,9 +97,9 @@ ControlTable controls()
             {K::Label, look.caption, {10, y + 4, 176, 16}, caption(look, false), 0, looks},
             // The colour field and its picker lie under the picture field, which takes their place
             // in picture mode; each mode shows its own.
-            {K::Edit, numbered(kColour, n, 1), {190, y, 90, 24}, look.colour, ControlRow::Hidden, looks},
-            {K::ColourPicker, numbered(kPicker, n, 1), {284, y, 24, 24}, {}, ControlRow::Hidden, looks},
-            {K::Edit, numbered(kImage, n, 1), {190, y, 500, 24}, kSampleHost + QString::fromUtf8(look.sample), 0, looks},
+            {K::Edit, kColour.name(n), {190, y, 90, 24}, look.colour, ControlRow::Hidden, looks},
+            {K::ColourPicker, kPicker.name(n), {284, y, 24, 24}, {}, ControlRow::Hidden, looks},
+            {K::Edit, kImage.name(n), {190, y, 500, 24}, kSampleHost + QString::fromUtf8(look.sample), 0, looks},
         };
     }
     for (int i = 0; i < kTextColours.size(); ++i) {
@@ -119,19 +121,18 @@ ControlTable controls()
 
 DropDownNavigationWindow::DropDownNavigationWindow(Services &services, const WindowHost *host)
     : EffectWindow(services, host,
-                   {WindowId::DropDownNavigation,
-                    QStringLiteral("导航+下拉菜单变色特效"),
-                    {},
-                    QSize(730, 566),
-                    controls(),
-                    {},
-                    {{QStringLiteral("清除数据：清除〖背景图片〗中所有内容。"), QStringLiteral("提示"),
-                      familyNames(kImage, kLooks, 1)}}})
+                   {.id = WindowId::DropDownNavigation,
+                    .title = QStringLiteral("导航+下拉菜单变色特效"),
+                    .demonstration = {},
+                    .size = QSize(730, 566),
+                    .controls = controls(),
+                    .clears = {{QStringLiteral("清除数据：清除〖背景图片〗中所有内容。"), QStringLiteral("提示")}},
+                    .rows = {kImage}})
 {
     form().get<QLabel>(QStringLiteral("透明标签_安装说明"))->setWordWrap(true);
     m_demo = new DropDownDemo(form().get<PictureBox>(QStringLiteral("图片框1")));
     for (int n = 1; n <= kLooks; ++n) {
-        const QString field = numbered(kColour, n, 1), picker = numbered(kPicker, n, 1);
+        const QString field = kColour.name(n), picker = kPicker.name(n);
         kit().pairColour(picker, field);
     }
     for (const TextColour &t : kTextColours) {
@@ -154,9 +155,9 @@ bool DropDownNavigationWindow::colourMode() const { return form().get<QRadioButt
 void DropDownNavigationWindow::showMode(bool colour)
 {
     for (int n = 1; n <= kLooks; ++n) {
-        form().widget(numbered(kImage, n, 1))->setVisible(!colour);
-        form().widget(numbered(kColour, n, 1))->setVisible(colour);
-        form().widget(numbered(kPicker, n, 1))->setVisible(colour);
+        form().widget(kImage.name(n))->setVisible(!colour);
+        form().widget(kColour.name(n))->setVisible(colour);
+        form().widget(kPicker.name(n))->setVisible(colour);
         setControlText(form().widget(QString::fromUtf8(kRows[n - 1].caption)), caption(kRows[n - 1], colour));
     }
     // The group's caption speaks of the pictures only: it goes with the picture mode.
@@ -197,8 +198,8 @@ SubstitutionList DropDownNavigationWindow::substitutions() const
     }
     const bool colour = colourMode();
     for (int n = 1; n <= kLooks; ++n)
-        steps.append(colour ? p.fromControl(colourWords[n - 1], numbered(kColour, n, 1))
-                            : p.fromControl(imageWords[n - 1], numbered(kImage, n, 1)));
+        steps.append(colour ? p.fromControl(colourWords[n - 1], kColour.name(n))
+                            : p.fromControl(imageWords[n - 1], kImage.name(n)));
     for (int i = 0; i < kTextColours.size(); ++i)
         steps.append(p.fromControl(textWords[i], QString::fromUtf8(kTextColours[i].field)));
     return steps;

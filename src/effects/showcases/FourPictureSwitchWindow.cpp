@@ -9,12 +9,19 @@ namespace {
 
 using K = ControlRow::Kind;
 constexpr int kProducts = 4;
-const QString kTitles = QStringLiteral("编辑框_标题%1");
-const QString kPrices = QStringLiteral("编辑框_价格%1");
-const QString kDescriptions = QStringLiteral("编辑框_描述%1");
-const QString kPicturesA = QStringLiteral("编辑框_切换图A%1");
-const QString kPicturesB = QStringLiteral("编辑框_切换图B%1");
-const QString kLinks = QStringLiteral("编辑框_链接%1");
+// The product fields lie in one box per product (product() places them), so the families give
+// only their names and roles. The template places the products in caption order (fields 1, 2, 4,
+// 3); its words carry the fields' numbers. The addresses go first, the free texts last.
+NumberedRows fields(const QString &pattern, const QString &word)
+{
+    return NumberedRows{{K::Edit, pattern, kProducts, 1}}.fills(word).clearedBy();
+}
+const NumberedRows kPicturesA = fields(QStringLiteral("编辑框_切换图A%1"), QStringLiteral("四图切换甲%1"));
+const NumberedRows kPicturesB = fields(QStringLiteral("编辑框_切换图B%1"), QStringLiteral("四图切换乙%1"));
+const NumberedRows kLinks = fields(QStringLiteral("编辑框_链接%1"), QStringLiteral("四图切换链%1")).shopLink();
+const NumberedRows kPrices = fields(QStringLiteral("编辑框_价格%1"), QStringLiteral("四图切换价%1"));
+const NumberedRows kTitles = fields(QStringLiteral("编辑框_标题%1"), QStringLiteral("四图切换题%1"));
+const NumberedRows kDescriptions = fields(QStringLiteral("编辑框_描述%1"), QStringLiteral("四图切换述%1"));
 const QString kBoxesA = QStringLiteral("图片框__切换图A%1");
 const QString kBoxesB = QStringLiteral("图片框__切换图B%1");
 const QSize kSampleSize(600, 198);
@@ -30,9 +37,9 @@ ControlTable product(int k)
         {K::Group, box, {10 + (n - 1) * 240, 218, 232, 318}, QStringLiteral("宝贝%1属性").arg(n)},
     };
     const QList<QPair<QString, QString>> rows{
-        {QStringLiteral("宝贝标题"), numbered(kTitles, k, 1)},       {QStringLiteral("宝贝价格"), numbered(kPrices, k, 1)},
-        {QStringLiteral("宝贝描述"), numbered(kDescriptions, k, 1)}, {QStringLiteral("切换图A"), numbered(kPicturesA, k, 1)},
-        {QStringLiteral("切换图B"), numbered(kPicturesB, k, 1)},     {QStringLiteral("链接地址"), numbered(kLinks, k, 1)},
+        {QStringLiteral("宝贝标题"), kTitles.name(k)},       {QStringLiteral("宝贝价格"), kPrices.name(k)},
+        {QStringLiteral("宝贝描述"), kDescriptions.name(k)}, {QStringLiteral("切换图A"), kPicturesA.name(k)},
+        {QStringLiteral("切换图B"), kPicturesB.name(k)},     {QStringLiteral("链接地址"), kLinks.name(k)},
     };
     const QStringList defaults{QStringLiteral("10字内%1").arg(n), QStringLiteral("21%1.00").arg(n),
                                QStringLiteral("本周新品已售出29%1件").arg(n), constants::samplePicture(constants::Sample::Item, 2 * n - 1),
@@ -71,22 +78,16 @@ ControlTable controls()
     return table + buttonBar({712, 546}, 86, {bar::preview(), bar::clear(), bar::generate()});
 }
 
-// For each product: title, description, price, both pictures and link.
-QStringList productFields()
-{
-    QStringList names;
-    for (int k = 1; k <= kProducts; ++k)
-        for (const QString &pattern : {kTitles, kDescriptions, kPrices, kPicturesA, kPicturesB, kLinks})
-            names << numbered(pattern, k, 1);
-    return names;
-}
-
 } // namespace
 
 FourPictureSwitchWindow::FourPictureSwitchWindow(Services &services, const WindowHost *host)
     : EffectWindow(services, host,
-                   {WindowId::FourPictureSwitch, QStringLiteral("4图商品自动切换轮播"), Demonstration(46),
-                    QSize(980, 588), controls(), familyNames(kLinks, kProducts, 1)})
+                   {.id = WindowId::FourPictureSwitch,
+                    .title = QStringLiteral("4图商品自动切换轮播"),
+                    .demonstration = Demonstration(46),
+                    .size = QSize(980, 588),
+                    .controls = controls(),
+                    .rows = {kPicturesA, kPicturesB, kLinks, kPrices, kTitles, kDescriptions}})
 {
     form().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(sketches::fourSwitch(kSampleSize));
     EffectKit &p = kit();
@@ -95,13 +96,14 @@ FourPictureSwitchWindow::FourPictureSwitchWindow(Services &services, const Windo
         p.pairColour(QStringLiteral("颜色选择器_") + name, QStringLiteral("编辑框_") + name);
     QList<QPair<QString, QString>> previews;
     for (int k = 1; k <= kProducts; ++k) {
-        previews.append({numbered(kPicturesA, k, 1), numbered(kBoxesA, k, 1)});
-        previews.append({numbered(kPicturesB, k, 1), numbered(kBoxesB, k, 1)});
+        previews.append({kPicturesA.name(k), numbered(kBoxesA, k, 1)});
+        previews.append({kPicturesB.name(k), numbered(kBoxesB, k, 1)});
     }
     auto *pictures = new PicturePreviews(p, previews);
     // The fields empty, and so do the eight picture boxes.
-    p.onClick(QStringLiteral("按钮_清除数据"), [&p, pictures] {
-        if (p.clearData(QStringLiteral("是否要清除所有内容？"), QStringLiteral("提示"), productFields()))
+    const QStringList cleared = rowRoles::clearedBy(numberedRows(), QStringLiteral("按钮_清除数据"));
+    p.onClick(QStringLiteral("按钮_清除数据"), [&p, pictures, cleared] {
+        if (p.clearData(QStringLiteral("是否要清除所有内容？"), QStringLiteral("提示"), cleared))
             pictures->clearBoxes();
     });
 }
@@ -111,19 +113,12 @@ QString FourPictureSwitchWindow::templatePath() const { return QStringLiteral("f
 SubstitutionList FourPictureSwitchWindow::substitutions() const
 {
     const EffectKit &p = kit();
-    // The template places the products in caption order (fields 1, 2, 4, 3); its words carry the
-    // fields' numbers. Colours and addresses first, the free texts last.
+    // The colours first, then the products' fields.
     SubstitutionList steps{
         p.fromControl(QStringLiteral("四图切换底色"), QStringLiteral("编辑框_模板背景色")),
         p.fromControl(QStringLiteral("四图切换字色"), QStringLiteral("编辑框_文字颜色")),
         p.fromControl(QStringLiteral("四图切换题底"), QStringLiteral("编辑框_标题背景颜色")),
         p.fromControl(QStringLiteral("四图切换述底"), QStringLiteral("编辑框_描述背景颜色")),
     };
-    steps += p.fromFamily(QStringLiteral("四图切换甲%1"), kPicturesA, kProducts);
-    steps += p.fromFamily(QStringLiteral("四图切换乙%1"), kPicturesB, kProducts);
-    steps += p.fromFamily(QStringLiteral("四图切换链%1"), kLinks, kProducts);
-    steps += p.fromFamily(QStringLiteral("四图切换价%1"), kPrices, kProducts);
-    steps += p.fromFamily(QStringLiteral("四图切换题%1"), kTitles, kProducts);
-    steps += p.fromFamily(QStringLiteral("四图切换述%1"), kDescriptions, kProducts);
-    return steps;
+    return steps + rowSteps();
 }

@@ -14,22 +14,38 @@ using K = ControlRow::Kind;
 constexpr int kGroups = 5;
 constexpr int kPictures = 8;
 
-QString picture(int group, int m) { return QStringLiteral("编辑框_%1组%2图").arg(group).arg(m); }
-QString link(int group, int m) { return QStringLiteral("编辑框_%1组链接%2").arg(group).arg(m); }
+const QString kClearAll = QStringLiteral("按钮_清除全部");
+// The pictures and the links of a group (编辑框_2组1图 …, 编辑框_2组链接1 …) and the tabs' titles,
+// all emptied by "清除全部分组内容". The cells of the group boxes place them (group(), controls()).
+NumberedRows pictures(int group)
+{
+    return NumberedRows{{K::Edit, QStringLiteral("编辑框_%1组").arg(group) + "%1图", kPictures, 1}}
+        .fills(QStringLiteral("第%1组图").arg(group) + "%1")
+        .clearedBy(kClearAll);
+}
+NumberedRows links(int group)
+{
+    return NumberedRows{{K::Edit, QStringLiteral("编辑框_%1组链接").arg(group) + "%1", kPictures, 1}}
+        .fills(QStringLiteral("第%1组链接").arg(group) + "%1")
+        .clearedBy(kClearAll);
+}
+const NumberedRows kTitles = NumberedRows{{K::Edit, "编辑框_标题%1", kGroups, 1}}.fills("代码生成器%1").clearedBy(kClearAll);
+// Every group's pictures, then every group's links, then the titles: the order of the words.
+QList<NumberedRows> families()
+{
+    QList<NumberedRows> all;
+    for (int n = 1; n <= kGroups; ++n)
+        all.append(pictures(n));
+    for (int n = 1; n <= kGroups; ++n)
+        all.append(links(n));
+    return all << kTitles;
+}
+QString picture(int group, int m) { return pictures(group).name(m); }
+QString link(int group, int m) { return links(group).name(m); }
 QString groupBox(int group) { return QStringLiteral("分组框_第%1组").arg(group); }
 QString radio(int group) { return QStringLiteral("单选框_第%1组").arg(group); }
-QString title(int tab) { return QStringLiteral("编辑框_标题%1").arg(tab); }
+QString title(int tab) { return kTitles.name(tab); }
 QString tabColour(int tab) { return QStringLiteral("编辑框_颜色%1").arg(tab); }
-
-QStringList groupFields(int group)
-{
-    QStringList fields;
-    for (int m = 1; m <= kPictures; ++m)
-        fields << picture(group, m);
-    for (int m = 1; m <= kPictures; ++m)
-        fields << link(group, m);
-    return fields;
-}
 
 ImageCheckPanel::Options panelOptions()
 {
@@ -109,24 +125,30 @@ ControlTable controls()
 } // namespace
 
 GridPagesWindow::GridPagesWindow(Services &services, const WindowHost *host)
-    : EffectWindow(services, host, {WindowId::GridPages, QStringLiteral("商品展示轮播（分页格子）"), Demonstration(32),
-                                    QSize(960, 548), controls(), {}, {}, QStringLiteral("按钮2")})
+    : EffectWindow(services, host,
+                   {.id = WindowId::GridPages,
+                    .title = QStringLiteral("商品展示轮播（分页格子）"),
+                    .demonstration = Demonstration(32),
+                    .size = QSize(960, 548),
+                    .controls = controls(),
+                    .generateButton = QStringLiteral("按钮2"),
+                    .rows = families()})
 {
     form().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(sketches::gridPages(QSize(560, 250)));
     EffectKit &p = kit();
-    QList<ImageCheckPanel::Field> pictures;
+    QList<ImageCheckPanel::Field> checked;
     for (int n = 1; n <= kGroups; ++n) {
         // The groups lie on top of each other: each must cover the ones behind it, caption included.
         form().widget(groupBox(n))->setStyleSheet(QStringLiteral("#%1 { background-color: palette(window); }").arg(groupBox(n)));
         for (int m = 1; m <= kPictures; ++m)
-            pictures.append({picture(n, m), QStringLiteral("当前图片：第%1组%2图").arg(n).arg(m)});
+            checked.append({picture(n, m), QStringLiteral("当前图片：第%1组%2图").arg(n).arg(m)});
         connect(form().get<QRadioButton>(radio(n)), &QRadioButton::toggled, this, [this, n](bool selected) {
             if (selected)
                 bringToFront(n);
         });
     }
     bringToFront(currentGroup());
-    m_panel = new ImageCheckPanel(p, panelOptions(), pictures);
+    m_panel = new ImageCheckPanel(p, panelOptions(), checked);
 
     p.pairColour("颜色选择器_边框色", "编辑框_边框色");
     p.pairColour("颜色选择器_背景颜色", "编辑框_背景色");
@@ -134,18 +156,11 @@ GridPagesWindow::GridPagesWindow(Services &services, const WindowHost *host)
         p.pairColour(QStringLiteral("颜色选择器_分类颜色%1").arg(tab), tabColour(tab));
 
     p.onClick("按钮_清除当前", [this] {
-        kit().clearData(QStringLiteral("清除数据：是否要清除当前分组内容？"), QString(), groupFields(currentGroup()));
+        const int group = currentGroup();
+        kit().clearData(QStringLiteral("清除数据：是否要清除当前分组内容？"), QString(),
+                           pictures(group).names() + links(group).names());
     });
-    p.onClick("按钮_清除全部", [&p] {
-        QStringList fields;
-        for (int n = 1; n <= kGroups; ++n)
-            for (int m = 1; m <= kPictures; ++m)
-                fields << picture(n, m);
-        for (int n = 1; n <= kGroups; ++n)
-            for (int m = 1; m <= kPictures; ++m)
-                fields << link(n, m);
-        for (int tab = 1; tab <= kGroups; ++tab)
-            fields << title(tab);
+    p.onClick(kClearAll, [&p, fields = rowRoles::clearedBy(numberedRows(), kClearAll)] {
         p.clearData(QStringLiteral("清除数据：是否要清除全部分组内容？"), QString(), fields);
     });
 }
@@ -180,10 +195,5 @@ SubstitutionList GridPagesWindow::substitutions() const
     for (int tab = 1; tab <= kGroups; ++tab)
         steps.append(p.fromControl(QStringLiteral("颜色%1").arg(tab), tabColour(tab)));
     steps.append(p.fromControl("边框色", "编辑框_边框色"));
-    for (int n = 1; n <= kGroups; ++n)
-        steps += p.fromFamily(QStringLiteral("第%1组图").arg(n) + "%1", QStringLiteral("编辑框_%1组").arg(n) + "%1图", kPictures);
-    for (int n = 1; n <= kGroups; ++n)
-        steps += p.fromFamily(QStringLiteral("第%1组链接").arg(n) + "%1", QStringLiteral("编辑框_%1组链接").arg(n) + "%1", kPictures);
-    steps += p.fromFamily("代码生成器%1", "编辑框_标题%1", kGroups);
-    return steps;
+    return steps + rowSteps();
 }

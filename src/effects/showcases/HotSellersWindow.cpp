@@ -9,15 +9,29 @@
 namespace {
 
 using K = ControlRow::Kind;
-const QString kPictures = QStringLiteral("编辑框_图片A%1");
-const QString kLinks = QStringLiteral("编辑框_链接A%1");
-const QString kTitles = QStringLiteral("编辑框_标题A%1");
-const QString kPrices = QStringLiteral("编辑框_价格%1");
-const QString kFavourites = QStringLiteral("编辑框_收藏%1");
-const QString kSales = QStringLiteral("编辑框_销量%1");
 const QString kHeading = QStringLiteral("标签_表头");
+const QString kRowsGroup = QStringLiteral("分组框1");
 constexpr int kProducts = 8;
 
+// Each column is a family of eight fields, one row per product, all cleared.
+NumberedRows column(const QString &pattern, int x, int width, std::function<QString(int)> text)
+{
+    return NumberedRows{{K::Edit, pattern, kProducts, 1, {x, 32, width, 24}, {0, 31}, std::move(text), 0, kRowsGroup}}
+        .clearedBy();
+}
+
+const NumberedRows kPictures =
+    column("编辑框_图片A%1", 46, 284, [](int n) { return constants::samplePicture(constants::Sample::Item, 2 - n % 2); })
+        .fills("图片%1")
+        .picture("当前图片：图片地址 序号");
+const NumberedRows kLinks =
+    column("编辑框_链接A%1", 336, 200, [](int) { return constants::kMarketHome; }).fills("链接%1").shopLink();
+const NumberedRows kTitles =
+    column("编辑框_标题A%1", 542, 148, [](int n) { return QStringLiteral("%1修改标题").arg(n); }).fills("标题%1");
+const NumberedRows kPrices = column("编辑框_价格%1", 696, 100, [](int) { return QStringLiteral("88.00"); }).fills("价格%1");
+const NumberedRows kFavourites =
+    column("编辑框_收藏%1", 802, 58, [](int) { return QStringLiteral("188"); }).fills("收藏%1");
+const NumberedRows kSales = column("编辑框_销量%1", 866, 60, [](int) { return QStringLiteral("66"); }).fills("销量%1");
 
 // The frame shows with the focus on the check button; the caption and the hint only once a field
 // matched, and the picture box goes again with the frame.
@@ -33,27 +47,19 @@ ImageCheckPanel::Options panelOptions()
 
 ControlTable controls()
 {
-    const QString rows = QStringLiteral("分组框1");
-    // Each column is a family of eight fields, one row per product.
-    const auto column = [&rows](const QString &pattern, int x, int width, std::function<QString(int)> text) {
-        return expand({K::Edit, pattern, kProducts, 1, {x, 32, width, 24}, {0, 31}, std::move(text), 0, rows});
-    };
+    const QString &rows = kRowsGroup;
     ControlTable table{
         {K::Picture, "图片框1", {10, 10, 960, 150}},
         {K::Group, rows, {10, 168, 960, 292}},
         {K::Label, {}, {10, 10, 30, 16}, "编号", 0, rows, {QStringLiteral("编号01")}},
         {K::Label, kHeading, {46, 10, 900, 16},
          "图片地址（310*310）          商品链接                  商品标题          商品价格  收藏   销量", 0, rows,
-         {numbered(kPictures, 1, 1), numbered(kLinks, 1, 1), numbered(kTitles, 1, 1), numbered(kPrices, 1, 1),
-          numbered(kFavourites, 1, 1), numbered(kSales, 1, 1)}},
+         {kPictures.name(1), kLinks.name(1), kTitles.name(1), kPrices.name(1),
+          kFavourites.name(1), kSales.name(1)}},
     };
     table += expand({K::Label, "编号%1", kProducts, 2, {14, 36, 26, 16}, {0, 31}, [](int n) { return padded(n, 2); }, 0, rows});
-    table += column(kPictures, 46, 284, [](int n) { return constants::samplePicture(constants::Sample::Item, 2 - n % 2); });
-    table += column(kLinks, 336, 200, [](int) { return constants::kMarketHome; });
-    table += column(kTitles, 542, 148, [](int n) { return QStringLiteral("%1修改标题").arg(n); });
-    table += column(kPrices, 696, 100, [](int) { return QStringLiteral("88.00"); });
-    table += column(kFavourites, 802, 58, [](int) { return QStringLiteral("188"); });
-    table += column(kSales, 866, 60, [](int) { return QStringLiteral("66"); });
+    for (const NumberedRows &family : {kPictures, kLinks, kTitles, kPrices, kFavourites, kSales})
+        table += family.controls();
     table += ControlTable{
         {K::Button, "按钮_生成代码", {892, 470, 78, 32}, "生成代码"},
     };
@@ -66,20 +72,18 @@ ControlTable controls()
 
 HotSellersWindow::HotSellersWindow(Services &services, const WindowHost *host)
     : EffectWindow(services, host,
-                   {WindowId::HotSellers, QStringLiteral("商品展示轮播（8款热销）"), Demonstration(31),
-                    QSize(980, 514), controls(), familyNames(kLinks, kProducts, 1),
-                    {{QStringLiteral("清除数据：清除〖图片地址〗〖商品链接〗〖商品标题〗〖商品价格〗〖收藏〗〖销量〗中所有内容。"), {},
-                      familyNames(kPictures, kProducts, 1) + familyNames(kLinks, kProducts, 1) +
-                          familyNames(kTitles, kProducts, 1) + familyNames(kPrices, kProducts, 1) +
-                          familyNames(kFavourites, kProducts, 1) + familyNames(kSales, kProducts, 1)}}}),
+                   {.id = WindowId::HotSellers,
+                    .title = QStringLiteral("商品展示轮播（8款热销）"),
+                    .demonstration = Demonstration(31),
+                    .size = QSize(980, 514),
+                    .controls = controls(),
+                    .clears = {{QStringLiteral("清除数据：清除〖图片地址〗〖商品链接〗〖商品标题〗〖商品价格〗〖收藏〗〖销量〗中所有内容。")}},
+                    .rows = {kPictures, kLinks, kPrices, kSales, kFavourites, kTitles}}),
       m_host(host)
 {
     form().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(sketches::hotSellers(QSize(960, 150)));
     EffectKit &p = kit();
-    QList<ImageCheckPanel::Field> pictures;
-    for (int n = 1; n <= kProducts; ++n)
-        pictures.append({numbered(kPictures, n, 1), QStringLiteral("当前图片：图片地址 序号") + padded(n, 2)});
-    m_panel = new ImageCheckPanel(p, panelOptions(), pictures);
+    m_panel = new ImageCheckPanel(p, panelOptions(), checkFields());
 }
 
 QString HotSellersWindow::templatePath() const
@@ -96,14 +100,7 @@ QString HotSellersWindow::templatePath() const
 
 SubstitutionList HotSellersWindow::substitutions() const
 {
-    const EffectKit &p = kit();
     const WindowHost *host = m_host;
     SubstitutionList steps{{QStringLiteral("商品链接"), [host] { return host ? host->shopAddress() : QString(); }}};
-    const QList<QPair<QString, QString>> families{
-        {QStringLiteral("图片%1"), kPictures}, {QStringLiteral("链接%1"), kLinks},      {QStringLiteral("价格%1"), kPrices},
-        {QStringLiteral("销量%1"), kSales},    {QStringLiteral("收藏%1"), kFavourites}, {QStringLiteral("标题%1"), kTitles},
-    };
-    for (const auto &[word, field] : families)
-        steps += p.fromFamily(word, field, kProducts);
-    return steps;
+    return steps + rowSteps();
 }

@@ -1,6 +1,5 @@
 #include "LeftRightWindow.h"
 
-#include "ShowcaseFields.h"
 #include "VariantSketches.h"
 #include "gen/Constants.h"
 #include "ui/PictureBox.h"
@@ -10,32 +9,40 @@
 namespace {
 
 using K = ControlRow::Kind;
-const QString kPictures = QStringLiteral("编辑框_图片地址%1");
-const QString kTitles = QStringLiteral("编辑框_标题%1");
-const QString kLinks = QStringLiteral("编辑框_商品链接%1");
-const QString kPrices = QStringLiteral("编辑框_价格%1");
 const QString kMode = QStringLiteral("组合框1");
+const QString kRowsGroup = QStringLiteral("分组框1");
 constexpr int kProducts = 8;
+
+// A column of the table: one field per product, all cleared.
+NumberedRows column(const QString &pattern, int x, int width, std::function<QString(int)> text)
+{
+    return NumberedRows{{K::Edit, pattern, kProducts, 1, {x, 32, width, 24}, {0, 31}, std::move(text), 0, kRowsGroup}}
+        .clearedBy();
+}
+
+const NumberedRows kPictures =
+    column("编辑框_图片地址%1", 46, 300, [](int n) { return constants::samplePicture(constants::Sample::Item, n); })
+        .fills("图片地址%1")
+        .picture("当前图片：图片地址 序号");
+const NumberedRows kTitles =
+    column("编辑框_标题%1", 352, 250, [](int n) { return QStringLiteral("%1装修代码生成").arg(n); }).fills("标题%1");
+const NumberedRows kLinks =
+    column("编辑框_商品链接%1", 608, 240, [](int) { return constants::kMarketHome; }).fills("商品链接%1").shopLink();
+const NumberedRows kPrices = column("编辑框_价格%1", 854, 94, [](int) { return QStringLiteral("218.00"); }).fills("价格%1");
 
 ControlTable controls()
 {
-    const QString rows = QStringLiteral("分组框1");
-    const auto column = [&rows](const QString &pattern, int x, int width, std::function<QString(int)> text) {
-        return expand({K::Edit, pattern, kProducts, 1, {x, 32, width, 24}, {0, 31}, std::move(text), 0, rows});
-    };
+    const QString &rows = kRowsGroup;
     ControlTable table{
         {K::Picture, "图片框1", {10, 10, 960, 150}},
         {K::Group, rows, {10, 168, 960, 292}},
         {K::Label, {}, {12, 10, 900, 16},
          "序号    图片地址（330*350PX）           宝贝标题（25字内）                  商品链接               价格", 0, rows,
-         {QStringLiteral("序号01"), numbered(kPictures, 1, 1), numbered(kTitles, 1, 1), numbered(kLinks, 1, 1),
-          numbered(kPrices, 1, 1)}},
+         {QStringLiteral("序号01"), kPictures.name(1), kTitles.name(1), kLinks.name(1),
+          kPrices.name(1)}},
     };
     table += expand({K::Label, "序号%1", kProducts, 2, {14, 36, 26, 16}, {0, 31}, [](int n) { return padded(n, 2); }, 0, rows});
-    table += column(kPictures, 46, 300, [](int n) { return constants::samplePicture(constants::Sample::Item, n); });
-    table += column(kTitles, 352, 250, [](int n) { return QStringLiteral("%1装修代码生成").arg(n); });
-    table += column(kLinks, 608, 240, [](int) { return constants::kMarketHome; });
-    table += column(kPrices, 854, 94, [](int) { return QStringLiteral("218.00"); });
+    table += kPictures.controls() + kTitles.controls() + kLinks.controls() + kPrices.controls();
     table += ControlTable{
         {K::Label, {}, {10, 478, 100, 16}, "(文字+边框)颜色"},
         {K::Edit, "编辑框_文字加背景颜色", {112, 474, 70, 24}, "#008000"},
@@ -57,16 +64,17 @@ ControlTable controls()
 
 LeftRightWindow::LeftRightWindow(Services &services, const WindowHost *host)
     : EffectWindow(services, host,
-                   {WindowId::LeftRightWindow, QStringLiteral("商品展示轮播（左右窗口）"), Demonstration(33),
-                    QSize(980, 514), controls(), familyNames(kLinks, kProducts, 1),
-                    {{QStringLiteral("清除数据：清除〖图片地址〗〖宝贝标题〗〖商品链接〗〖价格〗中所有内容。"), {},
-                      familyNames(kPictures, kProducts, 1) + familyNames(kTitles, kProducts, 1) +
-                          familyNames(kLinks, kProducts, 1) + familyNames(kPrices, kProducts, 1)}}})
+                   {.id = WindowId::LeftRightWindow,
+                    .title = QStringLiteral("商品展示轮播（左右窗口）"),
+                    .demonstration = Demonstration(33),
+                    .size = QSize(980, 514),
+                    .controls = controls(),
+                    .clears = {{QStringLiteral("清除数据：清除〖图片地址〗〖宝贝标题〗〖商品链接〗〖价格〗中所有内容。")}},
+                    .rows = {kPictures, kLinks, kTitles, kPrices}})
 {
     form().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(sketches::leftRight(QSize(960, 150)));
     EffectKit &p = kit();
-    m_panel = new ImageCheckPanel(p, ImageCheckPanel::variantB(),
-                                  captionedFields(kPictures, kProducts, QStringLiteral("当前图片：图片地址 序号")));
+    m_panel = new ImageCheckPanel(p, ImageCheckPanel::variantB(), checkFields());
     p.pairColour("颜色选择器_文字加背景颜色", "编辑框_文字加背景颜色");
     p.pairColour("颜色选择器_背景颜色", "编辑框_背景颜色");
 }
@@ -90,6 +98,5 @@ SubstitutionList LeftRightWindow::substitutions() const
         p.fromControl("文字加边框颜色", "编辑框_文字加背景颜色"),
         p.fromControl("背景颜色", "编辑框_背景颜色"),
     };
-    return steps + p.fromFamily("图片地址%1", kPictures, kProducts) + p.fromFamily("商品链接%1", kLinks, kProducts) +
-           p.fromFamily("标题%1", kTitles, kProducts) + p.fromFamily("价格%1", kPrices, kProducts);
+    return steps + rowSteps();
 }

@@ -11,13 +11,32 @@ namespace {
 
 using K = ControlRow::Kind;
 constexpr int kProducts = 3;
-const QString kPictures = QStringLiteral("编辑框_图片地址%1");
-const QString kLinks = QStringLiteral("编辑框_链接地址%1");
-const QString kTitles = QStringLiteral("编辑框_标题%1");
-const QString kRegular = QStringLiteral("编辑框_原价%1");
-const QString kCurrent = QStringLiteral("编辑框_现价%1");
-// Reason M of product N: 编辑框_宝贝N理由M.
-QString reason(int product, int m) { return QStringLiteral("编辑框_宝贝%1理由%2").arg(product).arg(m); }
+const QString kRowsGroup = QStringLiteral("分组框1");
+
+// A column of the table: one field per product, all cleared.
+NumberedRows column(const QString &pattern, int x, int width, std::function<QString(int)> text)
+{
+    return NumberedRows{{K::Edit, pattern, kProducts, 1, {x, 34, width, 24}, {0, 32}, std::move(text), 0, kRowsGroup}}
+        .clearedBy();
+}
+
+const NumberedRows kPictures =
+    column("编辑框_图片地址%1", 46, 200, [](int n) { return constants::samplePicture(constants::Sample::Item, n); })
+        .fills("图片地址%1");
+const NumberedRows kLinks =
+    column("编辑框_链接地址%1", 252, 150, [](int) { return constants::kMarketHome; }).fills("链接地址%1").shopLink();
+const NumberedRows kTitles =
+    column("编辑框_标题%1", 408, 110, [](int n) { return QStringLiteral("标题%1").arg(n); }).fills("小图标题%1");
+const NumberedRows kRegular = column("编辑框_原价%1", 524, 50, [](int n) { return QString::number(320 + n); }).fills("原价%1");
+const NumberedRows kCurrent = column("编辑框_现价%1", 580, 50, [](int n) { return QString::number(220 + n); }).fills("现价%1");
+// Reason M of every product (编辑框_宝贝N理由M). Their words go product by product, so their
+// steps are listed apart.
+NumberedRows reasons(int m)
+{
+    return column(QStringLiteral("编辑框_宝贝%1理由") + QString::number(m), 636 + (m - 1) * 100, 94,
+                  [m](int n) { return QStringLiteral("宝贝%1理由%2").arg(n).arg(m); });
+}
+const NumberedRows kReasons[] = {reasons(1), reasons(2), reasons(3)};
 const QString kStyle = QStringLiteral("组合框_风格");
 const QString kTitleColour = QStringLiteral("编辑框_小图标题颜色");
 const QString kTitlePicker = QStringLiteral("颜色选择器_小图标题颜色");
@@ -34,7 +53,7 @@ const StyleLook kLooks[] = {{QStringLiteral("#606060"), 0x00606060}, {QStringLit
 
 ControlTable controls()
 {
-    const QString rows = QStringLiteral("分组框1");
+    const QString &rows = kRowsGroup;
     const QRect sample(10, 10, kSampleSize.width(), kSampleSize.height());
     ControlTable table{
         {K::Picture, kStyleOneSample, sample},
@@ -57,41 +76,24 @@ ControlTable controls()
     };
     for (int m = 1; m <= 3; ++m)
         table.append({K::Label, {}, {636 + (m - 1) * 100, 12, 94, 16}, QStringLiteral("推荐理由%1").arg(m), 0, rows});
-    const auto column = [&rows](const QString &pattern, int x, int width, std::function<QString(int)> text) {
-        return expand({K::Edit, pattern, kProducts, 1, {x, 34, width, 24}, {0, 32}, std::move(text), 0, rows});
-    };
     table += expand({K::Label, "编号%1", kProducts, 2, {14, 38, 26, 16}, {0, 32}, [](int n) { return padded(n, 2); }, 0, rows});
-    table += column(kPictures, 46, 200, [](int n) { return constants::samplePicture(constants::Sample::Item, n); });
-    table += column(kLinks, 252, 150, [](int) { return constants::kMarketHome; });
-    table += column(kTitles, 408, 110, [](int n) { return QStringLiteral("标题%1").arg(n); });
-    table += column(kRegular, 524, 50, [](int n) { return QString::number(320 + n); });
-    table += column(kCurrent, 580, 50, [](int n) { return QString::number(220 + n); });
-    for (int m = 1; m <= 3; ++m)
-        table += column(QStringLiteral("编辑框_宝贝%1理由") + QString::number(m), 636 + (m - 1) * 100, 94,
-                        [m](int n) { return QStringLiteral("宝贝%1理由%2").arg(n).arg(m); });
+    table += kPictures.controls() + kLinks.controls() + kTitles.controls() + kRegular.controls() + kCurrent.controls();
+    for (const NumberedRows &reason : kReasons)
+        table += reason.controls();
     return table + buttonBar({698, 376}, 86, {bar::preview(), bar::clear(), bar::generate()});
-}
-
-// The 30 product fields, product by product.
-QStringList productFields()
-{
-    QStringList names;
-    for (int n = 1; n <= kProducts; ++n) {
-        for (const QString &pattern : {kPictures, kLinks, kTitles, kRegular, kCurrent})
-            names << numbered(pattern, n, 1);
-        for (int m = 1; m <= 3; ++m)
-            names << reason(n, m);
-    }
-    return names;
 }
 
 } // namespace
 
 PromotionWindow::PromotionWindow(Services &services, const WindowHost *host)
     : EffectWindow(services, host,
-                   {WindowId::Promotion, QStringLiteral("商品展示轮播（活动促销）"), Demonstration(42),
-                    QSize(960, 418), controls(), familyNames(kLinks, kProducts, 1),
-                    {{QStringLiteral("是否要清除所有内容？"), {}, productFields()}}})
+                   {.id = WindowId::Promotion,
+                    .title = QStringLiteral("商品展示轮播（活动促销）"),
+                    .demonstration = Demonstration(42),
+                    .size = QSize(960, 418),
+                    .controls = controls(),
+                    .clears = {{QStringLiteral("是否要清除所有内容？")}},
+                    .rows = {kPictures, kLinks, kRegular, kCurrent, kTitles, kReasons[0], kReasons[1], kReasons[2]}})
 {
     form().get<PictureBox>(kStyleOneSample)->setPixmap(sketches::promotion(kSampleSize, 1));
     form().get<PictureBox>(kStyleTwoSample)->setPixmap(sketches::promotion(kSampleSize, 2));
@@ -132,13 +134,9 @@ SubstitutionList PromotionWindow::substitutions() const
     // reason such as "原价199元" or a title naming a "背景颜色" reaches the code as it was typed.
     SubstitutionList steps{p.fromControl(QStringLiteral("背景颜色"), QStringLiteral("编辑框_背景颜色")),
                            p.fromControl(QStringLiteral("小图标题颜色"), kTitleColour)};
-    steps += p.fromFamily(QStringLiteral("图片地址%1"), kPictures, kProducts);
-    steps += p.fromFamily(QStringLiteral("链接地址%1"), kLinks, kProducts);
-    steps += p.fromFamily(QStringLiteral("原价%1"), kRegular, kProducts);
-    steps += p.fromFamily(QStringLiteral("现价%1"), kCurrent, kProducts);
-    steps += p.fromFamily(QStringLiteral("小图标题%1"), kTitles, kProducts);
+    steps += rowSteps();
     for (int n = 1; n <= kProducts; ++n)
         for (int m = 1; m <= 3; ++m)
-            steps.append(p.fromControl(QStringLiteral("宝贝%1理由%2").arg(n).arg(m), reason(n, m)));
+            steps.append(p.fromControl(QStringLiteral("宝贝%1理由%2").arg(n).arg(m), kReasons[m - 1].name(n)));
     return steps;
 }

@@ -1,6 +1,5 @@
 #include "RightNineGridWindow.h"
 
-#include "ShowcaseFields.h"
 #include "VariantSketches.h"
 #include "gen/Constants.h"
 #include "ui/PictureBox.h"
@@ -8,32 +7,39 @@
 namespace {
 
 using K = ControlRow::Kind;
-const QString kPictures = QStringLiteral("编辑框_图片地址%1");
-const QString kLinks = QStringLiteral("编辑框_链接地址%1");
-const QString kTitles = QStringLiteral("编辑框_标题%1");
-const QString kPrices = QStringLiteral("编辑框_价格%1");
+const QString kRowsGroup = QStringLiteral("分组框1");
 constexpr int kProducts = 9;
+
+// A column of the table: one field per product, all cleared.
+NumberedRows column(const QString &pattern, int x, int width, std::function<QString(int)> text)
+{
+    return NumberedRows{{K::Edit, pattern, kProducts, 1, {x, 32, width, 24}, {0, 31}, std::move(text), 0, kRowsGroup}}
+        .clearedBy();
+}
+
+const NumberedRows kPictures =
+    column("编辑框_图片地址%1", 46, 340, [](int n) { return constants::samplePicture(constants::Sample::Item, n); })
+        .fills("图片地址%1")
+        .picture("当前图片：图片地址 编号");
+const NumberedRows kLinks =
+    column("编辑框_链接地址%1", 392, 260, [](int) { return constants::kMarketHome; }).fills("链接地址%1").shopLink();
+const NumberedRows kTitles = column("编辑框_标题%1", 658, 190, [](int) { return QStringLiteral("输入标题"); }).fills("标题%1");
+const NumberedRows kPrices = column("编辑框_价格%1", 854, 94, [](int) { return QStringLiteral("128.00"); }).fills("价格%1");
 
 ControlTable controls()
 {
-    const QString rows = QStringLiteral("分组框1"), style = QStringLiteral("分组框2");
-    const auto column = [&rows](const QString &pattern, int x, int width, std::function<QString(int)> text) {
-        return expand({K::Edit, pattern, kProducts, 1, {x, 32, width, 24}, {0, 31}, std::move(text), 0, rows});
-    };
+    const QString &rows = kRowsGroup, style = QStringLiteral("分组框2");
     ControlTable table{
         {K::Picture, "图片框1", {10, 10, 960, 150}},
         {K::Group, rows, {10, 168, 960, 318}},
         {K::Label, {}, {10, 10, 30, 16}, "编号", 0, rows, {QStringLiteral("编号01")}},
-        {K::Label, {}, {46, 10, 160, 16}, "图片地址（420*420）", 0, rows, {numbered(kPictures, 1, 1)}},
-        {K::Label, {}, {392, 10, 80, 16}, "链接地址", 0, rows, {numbered(kLinks, 1, 1)}},
-        {K::Label, {}, {658, 10, 60, 16}, "标题", 0, rows, {numbered(kTitles, 1, 1)}},
-        {K::Label, {}, {854, 10, 60, 16}, "价格", 0, rows, {numbered(kPrices, 1, 1)}},
+        {K::Label, {}, {46, 10, 160, 16}, "图片地址（420*420）", 0, rows, {kPictures.name(1)}},
+        {K::Label, {}, {392, 10, 80, 16}, "链接地址", 0, rows, {kLinks.name(1)}},
+        {K::Label, {}, {658, 10, 60, 16}, "标题", 0, rows, {kTitles.name(1)}},
+        {K::Label, {}, {854, 10, 60, 16}, "价格", 0, rows, {kPrices.name(1)}},
     };
     table += expand({K::Label, "编号%1", kProducts, 2, {14, 36, 26, 16}, {0, 31}, [](int n) { return padded(n, 2); }, 0, rows});
-    table += column(kPictures, 46, 340, [](int n) { return constants::samplePicture(constants::Sample::Item, n); });
-    table += column(kLinks, 392, 260, [](int) { return constants::kMarketHome; });
-    table += column(kTitles, 658, 190, [](int) { return QStringLiteral("输入标题"); });
-    table += column(kPrices, 854, 94, [](int) { return QStringLiteral("128.00"); });
+    table += kPictures.controls() + kLinks.controls() + kTitles.controls() + kPrices.controls();
     table += ControlTable{
         {K::Group, style, {10, 492, 960, 52}},
         {K::Label, {}, {12, 22, 56, 16}, "边框大小", 0, style},
@@ -58,17 +64,18 @@ ControlTable controls()
 
 RightNineGridWindow::RightNineGridWindow(Services &services, const WindowHost *host)
     : EffectWindow(services, host,
-                   {WindowId::RightNineGrid, QStringLiteral("商品展示轮播（右9格子）"), Demonstration(35),
-                    QSize(980, 554), controls(), familyNames(kLinks, kProducts, 1),
-                    {{QStringLiteral("清除数据：清除〖图片地址〗〖链接地址〗〖标题〗〖价格〗中所有内容。"), QStringLiteral("提示"),
-                      familyNames(kPictures, kProducts, 1) + familyNames(kLinks, kProducts, 1) +
-                          familyNames(kTitles, kProducts, 1) + familyNames(kPrices, kProducts, 1)}},
-                    QStringLiteral("按钮_生成代码1")})
+                   {.id = WindowId::RightNineGrid,
+                    .title = QStringLiteral("商品展示轮播（右9格子）"),
+                    .demonstration = Demonstration(35),
+                    .size = QSize(980, 554),
+                    .controls = controls(),
+                    .clears = {{QStringLiteral("清除数据：清除〖图片地址〗〖链接地址〗〖标题〗〖价格〗中所有内容。"), QStringLiteral("提示")}},
+                    .generateButton = QStringLiteral("按钮_生成代码1"),
+                    .rows = {kPictures, kLinks, kTitles, kPrices}})
 {
     form().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(sketches::rightNineGrid(QSize(960, 150)));
     EffectKit &p = kit();
-    m_panel = new ImageCheckPanel(p, ImageCheckPanel::variantB(),
-                                  captionedFields(kPictures, kProducts, QStringLiteral("当前图片：图片地址 编号")));
+    m_panel = new ImageCheckPanel(p, ImageCheckPanel::variantB(), checkFields());
     p.pairColour("颜色选择器_背景色", "编辑框_背景色");
     p.pairColour("颜色选择器_边框色", "编辑框_边框色");
 }
@@ -89,6 +96,5 @@ SubstitutionList RightNineGridWindow::substitutions() const
         p.fromControl("边框大小", "编辑框_边框大小"),
         p.fromControl("背景颜色", "编辑框_背景色"),
     };
-    return steps + p.fromFamily("图片地址%1", kPictures, kProducts) + p.fromFamily("链接地址%1", kLinks, kProducts) +
-           p.fromFamily("标题%1", kTitles, kProducts) + p.fromFamily("价格%1", kPrices, kProducts);
+    return steps + rowSteps();
 }

@@ -13,10 +13,16 @@ namespace {
 using K = ControlRow::Kind;
 constexpr int kProducts = 4;
 const QString kMode = QStringLiteral("组合框1");
-const QString kPictures = QStringLiteral("编辑框_图片地址%1");
-const QString kLinks = QStringLiteral("编辑框_链接%1");
-const QString kTitles = QStringLiteral("编辑框_标题%1");
-const QString kPrices = QStringLiteral("编辑框_价格%1");
+// The product fields lie in one box per product (product() places them), so the families give
+// only their names and roles; the words go links first.
+NumberedRows fields(const QString &pattern, const QString &word)
+{
+    return NumberedRows{{K::Edit, pattern, kProducts, 1}}.fills(word).clearedBy();
+}
+const NumberedRows kPictures = fields(QStringLiteral("编辑框_图片地址%1"), QStringLiteral("图片地址%1"));
+const NumberedRows kLinks = fields(QStringLiteral("编辑框_链接%1"), QStringLiteral("商品链接%1")).shopLink();
+const NumberedRows kTitles = fields(QStringLiteral("编辑框_标题%1"), QStringLiteral("标题%1"));
+const NumberedRows kPrices = fields(QStringLiteral("编辑框_价格%1"), QStringLiteral("价格%1"));
 const QString kPreviews = QStringLiteral("图片框_图片预览%1");
 const QString kSizeLabels = QStringLiteral("透明标签_图片大小%1");
 const QString kFourSample = QStringLiteral("图片框4");
@@ -63,13 +69,13 @@ ControlTable product(int k)
     return {
         {K::Group, box, {10 + (k - 1) * 238, 158, 230, 300}, QStringLiteral("宝贝%1属性").arg(k)},
         {K::Label, {}, {8, 27, 52, 16}, "图片地址", 0, box},
-        {K::Edit, numbered(kPictures, k, 1), {62, 24, 160, 22}, constants::samplePicture(constants::Sample::Item, k), 0, box},
+        {K::Edit, kPictures.name(k), {62, 24, 160, 22}, constants::samplePicture(constants::Sample::Item, k), 0, box},
         {K::Label, {}, {8, 55, 52, 16}, "链接地址", 0, box},
-        {K::Edit, numbered(kLinks, k, 1), {62, 52, 160, 22}, {}, 0, box},
+        {K::Edit, kLinks.name(k), {62, 52, 160, 22}, {}, 0, box},
         {K::Label, {}, {8, 83, 52, 16}, "宝贝标题", 0, box},
-        {K::Edit, numbered(kTitles, k, 1), {62, 80, 160, 22}, QStringLiteral("精选宝贝 推荐款%1").arg(k), 0, box},
+        {K::Edit, kTitles.name(k), {62, 80, 160, 22}, QStringLiteral("精选宝贝 推荐款%1").arg(k), 0, box},
         {K::Label, {}, {8, 111, 52, 16}, "宝贝价格", 0, box},
-        {K::Edit, numbered(kPrices, k, 1), {62, 108, 160, 22}, QStringLiteral("21%1.00").arg(k), 0, box},
+        {K::Edit, kPrices.name(k), {62, 108, 160, 22}, QStringLiteral("21%1.00").arg(k), 0, box},
         {K::Label, numbered(kSizeLabels, k, 1), {8, 138, 214, 16}, "图片大小(220*220px)", 0, box},
         {K::Picture, numbered(kPreviews, k, 1), {50, 160, 130, 130}, {}, 0, box},
     };
@@ -95,22 +101,17 @@ ControlTable controls()
     return table + buttonBar({708, 470}, 86, {bar::preview(), bar::clear(), bar::generate()});
 }
 
-QStringList productFields()
-{
-    QStringList names;
-    for (const QString &pattern : {kPictures, kLinks, kTitles, kPrices})
-        names += familyNames(pattern, kProducts, 1);
-    return names;
-}
-
 } // namespace
 
 StaticGridsWindow::StaticGridsWindow(Services &services, const WindowHost *host)
     : EffectWindow(services, host,
-                   {WindowId::StaticGrids, QStringLiteral("三/四格格子模板（静态）"), Demonstration(49),
-                    QSize(970, 514), controls(), familyNames(kLinks, kProducts, 1),
-                    {{QStringLiteral("清除数据：清除〖图片地址〗〖链接地址〗〖宝贝标题〗〖宝贝价格〗中所有内容。"), {},
-                      productFields()}}})
+                   {.id = WindowId::StaticGrids,
+                    .title = QStringLiteral("三/四格格子模板（静态）"),
+                    .demonstration = Demonstration(49),
+                    .size = QSize(970, 514),
+                    .controls = controls(),
+                    .clears = {{QStringLiteral("清除数据：清除〖图片地址〗〖链接地址〗〖宝贝标题〗〖宝贝价格〗中所有内容。")}},
+                    .rows = {kLinks, kPictures, kTitles, kPrices}})
 {
     form().get<QLabel>(kFourSample)->setPixmap(sample({600, 140}, 4));
     form().get<QLabel>(kThreeSample)->setPixmap(sample({600, 140}, 3));
@@ -120,7 +121,7 @@ StaticGridsWindow::StaticGridsWindow(Services &services, const WindowHost *host)
     p.pairColour(QStringLiteral("颜色选择器_文字颜色"), QStringLiteral("编辑框_文字颜色"));
     QList<QPair<QString, QString>> previews;
     for (int k = 1; k <= kProducts; ++k)
-        previews.append({numbered(kPictures, k, 1), numbered(kPreviews, k, 1)});
+        previews.append({kPictures.name(k), numbered(kPreviews, k, 1)});
     new PicturePreviews(p, previews);
 }
 
@@ -154,9 +155,5 @@ SubstitutionList StaticGridsWindow::substitutions() const
     SubstitutionList steps{p.fromControl(QStringLiteral("背景颜色"), QStringLiteral("编辑框_模板背景色")),
                            p.fromControl(QStringLiteral("标题颜色"), QStringLiteral("编辑框_文字颜色"))};
     // Product 4 has no words in the three-cell template, so its steps change nothing there.
-    steps += p.fromFamily(QStringLiteral("商品链接%1"), kLinks, kProducts);
-    steps += p.fromFamily(QStringLiteral("图片地址%1"), kPictures, kProducts);
-    steps += p.fromFamily(QStringLiteral("标题%1"), kTitles, kProducts);
-    steps += p.fromFamily(QStringLiteral("价格%1"), kPrices, kProducts);
-    return steps;
+    return steps + rowSteps();
 }

@@ -14,16 +14,28 @@ constexpr int kColumns = 4;
 constexpr int kSlides = 3;
 const QString kMode = QStringLiteral("组合框1");
 
-// Field `kind` ("大图地址", "链接地址", "小图地址") of slide m in column n: 编辑框2大图地址3.
-QString field(int n, const char *kind, int m) { return QStringLiteral("编辑框%1%2%3").arg(n).arg(QString::fromUtf8(kind)).arg(m); }
-
-QStringList fields(const char *kind)
+// The slides' fields of one kind ("大图地址", "链接地址", "小图地址") in column n, 编辑框2大图地址1 …
+// 编辑框2大图地址3, filling 格2大图地址1 … The columns' boxes place them (column()).
+NumberedRows slides(int n, const QString &kind)
 {
-    QStringList names;
-    for (int n = 1; n <= kColumns; ++n)
-        for (int m = 1; m <= kSlides; ++m)
-            names << field(n, kind, m);
-    return names;
+    return NumberedRows{{K::Edit, QStringLiteral("编辑框%1").arg(n) + kind + "%1", kSlides, 1}}.fills(
+        QStringLiteral("格%1").arg(n) + kind + "%1");
+}
+NumberedRows bigPictures(int n)
+{
+    return slides(n, QStringLiteral("大图地址")).clearedBy().picture(QStringLiteral("当前图片：第%1格 大图地址 编号").arg(n));
+}
+NumberedRows links(int n) { return slides(n, QStringLiteral("链接地址")).shopLink().clearedBy(); }
+NumberedRows thumbnails(int n) { return slides(n, QStringLiteral("小图地址")); }
+
+// Kind after kind, column after column: the order of the words.
+QList<NumberedRows> families()
+{
+    QList<NumberedRows> all;
+    for (NumberedRows (*kind)(int) : {bigPictures, links, thumbnails})
+        for (int n = 1; n <= kColumns; ++n)
+            all.append(kind(n));
+    return all;
 }
 
 // One group box per column: three rows of a big picture, its link and its thumbnail.
@@ -41,9 +53,9 @@ ControlTable column(int n)
         const int y = 12 + m * 30;
         table += ControlTable{
             {K::Label, {}, {10, y + 4, 26, 16}, padded(m, 2), 0, box},
-            {K::Edit, field(n, "大图地址", m), {40, y, 150, 24}, constants::samplePicture(constants::Sample::Item, (n - 1) * 3 + m), 0, box},
-            {K::Edit, field(n, "链接地址", m), {194, y, 122, 24}, constants::kMarketHome, 0, box},
-            {K::Edit, field(n, "小图地址", m), {320, y, 140, 24}, constants::samplePicture(constants::Sample::Item, (n - 1) * 3 + m), 0, box},
+            {K::Edit, bigPictures(n).name(m), {40, y, 150, 24}, constants::samplePicture(constants::Sample::Item, (n - 1) * 3 + m), 0, box},
+            {K::Edit, links(n).name(m), {194, y, 122, 24}, constants::kMarketHome, 0, box},
+            {K::Edit, thumbnails(n).name(m), {320, y, 140, 24}, constants::samplePicture(constants::Sample::Item, (n - 1) * 3 + m), 0, box},
         };
     }
     return table;
@@ -89,17 +101,17 @@ ControlTable controls()
 
 ThreeFacesWindow::ThreeFacesWindow(Services &services, const WindowHost *host)
     : EffectWindow(services, host,
-                   {WindowId::ThreeFaces, QStringLiteral("商品展示轮播（三面样式）"), Demonstration(36),
-                    QSize(970, 564), controls(), fields("链接地址"),
-                    {{QStringLiteral("清除数据：清除〖大图地址〗〖链接地址〗中所有内容。"), {}, fields("大图地址") + fields("链接地址")}}})
+                   {.id = WindowId::ThreeFaces,
+                    .title = QStringLiteral("商品展示轮播（三面样式）"),
+                    .demonstration = Demonstration(36),
+                    .size = QSize(970, 564),
+                    .controls = controls(),
+                    .clears = {{QStringLiteral("清除数据：清除〖大图地址〗〖链接地址〗中所有内容。")}},
+                    .rows = families()})
 {
     form().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(sketches::threeFaces(QSize(950, 150)));
     EffectKit &p = kit();
-    QList<ImageCheckPanel::Field> pictures;
-    for (int n = 1; n <= kColumns; ++n)
-        for (int m = 1; m <= kSlides; ++m)
-            pictures.append({field(n, "大图地址", m), QStringLiteral("当前图片：第%1格 大图地址 编号%2").arg(n).arg(padded(m, 2))});
-    m_panel = new ImageCheckPanel(p, ImageCheckPanel::variantB(), pictures);
+    m_panel = new ImageCheckPanel(p, ImageCheckPanel::variantB(), checkFields());
     p.pairColour("颜色选择器_边框色", "编辑框_边框颜色");
     p.pairColour("颜色选择器_背景色", "编辑框_小图背景");
 }
@@ -130,9 +142,5 @@ SubstitutionList ThreeFacesWindow::substitutions() const
         p.fromControl("小图尺寸宽", "编辑框小图尺寸宽"),
         p.fromControl("小图背景色", "编辑框_小图背景"),
     };
-    for (const char *kind : {"大图地址", "链接地址", "小图地址"})
-        for (int n = 1; n <= kColumns; ++n)
-            steps += p.fromFamily(QStringLiteral("格%1").arg(n) + QString::fromUtf8(kind) + "%1",
-                                  QStringLiteral("编辑框%1").arg(n) + QString::fromUtf8(kind) + "%1", kSlides);
-    return steps;
+    return steps + rowSteps();
 }
