@@ -1,5 +1,6 @@
 #include "preview/WidgetRuntime.h"
 
+#include "platform/PageScheme.h"
 #include "platform/ProgramFiles.h"
 #include "platform/QuietPage.h"
 
@@ -15,6 +16,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
@@ -154,8 +156,10 @@ WidgetRuntime::WidgetRuntime(QObject *parent) : QObject(parent)
     m_view = new QWebEngineView;
     m_page = new RuntimePage(profile, m_view);
     m_page->setUrlRequestInterceptor(m_filter);
-    // Pictures a shop owner typed as local files must show (the page's own address is a file:).
-    m_page->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
+    // The pages come from the program's own scheme and reach no file; the pictures a shop owner
+    // typed as local files are served by the program (PageScheme.h).
+    m_page->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
+    m_page->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
     m_view->setPage(m_page);
     // A shop page's width, so the layout (and with it what counts as "in view") is a real one.
     m_view->resize(1280, 800);
@@ -208,7 +212,8 @@ QString WidgetRuntime::scriptTags(const QUrl &base)
 
 QString WidgetRuntime::resourceScriptTags()
 {
-    return scriptTags(QUrl(QStringLiteral("qrc:/")));
+    // The program's scheme serves the compiled-in files under qihui://app/.
+    return scriptTags(pageScheme::appBase());
 }
 
 QString WidgetRuntime::extract(const QString &dir, QString *error)
@@ -301,10 +306,9 @@ QString WidgetRuntime::harnessPage(const QString &code, const QString &scriptTag
     return page;
 }
 
-QUrl WidgetRuntime::defaultBaseUrl()
+QString WidgetRuntime::addressInCode(const QString &shown)
 {
-    // Never written: the address only gives the page its origin.
-    return QUrl::fromLocalFile(QDir::temp().filePath(QStringLiteral("qihui-widget-runtime.html")));
+    return pageScheme::typedAddress(shown);
 }
 
 void WidgetRuntime::setNetworkBlocked(bool blocked)
@@ -337,13 +341,28 @@ RuntimeResult WidgetRuntime::runPage(const QString &html, const QUrl &baseUrl, i
     {
         QEventLoop loop;
         bool finished = false;
-        const auto connection = connect(m_page, &QWebEnginePage::loadFinished, &loop, [&](bool ok) {
-            finished = true;
-            result.loaded = ok;
-            loop.quit();
-        });
+        QUrl address;
+        // Only the load of the page handed over counts (a navigation the page tried and was refused
+        // ends as a stopped load of another address).
+        const auto connection = connect(m_page, &QWebEnginePage::loadingChanged, &loop,
+                                        [&](const QWebEngineLoadingInfo &info) {
+                                            if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus ||
+                                                (!address.isEmpty() && info.url() != address))
+                                                return;
+                                            finished = true;
+                                            result.loaded = info.status() == QWebEngineLoadingInfo::LoadSucceededStatus;
+                                            loop.quit();
+                                        });
         QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-        m_page->setHtml(html, baseUrl.isEmpty() ? defaultBaseUrl() : baseUrl);
+        if (baseUrl.isEmpty()) {
+            // A page of the program's own scheme, each runtime its own address; the local picture
+            // files the code names are served with it, and nothing else of the disk.
+            const QString slot = QStringLiteral("runtime-%1").arg(quintptr(this), 0, 16);
+            address = pageScheme::setPage(slot, pageScheme::withServedLocalPictures(html));
+            m_page->load(address);
+        } else {
+            m_page->setHtml(html, baseUrl);
+        }
         if (!finished)
             loop.exec();
         disconnect(connection);
@@ -451,8 +470,8 @@ WidgetRuntime::Picture pictureFrom(const QJsonValue &value)
     const QJsonObject o = value.toObject();
     WidgetRuntime::Picture p;
     p.found = o.value(QStringLiteral("found")).toBool();
-    p.src = o.value(QStringLiteral("src")).toString();
-    p.lazy = o.value(QStringLiteral("lazy")).toString();
+    p.src = WidgetRuntime::addressInCode(o.value(QStringLiteral("src")).toString());
+    p.lazy = WidgetRuntime::addressInCode(o.value(QStringLiteral("lazy")).toString());
     p.complete = o.value(QStringLiteral("complete")).toBool();
     p.naturalWidth = o.value(QStringLiteral("naturalWidth")).toInt();
     return p;

@@ -60,7 +60,8 @@ QString hover(WidgetRuntime &runtime, const Hover &h)
             if (popups.size() != 1)
                 return false;
             const QJsonObject p = popups.first().toObject();
-            return p.value(QStringLiteral("src")).toString() == h.picture && p.value(QStringLiteral("complete")).toBool() &&
+            return WidgetRuntime::addressInCode(p.value(QStringLiteral("src")).toString()) == h.picture &&
+                   p.value(QStringLiteral("complete")).toBool() &&
                    p.value(QStringLiteral("naturalWidth")).toInt() == kBannerWidth;
         },
         5000);
@@ -220,7 +221,8 @@ QString enlargedCell(WidgetRuntime &runtime, int group, int cell, QSize size, co
         [&] {
             seen = runtime.evaluate(state).toObject();
             return seen.value(QStringLiteral("visible")).toBool() && seen.value(QStringLiteral("shown")).toInt() == 1 &&
-                   seen.value(QStringLiteral("src")).toString() == picture && seen.value(QStringLiteral("complete")).toBool() &&
+                   WidgetRuntime::addressInCode(seen.value(QStringLiteral("src")).toString()) == picture &&
+                   seen.value(QStringLiteral("complete")).toBool() &&
                    seen.value(QStringLiteral("natural")).toInt() == kBannerWidth;
         },
         5000);
