@@ -84,7 +84,23 @@ public:
 
     QStringList errors;
 
+    // A page at a file: address (a page as a browser opens it from a folder, with the library
+    // beside it) reaches the files beside it, as it would in a browser; every other page reaches
+    // no file.
+    void reachFilesFor(const QUrl &page)
+    {
+        settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, page.isLocalFile());
+    }
+
 protected:
+    bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override
+    {
+        const bool accepted = QuietPage::acceptNavigationRequest(url, type, isMainFrame);
+        if (accepted && isMainFrame && url.scheme() != QLatin1String("data"))
+            reachFilesFor(url);
+        return accepted;
+    }
+
     void consoleMessage(JavaScriptConsoleMessageLevel level, const QString &message, int line,
                         const QString &source) override
     {
@@ -361,6 +377,7 @@ RuntimeResult WidgetRuntime::runPage(const QString &html, const QUrl &baseUrl, i
             address = pageScheme::setPage(slot, pageScheme::withServedLocalPictures(html));
             m_page->load(address);
         } else {
+            m_page->reachFilesFor(baseUrl);
             m_page->setHtml(html, baseUrl);
         }
         if (!finished)
