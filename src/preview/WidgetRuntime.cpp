@@ -13,6 +13,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTimer>
@@ -324,7 +325,17 @@ QString WidgetRuntime::harnessPage(const QString &code, const QString &scriptTag
 
 QString WidgetRuntime::addressInCode(const QString &shown)
 {
-    return pageScheme::typedAddress(shown);
+    // Every served address in the text (a picture's src, or a style's url(…)).
+    static const QRegularExpression served(QStringLiteral("qihui://local/\\d+/[^\"'()\\s<>]+"));
+    QString text = shown;
+    for (qsizetype at = 0;;) {
+        const QRegularExpressionMatch m = served.match(text, at);
+        if (!m.hasMatch())
+            return text;
+        const QString typed = pageScheme::typedAddress(m.captured());
+        text.replace(m.capturedStart(), m.capturedLength(), typed);
+        at = m.capturedStart() + typed.size();
+    }
 }
 
 void WidgetRuntime::setNetworkBlocked(bool blocked)

@@ -105,8 +105,9 @@ public:
     // As run(), with a whole page of the caller's (which loads the library itself, see
     // scriptTags()) in place of the harness.
     RuntimeResult runPage(const QString &html, const QUrl &baseUrl = {}, int timeoutMs = 20000);
-    // The address a picture's address on the page stands for in the code: a local picture file
-    // the program serves to the page has its file: address back; other addresses are as they are.
+    // What a picture's address on the page (or a text holding addresses, such as a style's
+    // url(…)) stands for in the code: every local picture file the program serves to the page has
+    // its file: address back; other addresses are as they are.
     static QString addressInCode(const QString &shown);
 
     // Evaluates a JavaScript expression on the current page and returns its value passed through

@@ -165,7 +165,7 @@ TemplateCase blinds(RowFiller &f, int width)
                 return QStringLiteral("a strip does not show its own slice of the picture: %1").arg(seen);
         // At rest every strip shows picture 2; all strips turn together, every five seconds.
         for (const QJsonValue &picture : rest.value(QStringLiteral("pictures")).toArray())
-            if (!picture.toString().contains(second))
+            if (!WidgetRuntime::addressInCode(picture.toString()).contains(second))
                 return QStringLiteral("at rest a strip does not show picture 2: %1").arg(seen);
         if (!QTest::qWaitFor([&] { return runtime.activeIndex(0) == 1 && runtime.activeIndex(9) == 1; }, 9000))
             return QStringLiteral("the strips do not turn to the other picture by themselves");
@@ -176,7 +176,7 @@ TemplateCase blinds(RowFiller &f, int width)
                 [&] {
                     now = runtime.evaluate(measure).toObject();
                     for (const QJsonValue &picture : now.value(QStringLiteral("pictures")).toArray())
-                        if (!picture.toString().contains(first))
+                        if (!WidgetRuntime::addressInCode(picture.toString()).contains(first))
                             return false;
                     return true;
                 },
@@ -184,7 +184,7 @@ TemplateCase blinds(RowFiller &f, int width)
             return now;
         });
         for (const QJsonValue &picture : turned.value(QStringLiteral("pictures")).toArray())
-            if (!picture.toString().contains(first))
+            if (!WidgetRuntime::addressInCode(picture.toString()).contains(first))
                 return QStringLiteral("after turning a strip does not show picture 1: %1")
                     .arg(QString::fromUtf8(QJsonDocument(turned).toJson(QJsonDocument::Compact)));
         return {};
