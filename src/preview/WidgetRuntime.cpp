@@ -374,12 +374,20 @@ RuntimeResult WidgetRuntime::runPage(const QString &html, const QUrl &baseUrl, i
         const auto connection = connect(m_page, &QWebEnginePage::loadingChanged, &loop,
                                         [&](const QWebEngineLoadingInfo &info) {
                                             if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus ||
-                                                (!address.isEmpty() && info.url() != address))
+                                                address.isEmpty() || info.url() != address)
                                                 return;
                                             finished = true;
                                             result.loaded = info.status() == QWebEngineLoadingInfo::LoadSucceededStatus;
                                             loop.quit();
                                         });
+        // A page handed over as text ends with its own load.
+        const auto byText = connect(m_page, &QWebEnginePage::loadFinished, &loop, [&](bool ok) {
+            if (!address.isEmpty())
+                return;
+            finished = true;
+            result.loaded = ok;
+            loop.quit();
+        });
         QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
         if (baseUrl.isEmpty()) {
             // A page of the program's own scheme, each runtime its own address; the local picture
@@ -394,6 +402,7 @@ RuntimeResult WidgetRuntime::runPage(const QString &html, const QUrl &baseUrl, i
         if (!finished)
             loop.exec();
         disconnect(connection);
+        disconnect(byText);
     }
     if (!result.loaded)
         return result;
