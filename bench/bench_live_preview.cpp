@@ -18,7 +18,7 @@
 #include "app/MainWindow.h"
 #include "platform/FakeServices.h"
 #include "preview/LivePreviewWindow.h"
-#include "ui/Control.h"
+#include "ui/ControlRow.h"
 
 #include <QApplication>
 #include <QComboBox>

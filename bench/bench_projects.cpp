@@ -17,7 +17,7 @@
 #include "app/WindowMemory.h"
 #include "platform/FakeServices.h"
 #include "ui/InputState.h"
-#include "ui/NamedControls.h"
+#include "ui/ControlForm.h"
 #include "ui/WindowId.h"
 
 #include <QApplication>

@@ -15,7 +15,7 @@
 #include "app/MainWindow.h"
 #include "platform/FakeServices.h"
 #include "preview/WidgetRuntime.h"
-#include "ui/Control.h"
+#include "ui/ControlRow.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -2,7 +2,7 @@
 
 #include "effects/fullscreen/ShopLayout.h"
 #include "platform/Services.h"
-#include "ui/NamedControls.h"
+#include "ui/ControlForm.h"
 
 #include <QComboBox>
 

@@ -5,12 +5,12 @@
 #include "effects/carousels/Accordion190Window.h"
 #include "effects/carousels/Accordion950Window.h"
 #include "effects/carousels/ArrowCarouselWindow.h"
-#include "effects/carousels/BottomThumbsCarouselWindow.h"
+#include "effects/carousels/BottomThumbnailsWindow.h"
 #include "effects/carousels/CaptionCarouselWindow.h"
 #include "effects/carousels/DotCarouselWindow.h"
-#include "effects/carousels/SideThumbsCarouselWindow.h"
-#include "effects/carousels/TwelveThumbsWindow.h"
-#include "effects/carousels/TwentyPicturesWindow.h"
+#include "effects/carousels/SideThumbnailsWindow.h"
+#include "effects/carousels/TwelveThumbnailsWindow.h"
+#include "effects/carousels/TwentyThumbnailsWindow.h"
 #include "effects/fullscreen/FloatingBackgroundWindow.h"
 #include "effects/fullscreen/HoverPosterWindow.h"
 #include "effects/fullscreen/PosterCarouselWindow.h"
@@ -33,7 +33,7 @@
 #include "effects/service/ServiceBarPortraitsWindow.h"
 #include "effects/service/ServiceBarWindow.h"
 #include "effects/showcases/FiveGroupsWindow.h"
-#include "effects/showcases/FourSwitchWindow.h"
+#include "effects/showcases/FourPictureSwitchWindow.h"
 #include "effects/showcases/GridPagesWindow.h"
 #include "effects/showcases/HotSellersWindow.h"
 #include "effects/showcases/LeftRightWindow.h"
@@ -77,11 +77,11 @@ void registerEffectWindows(WindowRegistry &registry, Services &services, const W
         return new DotCarouselWindow(services, host, DotCarouselWindow::Dots::Round);
     });
     add<ArrowCarouselWindow>(registry, W::ArrowCarousel, services, host);
-    add<BottomThumbsCarouselWindow>(registry, W::BottomThumbnails, services, host);
-    add<SideThumbsCarouselWindow>(registry, W::SideThumbnails, services, host);
+    add<BottomThumbnailsWindow>(registry, W::BottomThumbnails, services, host);
+    add<SideThumbnailsWindow>(registry, W::SideThumbnails, services, host);
     add<CaptionCarouselWindow>(registry, W::CaptionCarousel, services, host);
-    add<TwentyPicturesWindow>(registry, W::TwentyThumbnails, services, host);
-    add<TwelveThumbsWindow>(registry, W::TwelveThumbnails, services, host);
+    add<TwentyThumbnailsWindow>(registry, W::TwentyThumbnails, services, host);
+    add<TwelveThumbnailsWindow>(registry, W::TwelveThumbnails, services, host);
     add<Accordion950Window>(registry, W::Accordion950, services, host);
     add<Accordion190Window>(registry, W::Accordion190, services, host);
     add<HotSellersWindow>(registry, W::HotSellers, services, host);
@@ -95,7 +95,7 @@ void registerEffectWindows(WindowRegistry &registry, Services &services, const W
     add<RankingWindow>(registry, W::Ranking, services, host);
     add<StaticGridsWindow>(registry, W::StaticGrids, services, host);
     add<PromotionWindow>(registry, W::Promotion, services, host);
-    add<FourSwitchWindow>(registry, W::FourPictureSwitch, services, host);
+    add<FourPictureSwitchWindow>(registry, W::FourPictureSwitch, services, host);
     add<PictureSwapsWindow>(registry, W::PictureSwaps, services, host);
     add<ThreeCellSwapWindow>(registry, W::ThreeCellSwap, services, host);
     add<IrregularSixWindow>(registry, W::IrregularSix, services, host);

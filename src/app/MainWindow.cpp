@@ -11,12 +11,12 @@
 #include "Skin.h"
 #include "WindowMemory.h"
 #include "effects/EffectWindow.h"
-#include "effects/fullscreen/FullscreenCarousel.h"
+#include "effects/fullscreen/FullscreenCarouselEditor.h"
 #include "gen/Templates.h"
 #include "platform/Services.h"
 #include "preview/ImageViewer.h"
 #include "preview/LivePreviewWindow.h"
-#include "ui/EffectInputs.h"
+#include "ui/EffectKit.h"
 #include "ui/PictureBox.h"
 #include "ui/ServiceKeys.h"
 #include "ui/TabControl.h"
@@ -36,7 +36,7 @@
 
 namespace {
 
-using K = Control::Kind;
+using K = ControlRow::Kind;
 const QString kTabs = QStringLiteral("高级选择夹1");
 const QString kShopAddress = QStringLiteral("编辑框_网店地址");
 const QString kPages[] = {QStringLiteral("高级选择夹1.页0"), QStringLiteral("高级选择夹1.页1"), QStringLiteral("高级选择夹1.页2")};
@@ -50,9 +50,9 @@ ControlTable frameControls()
         {K::ClickLabel, "超级按钮_主页", {732, 2, 35, 16}, "主页", 0, "外形框1"},
         {K::Label, "透明标签6", {768, 3, 8, 16}, "│", 0, "外形框1"},
         {K::ClickLabel, "超级按钮_客服", {781, 2, 35, 16}, "客服", 0, "外形框1"},
-        {K::Label, "透明标签_软件名", {48, 1, 339, 24}, "-绮绘工坊V9.89（客服旺旺：", Control::Hidden, "外形框1"},
-        {K::Label, "透明标签_联系旺旺", {475, 17, 66, 24}, "旺旺：客服", Control::Hidden, "外形框1"},
-        {K::Label, "透明标签_联系旺旺尾括", {445, 0, 22, 24}, "）", Control::Hidden, "外形框1"},
+        {K::Label, "透明标签_软件名", {48, 1, 339, 24}, "-绮绘工坊V9.89（客服旺旺：", ControlRow::Hidden, "外形框1"},
+        {K::Label, "透明标签_联系旺旺", {475, 17, 66, 24}, "旺旺：客服", ControlRow::Hidden, "外形框1"},
+        {K::Label, "透明标签_联系旺旺尾括", {445, 0, 22, 24}, "）", ControlRow::Hidden, "外形框1"},
         {K::Shape, "外形框2", {-3, 20, 831, 60}},
         {K::Picture, "图片框2", {21, 1, 315, 55}, {}, 0, "外形框2"},
         {K::Picture, "图片框1", {21, 1, 315, 55}, {}, 0, "外形框2"},
@@ -70,7 +70,7 @@ ControlTable frameControls()
         {K::Label, "透明标签2", {307, 586, 160, 16}, "一键生成，复制即用"},
         {K::Label, "透明标签4", {563, 586, 60, 16}, "淘宝地址："},
         {K::Edit, kShopAddress, {623, 586, 186, 16}, "网店地址"},
-        {K::Label, "透明标签_客服链接", {381, 0, 536, 16}, {}, Control::Hidden, kPages[1]},
+        {K::Label, "透明标签_客服链接", {381, 0, 536, 16}, {}, ControlRow::Hidden, kPages[1]},
     };
 }
 
@@ -105,8 +105,8 @@ MainWindow::MainWindow(Services &services, const Branding &branding, const Servi
     // Created: skin, branding, the default image count, the copy tooltip, the shop address into
     // the flagship's link fields.
     applyBranding(branding);
-    m_named.get<QComboBox>(QStringLiteral("组合框1"))->setCurrentIndex(2);
-    m_named.widget(QStringLiteral("透明标签31"))->setToolTip(QStringLiteral("把大图地址复制到小图地址"));
+    m_form.get<QComboBox>(QStringLiteral("组合框1"))->setCurrentIndex(2);
+    m_form.widget(QStringLiteral("透明标签31"))->setToolTip(QStringLiteral("把大图地址复制到小图地址"));
     for (const QString &link : familyNames(QStringLiteral("编辑框_链接%1"), 6, 2))
         m_flagship->setText(link, shopAddress());
 
@@ -116,11 +116,11 @@ MainWindow::MainWindow(Services &services, const Branding &branding, const Servi
     registerEffectWindows(m_registry, m_services, this);
     registerToolWindows(m_registry, m_services, *this);
     for (const CatalogueEntry &entry : catalogue())
-        m_named.widget(entry.button)->setEnabled(m_registry.has(entry.window));
+        m_form.widget(entry.button)->setEnabled(m_registry.has(entry.window));
 
     // The window memory takes the flagship as it stands now, its design inputs.
     m_memory = new WindowMemory(m_services, this);
-    m_memory->setFlagship(m_named.widget(kPages[0]), m_named.get<QLineEdit>(kShopAddress));
+    m_memory->setFlagship(m_form.widget(kPages[0]), m_form.get<QLineEdit>(kShopAddress));
     m_registry.setOnCreated([this](WindowId id, QWidget *window) { m_memory->attach(id, window); });
     wireProjects();
 }
@@ -129,32 +129,32 @@ MainWindow::~MainWindow() { delete m_livePreview; }
 
 void MainWindow::buildControls()
 {
-    m_named.build(frameControls());
-    m_named.build(FullscreenCarouselEditor::flagshipControls(kPages[0]));
-    m_named.build(catalogueControls());
-    m_named.widget(QStringLiteral("透明标签1"))->raise();
-    m_named.get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(artwork::banner(QSize(315, 55), false));
-    m_named.get<PictureBox>(QStringLiteral("图片框2"))->setPixmap(artwork::banner(QSize(315, 55), true));
-    m_named.get<PictureBox>(QStringLiteral("图片框2图"))->setPixmap(artwork::carouselIllustration(QSize(791, 180)));
+    m_form.build(frameControls());
+    m_form.build(FullscreenCarouselEditor::flagshipControls(kPages[0]));
+    m_form.build(catalogueControls());
+    m_form.widget(QStringLiteral("透明标签1"))->raise();
+    m_form.get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(artwork::banner(QSize(315, 55), false));
+    m_form.get<PictureBox>(QStringLiteral("图片框2"))->setPixmap(artwork::banner(QSize(315, 55), true));
+    m_form.get<PictureBox>(QStringLiteral("图片框2图"))->setPixmap(artwork::carouselIllustration(QSize(791, 180)));
 
-    markBarRole(m_named.widget(QStringLiteral("按钮_生成代码")), "generate");
-    markBarRole(m_named.widget(QStringLiteral("按钮_清除数据")), "clear");
-    markBarRole(m_named.widget(QStringLiteral("按钮_检查图片")), "check");
-    markBarRole(m_named.widget(QStringLiteral("按钮_预览效果")), "preview");
-    m_flagship = new EffectInputs(m_named, m_services, this);
-    m_flagship->addCodeBox(m_named.widget(kPages[0]));
+    markBarRole(m_form.widget(QStringLiteral("按钮_生成代码")), "generate");
+    markBarRole(m_form.widget(QStringLiteral("按钮_清除数据")), "clear");
+    markBarRole(m_form.widget(QStringLiteral("按钮_检查图片")), "check");
+    markBarRole(m_form.widget(QStringLiteral("按钮_预览效果")), "preview");
+    m_flagship = new EffectKit(m_form, m_services, this);
+    m_flagship->addCodeBox(m_form.widget(kPages[0]));
     m_editor = new FullscreenCarouselEditor(*m_flagship, FullscreenCarouselEditor::Variant::Flagship, arrowMaterial());
 
-    auto *tabs = m_named.get<TabControl>(kTabs);
+    auto *tabs = m_form.get<TabControl>(kTabs);
     connect(tabs, &TabControl::currentChanged, this, [this](int page) {
-        m_named.widget(kShopAddress)->setFocus();
+        m_form.widget(kShopAddress)->setFocus();
         applyPageLayout(page);
     });
 }
 
 void MainWindow::applyBranding(const Branding &branding)
 {
-    auto set = [this](const char *name, const QString &text) { setControlText(m_named.widget(QString::fromUtf8(name)), text); };
+    auto set = [this](const char *name, const QString &text) { setControlText(m_form.widget(QString::fromUtf8(name)), text); };
     set("标签_代理软件名字", branding.softwareName);
     set("透明标签_联系旺旺", branding.contact);
     set(kShopAddress.toUtf8().constData(), branding.shopAddress);
@@ -163,42 +163,42 @@ void MainWindow::applyBranding(const Branding &branding)
     m_baseTitle = QStringLiteral("〖") + branding.softwareName + QStringLiteral("〗") + kDesignTitle + branding.contact
                   + QStringLiteral("）");
     setWindowTitle(m_baseTitle);
-    auto *suffix = m_named.get<QLabel>(QStringLiteral("透明标签_软件名"));
+    auto *suffix = m_form.get<QLabel>(QStringLiteral("透明标签_软件名"));
     suffix->setText(QStringLiteral("〖") + branding.softwareName + QStringLiteral("〗") + suffix->text());
 
     if (branding.contact == constants::kMakerContact) {
-        m_named.widget(QStringLiteral("标签_代理软件名字"))->hide();
+        m_form.widget(QStringLiteral("标签_代理软件名字"))->hide();
         suffix->setText(QStringLiteral("-栎禾绮绘工坊（官方客服→旺旺："));
-        m_named.widget(QStringLiteral("按钮52"))->show();
+        m_form.widget(QStringLiteral("按钮52"))->show();
     }
     if (branding.contact == constants::kPartnerContact) {
         suffix->setText(QStringLiteral("-岚栖绮绘工坊（客服→旺旺："));
-        m_named.widget(QStringLiteral("图片框1"))->hide();
-        m_named.widget(QStringLiteral("按钮52"))->hide();
-        m_named.widget(QStringLiteral("标签_代理软件名字"))->hide();
+        m_form.widget(QStringLiteral("图片框1"))->hide();
+        m_form.widget(QStringLiteral("按钮52"))->hide();
+        m_form.widget(QStringLiteral("标签_代理软件名字"))->hide();
     }
 }
 
 QString MainWindow::titleSuffix() const
 {
-    return controlText(m_named.widget(QStringLiteral("透明标签_软件名")))
-           + controlText(m_named.widget(QStringLiteral("透明标签_联系旺旺")))
-           + controlText(m_named.widget(QStringLiteral("透明标签_联系旺旺尾括")));
+    return controlText(m_form.widget(QStringLiteral("透明标签_软件名")))
+           + controlText(m_form.widget(QStringLiteral("透明标签_联系旺旺")))
+           + controlText(m_form.widget(QStringLiteral("透明标签_联系旺旺尾括")));
 }
 
-QString MainWindow::shopAddress() const { return controlText(m_named.widget(kShopAddress)); }
+QString MainWindow::shopAddress() const { return controlText(m_form.widget(kShopAddress)); }
 
-QString MainWindow::contactName() const { return controlText(m_named.widget(QStringLiteral("透明标签_联系旺旺"))); }
+QString MainWindow::contactName() const { return controlText(m_form.widget(QStringLiteral("透明标签_联系旺旺"))); }
 
 QString MainWindow::demonstrationServer() const { return serviceAddresses().demoServer; }
 
-QString MainWindow::serviceLink() const { return controlText(m_named.widget(QStringLiteral("透明标签_客服链接"))); }
+QString MainWindow::serviceLink() const { return controlText(m_form.widget(QStringLiteral("透明标签_客服链接"))); }
 
 void MainWindow::applyPageLayout(int page)
 {
     const bool narrow = page == 2;
     auto moveX = [this](const char *name, int x) {
-        QWidget *w = m_named.widget(QString::fromUtf8(name));
+        QWidget *w = m_form.widget(QString::fromUtf8(name));
         w->move(x, w->y());
     };
     moveX("外形框1", narrow ? -188 : 0);
@@ -207,7 +207,7 @@ void MainWindow::applyPageLayout(int page)
     moveX("超级按钮_快递查询", narrow ? 508 : 695);
     moveX("超级按钮_赠品下载", narrow ? 573 : 760);
     moveX("透明标签1", narrow ? 405 : 600);
-    QWidget *tabs = m_named.widget(kTabs);
+    QWidget *tabs = m_form.widget(kTabs);
     tabs->resize(narrow ? 599 : 791, tabs->height());
     FixedLayout::apply(this, QSize(narrow ? 636 : 829, height()));
     // The caption "淘宝地址：" needs 60 pixels: on the narrow page it starts two pixels further left
@@ -215,7 +215,7 @@ void MainWindow::applyPageLayout(int page)
     moveX("透明标签4", narrow ? 400 : 563);
     // On the narrow page the address field keeps a right margin inside the window.
     moveX("编辑框_网店地址", narrow ? 460 : 632);
-    QWidget *address = m_named.widget(kShopAddress);
+    QWidget *address = m_form.widget(kShopAddress);
     address->resize(narrow ? width() - 10 - 460 : 186, address->height());
     // The slogan stays: on the narrow page it moves into the gap between the caption and the
     // shop address, where it fits whole.
@@ -229,7 +229,7 @@ void MainWindow::wireLinks()
     // The demotion check is a page of the marketplace's that the branding file names; without it
     // the button has nothing to open.
     const QString demotionCheck = m_serviceAddresses.demotionCheck.trimmed();
-    QWidget *demotion = m_named.widget(QStringLiteral("超级按钮_降权查询"));
+    QWidget *demotion = m_form.widget(QStringLiteral("超级按钮_降权查询"));
     demotion->setEnabled(!demotionCheck.isEmpty());
     demotion->setToolTip(demotionCheck.isEmpty() ? demotionCheckMissingText() : QString());
     m_flagship->onClick(QStringLiteral("超级按钮_降权查询"), [this, demotionCheck] { m_services.openAddress(demotionCheck); });
@@ -251,7 +251,7 @@ void MainWindow::wireLivePreview()
     // An effect window that comes forward is being edited. On this window only the keyboard
     // moving into the flagship's inputs from elsewhere on it counts: coming forward gives the
     // keyboard back to the input that had it, which says nothing.
-    QWidget *flagshipPage = m_named.widget(kPages[0]);
+    QWidget *flagshipPage = m_form.widget(kPages[0]);
     connect(qApp, &QApplication::focusChanged, this, [this, flagshipPage](QWidget *old, QWidget *now) {
         QWidget *window = now ? now->window() : nullptr;
         if (qobject_cast<EffectWindow *>(window))
@@ -307,7 +307,7 @@ void MainWindow::followInLivePreview(QWidget *window) const
         m_livePreview->follow(effect, [effect] { return effect->code(); }, effect->designTitle(),
                               [effect] { return templates::load(effect->templatePath()); });
     else if (window == this)
-        m_livePreview->follow(m_named.widget(kPages[0]), [this] { return flagshipCode(); }, kFlagshipName,
+        m_livePreview->follow(m_form.widget(kPages[0]), [this] { return flagshipCode(); }, kFlagshipName,
                               [this] { return templates::load(m_editor->templatePath()); });
 }
 
@@ -320,7 +320,7 @@ void MainWindow::wireCatalogue()
 {
     for (const CatalogueEntry &entry : catalogue()) {
         const QString button = entry.button;
-        connect(m_named.get<QPushButton>(button), &QPushButton::clicked, this, [this, button] { openFromCatalogue(button); });
+        connect(m_form.get<QPushButton>(button), &QPushButton::clicked, this, [this, button] { openFromCatalogue(button); });
     }
 }
 
@@ -356,7 +356,7 @@ void MainWindow::wireProjects()
     m_recentMenu = m_projectMenu->addMenu(QStringLiteral("最近的项目"));
     connect(m_projectMenu, &QMenu::aboutToShow, this, &MainWindow::fillRecentMenu);
     m_flagship->onClick(QStringLiteral("超级按钮_项目"), [this] {
-        QWidget *label = m_named.widget(QStringLiteral("超级按钮_项目"));
+        QWidget *label = m_form.widget(QStringLiteral("超级按钮_项目"));
         m_projectMenu->popup(label->mapToGlobal(QPoint(0, label->height())));
     });
     connect(m_memory, &WindowMemory::projectChanged, this, &MainWindow::updateTitle);

@@ -4,7 +4,7 @@
 #include "ServiceAddresses.h"
 #include "WindowRegistry.h"
 #include "ui/EditedWindows.h"
-#include "ui/NamedControls.h"
+#include "ui/ControlForm.h"
 #include "ui/WindowHost.h"
 
 #include <QHash>
@@ -13,7 +13,7 @@
 
 #include <functional>
 
-class EffectInputs;
+class EffectKit;
 class FullscreenCarouselEditor;
 class LivePreviewWindow;
 class QMenu;
@@ -23,9 +23,10 @@ class WindowMemory;
 // The one main window: the flagship editor on its first page, the effect catalogue on the other
 // two, the branding texts around them and the shop address that every effect window takes over.
 // Closing it ends the program.
-class MainWindow : public QWidget, public WindowHost
+class MainWindow final : public QWidget, public WindowHost
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(MainWindow)
 public:
     static const QString kDesignTitle;
     // The tooltip of "降权查询" while the branding file names no demotion-check page.
@@ -37,8 +38,8 @@ public:
                const ServiceAddresses &serviceAddresses = ServiceAddresses::builtIn());
     ~MainWindow() override;
 
-    NamedControls &named() { return m_named; }
-    EffectInputs &flagship() { return *m_flagship; }
+    ControlForm &form() { return m_form; }
+    EffectKit &flagship() { return *m_flagship; }
     WindowRegistry &registry() { return m_registry; }
     // Where the demonstration server, the tracking service and the status-code page are.
     const ServiceAddresses &serviceAddresses() const { return m_serviceAddresses; }
@@ -104,8 +105,8 @@ private:
 
     Services &m_services;
     const ServiceAddresses m_serviceAddresses;
-    NamedControls m_named{this};
-    EffectInputs *m_flagship = nullptr;
+    ControlForm m_form{this};
+    EffectKit *m_flagship = nullptr;
     FullscreenCarouselEditor *m_editor = nullptr;
     WindowRegistry m_registry;
     // The effect window (or this window's flagship page) edited last, and the live preview

@@ -24,9 +24,10 @@ class Services;
 //   (open ones now, the others when they open), saving one writes every window's inputs.
 // Entries the program does not know (windows, controls, top-level names of a newer file) are kept
 // and written back.
-class WindowMemory : public QObject
+class WindowMemory final : public QObject
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(WindowMemory)
 public:
     enum class Keeping {
         Off,     // a closed window comes back with its design inputs; only projects carry inputs

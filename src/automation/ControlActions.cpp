@@ -4,8 +4,8 @@
 #include "ui/ClickLabel.h"
 #include "ui/CodeBox.h"
 #include "ui/ColourPicker.h"
-#include "ui/NamedControls.h"
-#include "ui/LazyBrowser.h"
+#include "ui/ControlForm.h"
+#include "ui/LazyWebView.h"
 #include "ui/PictureBox.h"
 #include "ui/TabControl.h"
 
@@ -137,7 +137,7 @@ QString kindName(const QWidget *control)
         return QStringLiteral("tab page");
     if (qobject_cast<const QTreeWidget *>(control))
         return QStringLiteral("list view");
-    if (qobject_cast<const LazyBrowser *>(control) || qobject_cast<const QWebEngineView *>(control))
+    if (qobject_cast<const LazyWebView *>(control) || qobject_cast<const QWebEngineView *>(control))
         return QStringLiteral("browser");
     if (qobject_cast<const QFrame *>(control))
         return QStringLiteral("shape box");
@@ -275,7 +275,7 @@ QString value(const QWidget *control, const QString &name)
     const bool hasText = qobject_cast<const QLineEdit *>(control) || qobject_cast<const QPlainTextEdit *>(control) ||
                          qobject_cast<const CodeBox *>(control) || qobject_cast<const QLabel *>(control) ||
                          qobject_cast<const QAbstractButton *>(control) || qobject_cast<const QGroupBox *>(control) ||
-                         qobject_cast<const QComboBox *>(control) || qobject_cast<const LazyBrowser *>(control);
+                         qobject_cast<const QComboBox *>(control) || qobject_cast<const LazyWebView *>(control);
     if (!hasText)
         fail(QStringLiteral("%1 is a %2 and has no text to print").arg(name, kindName(control)));
     return controlText(control);

@@ -20,7 +20,7 @@ class HttpClient;
 // The shell is guarded as the desktop's is: an address the program would not hand to the desktop
 // (see QtServices::openableUrl) is refused with the same message the user reads, is not recorded
 // as opened, and no local file is read for it.
-class ScriptServices : public FakeServices
+class ScriptServices final : public FakeServices
 {
 public:
     ScriptServices();

@@ -10,9 +10,10 @@ class WindowRegistry;
 // The open windows of the program in the order they first appeared. The main window comes first;
 // the registry's windows and any other top-level window the program shows (an image viewer, a
 // tool window) follow as they are shown, so a new kind of window needs no change here.
-class WindowTracker : public QObject
+class WindowTracker final : public QObject
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(WindowTracker)
 public:
     WindowTracker(QWidget *mainWindow, const WindowRegistry &registry);
     ~WindowTracker() override;

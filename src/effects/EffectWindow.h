@@ -1,8 +1,8 @@
 #pragma once
 
 #include "gen/Substitution.h"
-#include "ui/EffectInputs.h"
-#include "ui/NamedControls.h"
+#include "ui/EffectKit.h"
+#include "ui/ControlForm.h"
 #include "ui/WindowId.h"
 
 #include <QJsonObject>
@@ -20,6 +20,7 @@ class WindowHost;
 class EffectWindow : public QWidget
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(EffectWindow)
 public:
     // A button that empties fields after a Yes/No question.
     struct ClearData
@@ -49,10 +50,10 @@ public:
     // The button that generates the code, wherever it is wired.
     QString generateButton() const { return m_generateButton; }
     QString designTitle() const { return ::designTitle(m_id); }
-    NamedControls &named() { return m_named; }
-    const NamedControls &named() const { return m_named; }
-    EffectInputs &inputs() { return *m_inputs; }
-    const EffectInputs &inputs() const { return *m_inputs; }
+    ControlForm &form() { return m_form; }
+    const ControlForm &form() const { return m_form; }
+    EffectKit &kit() { return *m_kit; }
+    const EffectKit &kit() const { return *m_kit; }
 
     // The template of the variant the inputs choose now ("picture-carousel/arrows/5.html"), and
     // the steps that fill it, in order. Empty for windows that generate in their own way.
@@ -85,8 +86,8 @@ private:
 
     WindowId m_id;
     QString m_generateButton;
-    NamedControls m_named{this};
-    EffectInputs *m_inputs;
+    ControlForm m_form{this};
+    EffectKit *m_kit;
     ControlTable m_design;
     QStringList m_linkFields;
     const WindowHost *m_host;

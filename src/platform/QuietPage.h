@@ -17,6 +17,7 @@
 class QuietPage : public QWebEnginePage
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(QuietPage)
 public:
     explicit QuietPage(QObject *parent = nullptr);
     explicit QuietPage(QWebEngineProfile *profile, QObject *parent = nullptr);

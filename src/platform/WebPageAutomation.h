@@ -9,7 +9,7 @@ class QWebEnginePage;
 // Page automation in a web engine page that is never shown. The page lives on the default
 // profile, so whatever the program installs there (a filter of outside requests, say) applies to
 // it; it is created at the first bind(), so a window that never drives a page never starts one.
-class WebPageAutomation : public PageAutomation
+class WebPageAutomation final : public PageAutomation
 {
 public:
     // Time allowed for the page to load, and for one script to answer.

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-class EffectInputs;
+class EffectKit;
 class WindowHost;
 struct Demonstration;
 
@@ -16,7 +16,7 @@ struct Demonstration;
 // gives an empty module. When the host names no demonstration server, `localExample`'s code is the
 // demonstration, with no note and no request (without a local example: a message that says how to
 // set a server).
-void previewDemonstration(EffectInputs &page, const Demonstration &demonstration, const WindowHost &host,
+void previewDemonstration(EffectKit &page, const Demonstration &demonstration, const WindowHost &host,
                           const std::function<QString()> &localExample = {});
 
 // The fetched demonstration, or, when the fetch gave nothing (an unreachable server, an empty

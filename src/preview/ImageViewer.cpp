@@ -2,8 +2,8 @@
 
 #include "gen/Numbers.h"
 #include "platform/Services.h"
-#include "ui/EffectInputs.h"
-#include "ui/LazyBrowser.h"
+#include "ui/EffectKit.h"
+#include "ui/LazyWebView.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -29,7 +29,7 @@ QPointer<ImageViewer> &openViewer()
 // Halves of odd widths are exact; a place on the screen is a whole pixel, halves away from zero.
 int pixels(double value) { return int(numbers::whole(value)); }
 
-int length(const EffectInputs &page, const ViewerCheck::Length &length, QSize screen)
+int length(const EffectKit &page, const ViewerCheck::Length &length, QSize screen)
 {
     using From = ViewerCheck::Length::From;
     switch (length.from) {
@@ -77,22 +77,22 @@ const QString ImageViewer::kNoPicture = QStringLiteral("无法显示图片：这
 
 ImageViewer::ImageViewer() : QWidget(nullptr)
 {
-    using K = Control::Kind;
+    using K = ControlRow::Kind;
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(kTitle);
     resize(386, 333);
     move(50, 50);
     // The browser's negative place hides its border; the caption is drawn over it.
-    m_named.build({
+    m_form.build({
         {K::Browser, kBrowser, {-12, -17, 592, 368}},
         {K::Label, kLabel, {88, 256, 190, 24}},
     });
     browser()->setPicturesOnly(kNoPicture);
 }
 
-LazyBrowser *ImageViewer::browser() const { return m_named.get<LazyBrowser>(kBrowser); }
+LazyWebView *ImageViewer::browser() const { return m_form.get<LazyWebView>(kBrowser); }
 
-QLabel *ImageViewer::label() const { return m_named.get<QLabel>(kLabel); }
+QLabel *ImageViewer::label() const { return m_form.get<QLabel>(kLabel); }
 
 ImageViewer *ImageViewer::current() { return openViewer(); }
 
@@ -118,13 +118,13 @@ ImageViewer *ImageViewer::open()
 
 void ImageViewer::closeCurrent() { delete openViewer().data(); }
 
-void ImageViewer::attach(EffectInputs &page, const ViewerCheck &check)
+void ImageViewer::attach(EffectKit &page, const ViewerCheck &check)
 {
     page.onClick(check.button, [&page, check] { ImageViewer::check(page, check); });
-    new FocusLossWatcher(page.named().widget(check.button), [&page, check] { reset(page, check); });
+    new FocusLossWatcher(page.form().widget(check.button), [&page, check] { reset(page, check); });
 }
 
-ImageViewer *ImageViewer::check(EffectInputs &page, const ViewerCheck &check)
+ImageViewer *ImageViewer::check(EffectKit &page, const ViewerCheck &check)
 {
     ImageViewer *viewer = open();
     const QSize screen = page.services().screenSize();
@@ -135,7 +135,7 @@ ImageViewer *ImageViewer::check(EffectInputs &page, const ViewerCheck &check)
         const QString &field = check.fields[i];
         if (page.text(field) != address)
             continue;
-        setControlBackground(page.named().widget(field), kMatchColour);
+        setControlBackground(page.form().widget(field), kMatchColour);
         if (check.caption == ViewerCheck::Caption::PerMatch)
             viewer->label()->setText(check.hints.isEmpty() ? page.text(check.hintHolder) : check.hints.value(i));
     }
@@ -146,10 +146,10 @@ ImageViewer *ImageViewer::check(EffectInputs &page, const ViewerCheck &check)
     return viewer;
 }
 
-void ImageViewer::reset(EffectInputs &page, const ViewerCheck &check)
+void ImageViewer::reset(EffectKit &page, const ViewerCheck &check)
 {
     for (const QString &field : check.fields + check.alsoWhitened)
-        setControlBackground(page.named().widget(field), kResetColour);
+        setControlBackground(page.form().widget(field), kResetColour);
 }
 
 void ImageViewer::arrange(const ViewerCheck &check, QSize screen, QSize size)

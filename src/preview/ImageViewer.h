@@ -1,13 +1,13 @@
 #pragma once
 
-#include "ui/NamedControls.h"
+#include "ui/ControlForm.h"
 
 #include <QSize>
 #include <QStringList>
 #include <QWidget>
 
-class EffectInputs;
-class LazyBrowser;
+class EffectKit;
+class LazyWebView;
 class QLabel;
 
 // Two ways to check a picture, one for each kind of window:
@@ -83,9 +83,10 @@ struct ViewerCheck
 // The one window "如果不显示图片，请确认图片地址是否正确.": an embedded browser showing the
 // address of the image field being edited, with a caption naming that field. There is at most one
 // viewer; a further check reuses it, and once closed the next check starts from its design state.
-class ImageViewer : public QWidget
+class ImageViewer final : public QWidget
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ImageViewer)
 public:
     static const QString kTitle;
     // Shown in place of the picture when the address cannot be fetched or is not a picture.
@@ -102,19 +103,19 @@ public:
     static void closeCurrent();
 
     // Wires the caller's check button: a click checks, losing the focus to another control resets.
-    static void attach(EffectInputs &page, const ViewerCheck &check);
+    static void attach(EffectKit &page, const ViewerCheck &check);
     // Check images: open or reuse the viewer, size and place it, paint the fields that hold the
     // current address green, write the caption and show the address.
-    static ImageViewer *check(EffectInputs &page, const ViewerCheck &check);
+    static ImageViewer *check(EffectKit &page, const ViewerCheck &check);
     // Every field of the caller's list, and its extra fields, white again. The viewer stays as it is.
-    static void reset(EffectInputs &page, const ViewerCheck &check);
+    static void reset(EffectKit &page, const ViewerCheck &check);
 
-    LazyBrowser *browser() const;
+    LazyWebView *browser() const;
     QLabel *label() const;
 
 private:
     ImageViewer();
     void arrange(const ViewerCheck &check, QSize screen, QSize size);
 
-    NamedControls m_named{this};
+    ControlForm m_form{this};
 };

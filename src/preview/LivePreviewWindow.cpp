@@ -285,10 +285,10 @@ LivePreviewWindow::~LivePreviewWindow()
 void LivePreviewWindow::follow(QWidget *inputs, std::function<QString()> code, const QString &name,
                                std::function<QString()> reference)
 {
-    if (inputs == m_inputs && m_watch)
+    if (inputs == m_kit && m_watch)
         return;
     delete m_watch;
-    m_inputs = inputs;
+    m_kit = inputs;
     m_code = std::move(code);
     m_reference = std::move(reference);
     m_name = name;
@@ -384,7 +384,7 @@ void LivePreviewWindow::scheduleUpdate()
 void LivePreviewWindow::refresh()
 {
     m_settle->stop();
-    if (!m_code || !m_inputs)
+    if (!m_code || !m_kit)
         return;
     const QString code = m_code();
     ++m_load;
@@ -481,8 +481,8 @@ void LivePreviewWindow::describe(int load)
         } else if (!m_inPlace && !byPlace && !m_loading) {
             m_shellReady = true;
         }
-        pasteCheck::nameFields(findings, m_inputs);
-        m_status.findings = pasteCheck::sizeFieldFindings(m_inputs) + findings;
+        pasteCheck::nameFields(findings, m_kit);
+        m_status.findings = pasteCheck::sizeFieldFindings(m_kit) + findings;
         m_status.checked = true;
         finishWhenDescribed();
     });

@@ -26,9 +26,10 @@ class QWebEngineView;
 // load, what the shop would take out or what would break after pasting (listed in the panel below
 // the page) and how large the code is; red when anything is wrong, green when all is well. The
 // sample pictures of the windows' defaults show from the program's own files.
-class LivePreviewWindow : public QWidget
+class LivePreviewWindow final : public QWidget
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(LivePreviewWindow)
 public:
     static const QString kTitle;
     static const QString kStatusLabel;
@@ -51,7 +52,7 @@ public:
     // template the code is made from, for the check before pasting.
     void follow(QWidget *inputs, std::function<QString()> code, const QString &name = {},
                 std::function<QString()> reference = {});
-    QWidget *following() const { return m_inputs; }
+    QWidget *following() const { return m_kit; }
     QString followingName() const { return m_name; }
 
     // Moves the window beside `window` (right of it, or left), not over it, where the screen
@@ -129,7 +130,7 @@ private:
     QListWidget *m_checkList = nullptr;
     QString m_name;
     QTimer *m_settle = nullptr;
-    QPointer<QWidget> m_inputs;
+    QPointer<QWidget> m_kit;
     QPointer<QObject> m_watch; // owns the connections to the followed inputs
     std::function<QString()> m_code;
     std::function<QString()> m_reference;

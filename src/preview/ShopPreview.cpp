@@ -8,7 +8,7 @@
 #include "platform/SamplePictures.h"
 #include "platform/Services.h"
 #include "ui/CodeBox.h"
-#include "ui/EffectInputs.h"
+#include "ui/EffectKit.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -98,7 +98,7 @@ QString shopPreview::runDirectory()
 
 void shopPreview::setRunDirectory(const QString &directory) { runDirectorySetting() = directory; }
 
-void shopPreview::previewGeneratedCode(EffectInputs &page)
+void shopPreview::previewGeneratedCode(EffectKit &page)
 {
     if (page.codeBox()->text().isEmpty()) {
         page.services().message({QStringLiteral("请先【生成代码】再预览效果。"), QStringLiteral("预览错误"),
@@ -109,7 +109,7 @@ void shopPreview::previewGeneratedCode(EffectInputs &page)
     show(page);
 }
 
-QString shopPreview::show(EffectInputs &page)
+QString shopPreview::show(EffectKit &page)
 {
     // The page as text up to its first zero byte, with the code in place of the word, written once.
     QByteArray constantPage = pageBytes();

@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
-class EffectInputs;
+class EffectKit;
 
 // Shows an effect's code the way a shop shows it: inside a local page that imitates a shop page of
 // the marketplace in its preview mode, opened in the default browser. The page loads the
@@ -37,11 +37,11 @@ void setRunDirectory(const QString &directory);
 
 // "预览效果" of the windows that preview the code they generated last: without code, the user
 // is asked to generate first and nothing is written; otherwise show().
-void previewGeneratedCode(EffectInputs &page);
+void previewGeneratedCode(EffectKit &page);
 
 // Writes a new page file with the page's code box in place of the word, hands it to the shell and
 // empties the code box. Returns the file's path; when no file can be made, the user is told and
 // the path is empty.
-QString show(EffectInputs &page);
+QString show(EffectKit &page);
 
 } // namespace shopPreview

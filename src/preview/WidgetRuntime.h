@@ -50,9 +50,10 @@ struct RuntimeResult
 // opened outside the program loads them from a directory they were written to (extract(),
 // installedScriptTags()). One WidgetRuntime keeps one view, so many snippets can be run one after
 // the other without starting a browser each time.
-class WidgetRuntime : public QObject
+class WidgetRuntime final : public QObject
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(WidgetRuntime)
 public:
     explicit WidgetRuntime(QObject *parent = nullptr);
     ~WidgetRuntime() override;

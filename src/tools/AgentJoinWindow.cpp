@@ -12,7 +12,7 @@
 
 namespace {
 
-using K = Control::Kind;
+using K = ControlRow::Kind;
 
 const QString kPicture = QStringLiteral("图片框1");
 
@@ -96,15 +96,15 @@ AgentJoinWindow::AgentJoinWindow(Services &services, const QString &contactName,
 {
     setWindowTitle(designTitle(WindowId::AgentJoin));
     setFixedSize(528, 532);
-    m_named.build(controls());
+    m_form.build(controls());
 
     // The text ends in the contact line, which sits beside the contact picture and name.
-    auto *text = m_named.get<QLabel>(QStringLiteral("透明标签2"));
+    auto *text = m_form.get<QLabel>(QStringLiteral("透明标签2"));
     text->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     text->setContentsMargins(0, 0, 0, 452 - (424 - 20) - 19);
-    setControlText(m_named.widget(QStringLiteral("透明标签_销售旺旺")), contactName);
+    setControlText(m_form.widget(QStringLiteral("透明标签_销售旺旺")), contactName);
 
-    auto *picture = m_named.get<ClickLabel>(kPicture);
+    auto *picture = m_form.get<ClickLabel>(kPicture);
     const QPixmap frames[] = {contactButton(picture->size(), false), contactButton(picture->size(), true)};
     picture->setPixmap(frames[0]);
     picture->setToolTip(QStringLiteral("联系客服"));

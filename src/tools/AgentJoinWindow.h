@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/NamedControls.h"
+#include "ui/ControlForm.h"
 
 #include <QWidget>
 
@@ -8,14 +8,15 @@ class Services;
 
 // "加盟代理": the agent programme, with the contact of the current branding; a click on the contact picture opens
 // the branding's customer-service link.
-class AgentJoinWindow : public QWidget
+class AgentJoinWindow final : public QWidget
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(AgentJoinWindow)
 public:
     AgentJoinWindow(Services &services, const QString &contactName, const QString &serviceLink);
 
     static const QString kProgrammeText;
 
 private:
-    NamedControls m_named{this};
+    ControlForm m_form{this};
 };

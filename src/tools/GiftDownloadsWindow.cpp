@@ -9,7 +9,7 @@
 
 namespace {
 
-using K = Control::Kind;
+using K = ControlRow::Kind;
 
 const QString kTabs = QStringLiteral("高级选择夹1");
 const QString kPage = QStringLiteral("高级选择夹1.页0");
@@ -65,31 +65,31 @@ GiftDownloadsWindow::GiftDownloadsWindow(Services &services, const GiftDownloads
 {
     setWindowTitle(designTitle(WindowId::GiftDownloads));
     setFixedSize(841, 255);
-    m_named.build(controls(downloads));
+    m_form.build(controls(downloads));
 
     int number = 0;
     for (const Row &row : rows()) {
         ++number;
-        auto *caption = m_named.get<QLabel>(row.label);
+        auto *caption = m_form.get<QLabel>(row.label);
         caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         const QString field = row.address;
-        auto *button = m_named.get<QPushButton>(row.button);
+        auto *button = m_form.get<QPushButton>(row.button);
         connect(button, &QPushButton::clicked, this,
-                [this, &services, field] { services.openAddress(controlText(m_named.widget(field))); });
+                [this, &services, field] { services.openAddress(controlText(m_form.widget(field))); });
         // Whatever the field holds is opened; an empty field has nothing to open.
         QString gift = row.caption;
         gift.chop(1); // the caption's closing colon
         auto follow = [button, gift, number](const QString &address) {
             materials::enableButton(button, {address, {}}, QStringLiteral("“%1”").arg(gift), materials::giftKey(number));
         };
-        auto *address = m_named.get<QLineEdit>(field);
+        auto *address = m_form.get<QLineEdit>(field);
         connect(address, &QLineEdit::textChanged, this, follow);
         follow(address->text());
     }
 
     // Whatever is typed over the password, the field shows the password again at once; it can still be
     // selected and copied.
-    auto *password = m_named.get<QLineEdit>(kPassword);
+    auto *password = m_form.get<QLineEdit>(kPassword);
     const QString archivePassword = downloads.archivePassword;
     connect(password, &QLineEdit::textChanged, this, [password, archivePassword](const QString &text) {
         if (text != archivePassword)
@@ -98,7 +98,7 @@ GiftDownloadsWindow::GiftDownloadsWindow(Services &services, const GiftDownloads
     // Gifts that are no archives need no password: then neither the note nor the field is shown.
     const bool archives = !archivePassword.isEmpty();
     password->setVisible(archives);
-    m_named.widget(QStringLiteral("透明标签23"))->setVisible(archives);
+    m_form.widget(QStringLiteral("透明标签23"))->setVisible(archives);
     if (archives)
         password->setFocus();
 }

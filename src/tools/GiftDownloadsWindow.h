@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/Materials.h"
-#include "ui/NamedControls.h"
+#include "ui/ControlForm.h"
 
 #include <QList>
 #include <QWidget>
@@ -19,12 +19,13 @@ struct GiftDownloads
 // "赠品下载": four download rows, each opening its (editable) address, and the archive password in a field that
 // always shows it, however it is typed over. A row whose field is empty has nothing to open: its "下载" is
 // disabled and says why. Without an archive password the password note and field are not shown.
-class GiftDownloadsWindow : public QWidget
+class GiftDownloadsWindow final : public QWidget
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(GiftDownloadsWindow)
 public:
     GiftDownloadsWindow(Services &services, const GiftDownloads &downloads);
 
 private:
-    NamedControls m_named{this};
+    ControlForm m_form{this};
 };

@@ -17,14 +17,14 @@
 
 namespace {
 
-using K = Control::Kind;
+using K = ControlRow::Kind;
 
 ControlTable controls()
 {
     QStringList names;
     for (const Courier &courier : couriers())
         names << courier.name;
-    Control combo{K::Combo, "快递", {253, 18, 121, 20}, {}, 0, "分组框1", names, 0};
+    ControlRow combo{K::Combo, "快递", {253, 18, 121, 20}, {}, 0, "分组框1", names, 0};
     return {
         {K::Group, "分组框1", {1, 1, 458, 50}, "快递信息"},
         {K::Label, "标签1", {8, 18, 48, 20}, "快递单号", 0, "分组框1"},
@@ -46,19 +46,19 @@ ParcelTrackingWindow::ParcelTrackingWindow(Services &services, const QString &se
 {
     setWindowTitle(designTitle(WindowId::ParcelTracking));
     setFixedSize(466, 313);
-    m_named.build(controls());
+    m_form.build(controls());
 
-    auto *records = m_named.get<QTreeWidget>(QStringLiteral("记录"));
+    auto *records = m_form.get<QTreeWidget>(QStringLiteral("记录"));
     records->header()->setStretchLastSection(false);
     records->setColumnWidth(0, 135);
     records->setColumnWidth(1, 309);
 
-    auto *button = m_named.get<QPushButton>(QStringLiteral("按钮1"));
+    auto *button = m_form.get<QPushButton>(QStringLiteral("按钮1"));
     button->setDefault(true);
     if (m_service.trimmed().isEmpty())
         button->setToolTip(noServiceTip());
     connect(button, &QPushButton::clicked, this, &ParcelTrackingWindow::query);
-    connect(m_named.get<QLineEdit>(QStringLiteral("快递单号")), &QLineEdit::returnPressed, this,
+    connect(m_form.get<QLineEdit>(QStringLiteral("快递单号")), &QLineEdit::returnPressed, this,
             &ParcelTrackingWindow::query);
 }
 
@@ -98,8 +98,8 @@ void ParcelTrackingWindow::query()
         m_services.message({noServiceText(), QStringLiteral("提示"), MessageButtons::Ok, MessageIcon::Information}, this);
         return;
     }
-    const QString code = courierCode(controlText(m_named.widget(QStringLiteral("快递"))));
-    const QString number = controlText(m_named.widget(QStringLiteral("快递单号")));
+    const QString code = courierCode(controlText(m_form.widget(QStringLiteral("快递"))));
+    const QString number = controlText(m_form.widget(QStringLiteral("快递单号")));
     // Without a number there is nothing to ask: the answer is the same "not found" at once.
     if (number.trimmed().isEmpty())
         return showRecords(QString());
@@ -126,7 +126,7 @@ void ParcelTrackingWindow::showReply(const HttpReply &reply)
 void ParcelTrackingWindow::showRecords(const QString &reply)
 {
     const QList<TrackingRecord> found = parseTrackingReply(reply);
-    auto *records = m_named.get<QTreeWidget>(QStringLiteral("记录"));
+    auto *records = m_form.get<QTreeWidget>(QStringLiteral("记录"));
     for (const TrackingRecord &record : found) {
         auto *row = new QTreeWidgetItem(records, {record.time, record.context});
         row->setToolTip(1, record.context); // a long progress text is cut short in its column

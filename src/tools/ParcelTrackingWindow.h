@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/NamedControls.h"
+#include "ui/ControlForm.h"
 
 #include <QWidget>
 
@@ -9,9 +9,10 @@ struct HttpReply;
 
 // "快递查询": asks a parcel-tracking service for the route of one parcel and lists its records below those of
 // earlier queries, until the window is closed.
-class ParcelTrackingWindow : public QWidget
+class ParcelTrackingWindow final : public QWidget
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ParcelTrackingWindow)
 public:
     // `service` is the tracking service's address, to which the query is appended; `key` is the program's
     // access key there. Without a service a query asks nothing and says that none is set.
@@ -32,5 +33,5 @@ private:
     Services &m_services;
     const QString m_service;
     const QString m_key;
-    NamedControls m_named{this};
+    ControlForm m_form{this};
 };

@@ -3,9 +3,10 @@
 #include <QLabel>
 
 // A caption that acts on a click, like the "＞＞＞" copy label or the centring arrows.
-class ClickLabel : public QLabel
+class ClickLabel final : public QLabel
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ClickLabel)
 public:
     using QLabel::QLabel;
 

@@ -5,9 +5,10 @@
 
 // The hidden box that holds an effect's code. It keeps its text exactly, CRLF line ends
 // included, which a visible multi-line editor would normalise.
-class CodeBox : public QWidget
+class CodeBox final : public QWidget
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(CodeBox)
 public:
     explicit CodeBox(QWidget *parent = nullptr);
 

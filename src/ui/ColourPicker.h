@@ -4,9 +4,10 @@
 
 // A small button that shows its colour and lets the user pick another one; it reports colours as
 // colour values 0x00BBGGRR, the form every colour field pairing expects.
-class ColourPicker : public QPushButton
+class ColourPicker final : public QPushButton
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ColourPicker)
 public:
     explicit ColourPicker(QWidget *parent = nullptr);
 

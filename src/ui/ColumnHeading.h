@@ -7,9 +7,10 @@
 // over the number, picture A and picture B fields. The text stays as given; each word is drawn
 // where its column begins, so a proportional font cannot push a word over the column to its left.
 // `columns` names the first cell of each column, one per word, siblings under the same window.
-class ColumnHeading : public QLabel
+class ColumnHeading final : public QLabel
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ColumnHeading)
 public:
     ColumnHeading(const QString &text, const QStringList &columns, QWidget *parent = nullptr);
 

@@ -9,9 +9,10 @@ class QWidget;
 // made full screen (its content would stay in the top-left corner of a grey area). Its title
 // bar offers no maximise button, and a request from elsewhere (a double click on the title, the
 // window manager's keys) is undone.
-class FixedLayout : public QObject
+class FixedLayout final : public QObject
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(FixedLayout)
 public:
     // Fixes `window` at `size`; calling it again (a page that narrows the window) sets a new size.
     static void apply(QWidget *window, QSize size);

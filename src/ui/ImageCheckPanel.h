@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Control.h"
+#include "ControlRow.h"
 
 #include <QObject>
 #include <QRect>
@@ -11,7 +11,7 @@
 #include <optional>
 
 class BusyGuard;
-class EffectInputs;
+class EffectKit;
 
 // The in-window picture check of the showcase and picture-swap windows (the image viewer, for wide
 // banners, is the other kind; preview/ImageViewer.h compares the two): a frame `外形框1` over part
@@ -26,9 +26,10 @@ class EffectInputs;
 //
 // Windows differ in small rules; they are options, so every window uses this one class. The two
 // common forms are variantA() and variantB().
-class ImageCheckPanel : public QObject
+class ImageCheckPanel final : public QObject
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ImageCheckPanel)
 public:
     struct Field
     {
@@ -42,7 +43,7 @@ public:
     struct Options
     {
         QString addressHolder;
-        Control::Kind addressHolderKind = Control::Kind::Edit;
+        ControlRow::Kind addressHolderKind = ControlRow::Kind::Edit;
         // A hidden edit box that collects the focused field's caption; a check copies it into the
         // caption label. Empty: the caption goes straight into the label on focus.
         QString captionHolder;
@@ -90,7 +91,7 @@ public:
 
     // Wires the panel over controls that `page`'s form already holds. `fields` are the watched
     // fields in the order of the comparison.
-    ImageCheckPanel(EffectInputs &page, Options options, QList<Field> fields);
+    ImageCheckPanel(EffectKit &page, Options options, QList<Field> fields);
 
     const Options &options() const { return m_options; }
 
@@ -106,7 +107,7 @@ private:
     void showPicture(std::shared_ptr<BusyGuard> guard, std::function<void()> then);
     void setVisible(const QStringList &names, bool visible);
 
-    EffectInputs &m_inputs;
+    EffectKit &m_kit;
     Options m_options;
     QList<Field> m_fields;
     // Counts resets, so that a picture arriving after the panel was closed is dropped.

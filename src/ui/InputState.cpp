@@ -1,7 +1,7 @@
 #include "InputState.h"
 
 #include "ColourPicker.h"
-#include "NamedControls.h"
+#include "ControlForm.h"
 #include "gen/ColourText.h"
 
 #include <QAbstractButton>

@@ -3,9 +3,10 @@
 #include <QLabel>
 
 // Shows picture bytes scaled into its place; anything that is not a picture leaves it empty.
-class PictureBox : public QLabel
+class PictureBox final : public QLabel
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(PictureBox)
 public:
     explicit PictureBox(QWidget *parent = nullptr);
 

@@ -1,7 +1,7 @@
 #include "PicturePreviews.h"
 
 #include "BusyGuard.h"
-#include "EffectInputs.h"
+#include "EffectKit.h"
 #include "PictureBox.h"
 #include "PictureFetch.h"
 #include "platform/Services.h"
@@ -14,11 +14,11 @@ namespace {
 constexpr int kRetryMs = 200;
 } // namespace
 
-PicturePreviews::PicturePreviews(EffectInputs &inputs, const QList<QPair<QString, QString>> &fields)
-    : QObject(&inputs), m_inputs(inputs), m_fields(fields)
+PicturePreviews::PicturePreviews(EffectKit &inputs, const QList<QPair<QString, QString>> &fields)
+    : QObject(&inputs), m_kit(inputs), m_fields(fields)
 {
     for (const auto &[field, box] : m_fields)
-        m_inputs.onFocusLost(field, [this, field = field] { request(field); });
+        m_kit.onFocusLost(field, [this, field = field] { request(field); });
 }
 
 void PicturePreviews::request(const QString &field)
@@ -31,14 +31,14 @@ void PicturePreviews::request(const QString &field)
 void PicturePreviews::clearBoxes()
 {
     for (const auto &[field, box] : std::as_const(m_fields))
-        m_inputs.named().get<PictureBox>(box)->clear();
+        m_kit.form().get<PictureBox>(box)->clear();
 }
 
 void PicturePreviews::drain()
 {
     if (m_running)
         return; // the running chain takes the new request in turn
-    auto guard = std::make_shared<BusyGuard>(m_inputs.window());
+    auto guard = std::make_shared<BusyGuard>(m_kit.window());
     if (!guard->acquired()) {
         // Another request of the window (a demonstration, a picture check) runs: try again once
         // it is likely over.
@@ -59,15 +59,15 @@ void PicturePreviews::next(const std::shared_ptr<BusyGuard> &guard)
         return;
     }
     const QString field = m_pending.takeFirst();
-    const QString address = m_inputs.text(field);
+    const QString address = m_kit.text(field);
     // The request goes with this object, and so with the window.
-    fetchPicture(m_inputs.services(), address, this, [this, guard, field, address](const QByteArray &bytes, const QString &why) {
-        if (m_inputs.text(field) != address) {
+    fetchPicture(m_kit.services(), address, this, [this, guard, field, address](const QByteArray &bytes, const QString &why) {
+        if (m_kit.text(field) != address) {
             // Changed or cleared meanwhile: the box shows what the field holds now.
             if (!m_pending.contains(field))
                 m_pending.append(field);
         } else {
-            m_inputs.named().get<PictureBox>(boxOf(field))->showFetched(bytes, why);
+            m_kit.form().get<PictureBox>(boxOf(field))->showFetched(bytes, why);
         }
         next(guard);
     });

@@ -7,7 +7,7 @@
 #include <memory>
 
 class BusyGuard;
-class EffectInputs;
+class EffectKit;
 
 // Small picture boxes that show what their address fields point at: when a field loses the focus,
 // the bytes at its address are fetched and shown in its box. An empty address, a failed fetch or
@@ -16,12 +16,13 @@ class EffectInputs;
 // The user may leave another field, or change this one, while a picture is on its way: requests
 // wait in order, and a box never shows a picture for an address its field no longer holds. An
 // address that is not a plain web address shows nothing.
-class PicturePreviews : public QObject
+class PicturePreviews final : public QObject
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(PicturePreviews)
 public:
     // Each pair is (address field, picture box).
-    PicturePreviews(EffectInputs &inputs, const QList<QPair<QString, QString>> &fields);
+    PicturePreviews(EffectKit &inputs, const QList<QPair<QString, QString>> &fields);
 
     // Fetches the picture of `field` now (or as soon as the window's running request ends).
     void request(const QString &field);
@@ -33,7 +34,7 @@ private:
     void next(const std::shared_ptr<BusyGuard> &guard);
     QString boxOf(const QString &field) const;
 
-    EffectInputs &m_inputs;
+    EffectKit &m_kit;
     QList<QPair<QString, QString>> m_fields;
     QStringList m_pending;
     bool m_running = false; // a chain of requests works through m_pending

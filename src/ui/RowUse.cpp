@@ -1,6 +1,6 @@
 #include "RowUse.h"
 
-#include "NamedControls.h"
+#include "ControlForm.h"
 
 #include <QVariant>
 #include <QWidget>
@@ -26,7 +26,7 @@ void markUnused(QWidget *field, bool unused, int count)
     }
 }
 
-void greyRowsBeyond(const NamedControls &named, const QList<QStringList> &rows, int count)
+void greyRowsBeyond(const ControlForm &named, const QList<QStringList> &rows, int count)
 {
     for (int row = 0; row < rows.size(); ++row)
         for (const QString &name : rows[row])

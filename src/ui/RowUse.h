@@ -3,7 +3,7 @@
 #include <QList>
 #include <QStringList>
 
-class NamedControls;
+class ControlForm;
 class QWidget;
 
 // Rows of fields that a picture count leaves out.
@@ -15,7 +15,7 @@ void markUnused(QWidget *field, bool unused, int count);
 
 // Leaves every row in sight but greys those from index `count` on, so a row that is shown either
 // counts or visibly does not. For a window that opens with all its rows until the first choice
-// of the count hides some; showing a row again (EffectInputs::showRows) gives it back.
-void greyRowsBeyond(const NamedControls &named, const QList<QStringList> &rows, int count);
+// of the count hides some; showing a row again (EffectKit::showRows) gives it back.
+void greyRowsBeyond(const ControlForm &named, const QList<QStringList> &rows, int count);
 
 } // namespace rowUse

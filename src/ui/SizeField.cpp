@@ -50,9 +50,9 @@ void showState(QLineEdit *edit)
 
 } // namespace
 
-Kind kindFor(const Control &row)
+Kind kindFor(const ControlRow &row)
 {
-    if (row.kind != Control::Kind::Edit || row.name.isEmpty())
+    if (row.kind != ControlRow::Kind::Edit || row.name.isEmpty())
         return Kind::None;
     const numbers::SizeText design = numbers::sizeText(row.text, true);
     // Only a plain number as written ("950", "-20"): a design text the program writes differently

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Control.h"
+#include "ControlRow.h"
 #include "gen/Numbers.h"
 
 #include <QString>
@@ -10,7 +10,7 @@ class QWidget;
 
 // Size fields: the edit boxes that hold a number of pixels (a width, a height, a gap, an offset).
 // They are the edit boxes whose design text is a plain number. The field shows what was typed;
-// the value it puts into the code (EffectInputs::fromControl) is the number it plainly means
+// the value it puts into the code (EffectKit::fromControl) is the number it plainly means
 // ("１２０", "120px" and " 120 " all give 120, see numbers::sizeText), anything else as typed. While the field holds something
 // that is not such a number, it shows a red frame and a tooltip that says what it expects.
 namespace sizeField {
@@ -22,7 +22,7 @@ enum class Kind {
 };
 
 // What the control of `row` is, from its kind, design text and name.
-Kind kindFor(const Control &row);
+Kind kindFor(const ControlRow &row);
 
 // Makes `edit` a size field of `kind`: its text is read as a size from now on, and it shows when
 // it holds something else.

@@ -7,9 +7,10 @@ class QTabBar;
 
 // A tab control whose pages cover the whole control, tab bar included, so that controls are
 // placed relative to the control's top-left corner exactly as the window tables give them.
-class TabControl : public QWidget
+class TabControl final : public QWidget
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TabControl)
 public:
     explicit TabControl(QWidget *parent = nullptr);
 

@@ -10,8 +10,8 @@
 #include "support/CatalogueFixture.h"
 #include "support/Driving.h"
 #include "ui/ColourPicker.h"
-#include "ui/EffectInputs.h"
-#include "ui/LazyBrowser.h"
+#include "ui/EffectKit.h"
+#include "ui/LazyWebView.h"
 #include "ui/PictureBox.h"
 
 #include <QLabel>

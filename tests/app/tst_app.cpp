@@ -3,7 +3,7 @@
 #include "app/MainWindow.h"
 #include "app/IniFile.h"
 #include "app/ServiceAddresses.h"
-#include "effects/fullscreen/FullscreenCarousel.h"
+#include "effects/fullscreen/FullscreenCarouselEditor.h"
 #include "effects/fullscreen/PosterCarouselWindow.h"
 #include "gen/Templates.h"
 #include "effects/fullscreen/TwinCarouselWindow.h"
@@ -11,7 +11,7 @@
 #include "support/CatalogueFixture.h"
 #include "support/Driving.h"
 #include "ui/CodeBox.h"
-#include "ui/EffectInputs.h"
+#include "ui/EffectKit.h"
 #include "ui/TabControl.h"
 
 #include <QComboBox>

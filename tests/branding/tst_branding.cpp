@@ -4,7 +4,7 @@
 #include "app/MainWindow.h"
 #include "app/ServiceAddresses.h"
 #include "platform/FakeServices.h"
-#include "ui/Control.h"
+#include "ui/ControlRow.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 #include "support/CatalogueFixture.h"
 #include "support/Driving.h"
 #include "preview/ImageViewer.h"
-#include "ui/LazyBrowser.h"
+#include "ui/LazyWebView.h"
 #include "ui/ColourPicker.h"
 
 #include <QComboBox>

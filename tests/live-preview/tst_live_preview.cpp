@@ -37,7 +37,7 @@ public:
     BrokenWindow(Services &services, const WindowHost *host)
         : EffectWindow(services, host,
                        {WindowId::ArrowCarousel, QSize(300, 80),
-                        {{Control::Kind::Edit, "编辑框_标题", {10, 10, 200, 24}, "第一屏"}},
+                        {{ControlRow::Kind::Edit, "编辑框_标题", {10, 10, 200, 24}, "第一屏"}},
                         {},
                         {},
                         QStringLiteral("按钮_生成代码"),
@@ -45,7 +45,7 @@ public:
     {
     }
     QString templatePath() const override { return QStringLiteral("live-preview-test/broken.html"); }
-    SubstitutionList substitutions() const override { return {inputs().fromControl("标题", "编辑框_标题")}; }
+    SubstitutionList substitutions() const override { return {kit().fromControl("标题", "编辑框_标题")}; }
 };
 
 // An effect window with a text, a link, a size and a colour field, whose template shows a picture
@@ -56,10 +56,10 @@ public:
     FieldsWindow(Services &services, const WindowHost *host)
         : EffectWindow(services, host,
                        {WindowId::SeamlessContent, QSize(300, 140),
-                        {{Control::Kind::Edit, "编辑框_标题", {10, 10, 200, 24}, "第一屏"},
-                         {Control::Kind::Edit, "编辑框_链接", {10, 40, 200, 24}, "http://shop.example/"},
-                         {Control::Kind::Edit, "编辑框_宽度", {10, 70, 60, 24}, "950"},
-                         {Control::Kind::Edit, "编辑框_颜色", {10, 100, 60, 24}, "#FF0000"}},
+                        {{ControlRow::Kind::Edit, "编辑框_标题", {10, 10, 200, 24}, "第一屏"},
+                         {ControlRow::Kind::Edit, "编辑框_链接", {10, 40, 200, 24}, "http://shop.example/"},
+                         {ControlRow::Kind::Edit, "编辑框_宽度", {10, 70, 60, 24}, "950"},
+                         {ControlRow::Kind::Edit, "编辑框_颜色", {10, 100, 60, 24}, "#FF0000"}},
                         {},
                         {},
                         QStringLiteral("按钮_生成代码"),
@@ -69,8 +69,8 @@ public:
     QString templatePath() const override { return QStringLiteral("live-preview-test/fields.html"); }
     SubstitutionList substitutions() const override
     {
-        return {inputs().fromControl("标题字", "编辑框_标题"), inputs().fromControl("链接址", "编辑框_链接"),
-                inputs().fromControl("宽度值", "编辑框_宽度"), inputs().fromControl("颜色值", "编辑框_颜色")};
+        return {kit().fromControl("标题字", "编辑框_标题"), kit().fromControl("链接址", "编辑框_链接"),
+                kit().fromControl("宽度值", "编辑框_宽度"), kit().fromControl("颜色值", "编辑框_颜色")};
     }
     void reset()
     {
@@ -138,7 +138,7 @@ void TestLivePreview::initTestCase()
     QCOMPARE(m_live->windowTitle(), QStringLiteral("实时预览 — 全屏轮播"));
     m_live->setNetworkBlocked(true); // offline: the sample pictures come from the shipped files
     QVERIFY(m_live->isVisible());
-    QCOMPARE(m_live->following(), m_main->named().widget(QStringLiteral("高级选择夹1.页0")));
+    QCOMPARE(m_live->following(), m_main->form().widget(QStringLiteral("高级选择夹1.页0")));
     QVERIFY(waitForUpdate());
 }
 
@@ -540,7 +540,7 @@ void TestLivePreview::previewFollowsTheWindowEditedLast()
     click(m_main.get(), QStringLiteral("超级按钮_实时预览"));
     QVERIFY(m_live->isVisible());
     auto *effect = qobject_cast<EffectWindow *>(windows[followed].data());
-    QCOMPARE(m_live->following(), effect ? static_cast<QWidget *>(effect) : m_main->named().widget(QStringLiteral("高级选择夹1.页0")));
+    QCOMPARE(m_live->following(), effect ? static_cast<QWidget *>(effect) : m_main->form().widget(QStringLiteral("高级选择夹1.页0")));
     QCOMPARE(m_live->windowTitle(), QStringLiteral("实时预览 — ") + (effect ? effect->designTitle() : QStringLiteral("全屏轮播")));
     // Until the new page is described, the status line says nothing of the page before.
     auto *status = m_live->findChild<QLabel *>(QStringLiteral("标签_预览状态"));

@@ -8,7 +8,7 @@
 #include "platform/FakeServices.h"
 #include "support/CatalogueFixture.h"
 #include "support/Driving.h"
-#include "ui/EffectInputs.h"
+#include "ui/EffectKit.h"
 #include "ui/ColourPicker.h"
 
 #include <QColor>

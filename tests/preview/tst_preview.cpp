@@ -1,15 +1,15 @@
 #include "support/Driving.h"
 #include "gen/Constants.h"
 #include "app/MainWindow.h"
-#include "effects/fullscreen/FullscreenCarousel.h"
+#include "effects/fullscreen/FullscreenCarouselEditor.h"
 #include "platform/FakeServices.h"
 #include "platform/LocalRequestsOnly.h"
 #include "preview/ImageViewer.h"
 #include "preview/ShopPreview.h"
 #include "ui/CodeBox.h"
-#include "ui/EffectInputs.h"
+#include "ui/EffectKit.h"
 #include "effects/EffectWindow.h"
-#include "ui/LazyBrowser.h"
+#include "ui/LazyWebView.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -108,7 +108,7 @@ void recordOpenedFiles(FakeServices &services, QList<OpenedFile> &files)
 struct Caller
 {
     QWidget *window;
-    EffectInputs *page;
+    EffectKit *page;
 };
 
 Caller openCaller(MainWindow &main, const QString &which)
@@ -117,7 +117,7 @@ Caller openCaller(MainWindow &main, const QString &which)
         return {&main, &main.flagship()};
     const QString button = which == QLatin1String("twin") ? QStringLiteral("超级按钮1") : QStringLiteral("按钮2");
     auto *window = qobject_cast<EffectWindow *>(main.openFromCatalogue(button));
-    return {window, &window->inputs()};
+    return {window, &window->kit()};
 }
 
 // A window with the fields every kind of caller draws on, for the description's rules.
@@ -125,18 +125,18 @@ struct Fixture
 {
     explicit Fixture(FakeServices &services)
     {
-        using K = Control::Kind;
+        using K = ControlRow::Kind;
         form.build({
             {K::Edit, "编辑框大图尺寸宽", {0, 0, 40, 20}, "1000"},
             {K::Edit, "编辑框大图尺寸高", {0, 20, 40, 20}, "400"},
             {K::Label, "透明标签_同步地址", {0, 40, 200, 20}, "a.jpg"},
-            {K::Edit, "编辑框_当前图片提示", {0, 60, 200, 20}, "当前图片：图片地址 序号2", Control::Hidden},
+            {K::Edit, "编辑框_当前图片提示", {0, 60, 200, 20}, "当前图片：图片地址 序号2", ControlRow::Hidden},
             {K::Edit, "编辑框_图片1", {0, 80, 200, 20}, "b.jpg"},
             {K::Edit, "编辑框_图片2", {0, 100, 200, 20}, "a.jpg"},
             {K::Edit, "编辑框_链接1", {0, 120, 200, 20}, "c"},
             {K::Button, "按钮_检查图片", {0, 140, 80, 20}, "检查图片"},
         });
-        page = new EffectInputs(form, services, &root);
+        page = new EffectKit(form, services, &root);
     }
 
     ViewerCheck description(ViewerCheck::Caption caption) const
@@ -155,8 +155,8 @@ struct Fixture
     }
 
     QWidget root;
-    NamedControls form{&root};
-    EffectInputs *page;
+    ControlForm form{&root};
+    EffectKit *page;
 };
 
 } // namespace
@@ -435,7 +435,7 @@ void TestPreview::viewerNotesWhatIsNoPicture()
     }
     FileServer server(dir.path());
     ImageViewer *viewer = ImageViewer::open();
-    QSignalSpy settled(viewer->browser(), &LazyBrowser::settled);
+    QSignalSpy settled(viewer->browser(), &LazyWebView::settled);
     viewer->browser()->navigate(onDisk ? QUrl::fromLocalFile(dir.filePath(name)).toString() : server.url(name));
     QTRY_VERIFY_WITH_TIMEOUT(!settled.isEmpty(), 10000);
     QCOMPARE(viewer->browser()->showingNote(), note);
@@ -646,11 +646,11 @@ void TestPreview::captionRulesAndExtraFields()
 {
     FakeServices services;
     Fixture fixture(services);
-    EffectInputs &page = *fixture.page;
+    EffectKit &page = *fixture.page;
     const ViewerCheck after = fixture.description(ViewerCheck::Caption::After);
     const ViewerCheck none = fixture.description(ViewerCheck::Caption::None);
     auto background = [&page](const char *field) {
-        return controlBackground(page.named().widget(QString::fromUtf8(field)));
+        return controlBackground(page.form().widget(QString::fromUtf8(field)));
     };
 
     // "After" writes the hint whether or not a field matched.
@@ -668,10 +668,10 @@ void TestPreview::captionRulesAndExtraFields()
 
     // The reset also whitens the caller's extra fields, when its button loses the focus.
     ImageViewer::attach(page, none);
-    setControlBackground(page.named().widget("编辑框_链接1"), 0x0000FF);
+    setControlBackground(page.form().widget("编辑框_链接1"), 0x0000FF);
     QVERIFY(activate(&fixture.root));
-    page.named().widget("按钮_检查图片")->setFocus(Qt::TabFocusReason);
-    page.named().widget("编辑框_图片1")->setFocus(Qt::TabFocusReason);
+    page.form().widget("按钮_检查图片")->setFocus(Qt::TabFocusReason);
+    page.form().widget("编辑框_图片1")->setFocus(Qt::TabFocusReason);
     QCOMPARE(background("编辑框_图片1"), kWhite);
     QCOMPARE(background("编辑框_图片2"), kWhite);
     QCOMPARE(background("编辑框_链接1"), kWhite);

@@ -9,7 +9,7 @@
 #include "effects/EffectWindow.h"
 #include "preview/LivePreviewWindow.h"
 #include "preview/WidgetRuntime.h"
-#include "ui/LazyBrowser.h"
+#include "ui/LazyWebView.h"
 
 #include <QTemporaryDir>
 #include <QWebEngineProfile>
@@ -105,10 +105,10 @@ void TestQuietPages::pictureViewerAndCapturePageAreQuiet()
         file.write(QStringLiteral("<html><body>%1</body></html>").arg(kDialogs).toUtf8());
     }
     // The embedded browser of the windows (and of the picture viewer) shows pages on a quiet page.
-    LazyBrowser browser;
+    LazyWebView browser;
     browser.resize(400, 300);
     browser.show();
-    QSignalSpy settled(&browser, &LazyBrowser::settled);
+    QSignalSpy settled(&browser, &LazyWebView::settled);
     browser.navigate(QUrl::fromLocalFile(page).toString());
     QVERIFY(settled.wait(20000));
     auto *quiet = dynamic_cast<QuietPage *>(browser.view()->page());

@@ -5,7 +5,7 @@
 #include "platform/FakeServices.h"
 #include "support/Driving.h"
 #include "ui/ColourPicker.h"
-#include "ui/EffectInputs.h"
+#include "ui/EffectKit.h"
 #include "ui/InputState.h"
 
 #include <QAction>
@@ -224,7 +224,7 @@ void TestProjects::clearAndResetCanBeUndone()
     const QStringList fields{QStringLiteral("编辑框_图片地址1"), QStringLiteral("编辑框_图片地址2"), QStringLiteral("编辑框_链接地址1")};
     for (const QString &field : fields)
         type(window, field, field + QStringLiteral("·mine"));
-    QAction *undo = window->inputs().undoAction();
+    QAction *undo = window->kit().undoAction();
     QVERIFY(window->actions().contains(undo)); // the window's context menu
     QVERIFY(!undo->isEnabled());
 

@@ -6,7 +6,7 @@
 #include "support/CatalogueFixture.h"
 #include "support/Driving.h"
 #include "ui/ColourPicker.h"
-#include "ui/EffectInputs.h"
+#include "ui/EffectKit.h"
 #include "ui/PictureBox.h"
 
 #include <QComboBox>

@@ -11,7 +11,7 @@
 #include "TemplateCheck.h"
 #include "rows/ShopPage.h"
 #include "rows/Measures.h"
-#include "ui/Control.h"
+#include "ui/ControlRow.h"
 
 #include <QBuffer>
 #include <QCheckBox>

@@ -11,7 +11,7 @@
 #include "platform/SamplePictures.h"
 #include "preview/LivePreviewWindow.h"
 #include "support/Driving.h"
-#include "ui/LazyBrowser.h"
+#include "ui/LazyWebView.h"
 
 #include <QFile>
 #include <QImage>
@@ -235,11 +235,11 @@ void TestSamples::viewerShowsTheSamplePictureOffline()
 {
     // The picture viewer's browser: the sample shows under its own address, not the note that
     // stands for a picture that cannot be fetched.
-    LazyBrowser browser;
+    LazyWebView browser;
     browser.setPicturesOnly(QStringLiteral("图片无法显示"));
     browser.resize(400, 300);
     browser.show();
-    QSignalSpy settled(&browser, &LazyBrowser::settled);
+    QSignalSpy settled(&browser, &LazyWebView::settled);
     browser.navigate(constants::kSampleArrowLeftGif);
     QVERIFY(settled.wait(20000));
     QVERIFY(!browser.showingNote());

@@ -10,7 +10,7 @@
 #include "platform/FakeServices.h"
 #include "platform/PageAutomation.h"
 #include "support/Driving.h"
-#include "ui/LazyBrowser.h"
+#include "ui/LazyWebView.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -486,15 +486,15 @@ void TestServiceBars::messengerWindowOfflineNote()
 {
     StatusPageServer server;
     Fixture online(server.address(QStringLiteral("/world.php")));
-    auto *page = qobject_cast<LazyBrowser *>(child(online.open(QStringLiteral("按钮22")), QStringLiteral("超文本浏览框1")));
-    QSignalSpy loaded(page, &LazyBrowser::settled);
+    auto *page = qobject_cast<LazyWebView *>(child(online.open(QStringLiteral("按钮22")), QStringLiteral("超文本浏览框1")));
+    QSignalSpy loaded(page, &LazyWebView::settled);
     QVERIFY(loaded.wait(10000));
     QVERIFY(!page->showingNote());
     // The pointer to the page's "风格二" stands while the page does, and goes with it.
     QVERIFY(child(page->window(), QStringLiteral("透明标签2"))->isVisible());
 
     Fixture offline(unreachable());
-    auto *note = qobject_cast<LazyBrowser *>(child(offline.open(QStringLiteral("按钮22")), QStringLiteral("超文本浏览框1")));
+    auto *note = qobject_cast<LazyWebView *>(child(offline.open(QStringLiteral("按钮22")), QStringLiteral("超文本浏览框1")));
     QVERIFY(QTest::qWaitFor([note] { return note->showingNote(); }, 10000));
     auto *label = note->findChild<QLabel *>(QStringLiteral("unreachableNote"));
     QVERIFY(label && label->isVisible());

@@ -75,7 +75,7 @@ public:
     explicit SplitPanelWindow(Services &services)
         : EffectWindow(services, nullptr, {WindowId::SeamlessContent, QSize(600, 400), table(), {}, {}, {}, false})
     {
-        new ImageCheckPanel(inputs(), ImageCheckPanel::variantB(),
+        new ImageCheckPanel(kit(), ImageCheckPanel::variantB(),
                             {{QStringLiteral("编辑框_左图片1"), QStringLiteral("当前图片：左"), 282},
                              {QStringLiteral("编辑框_右图片1"), QStringLiteral("当前图片：右"), 0}});
     }
@@ -83,7 +83,7 @@ public:
 private:
     static ControlTable table()
     {
-        using K = Control::Kind;
+        using K = ControlRow::Kind;
         ControlTable controls{
             {K::Edit, "编辑框_左图片1", {10, 320, 200, 24}, "left"},
             {K::Edit, "编辑框_右图片1", {300, 320, 200, 24}, "right"},

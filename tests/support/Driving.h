@@ -2,7 +2,7 @@
 
 // Driving real windows in tests the way a user does, addressing controls by their names.
 
-#include "ui/NamedControls.h"
+#include "ui/ControlForm.h"
 
 #include <QApplication>
 #include <QLineEdit>

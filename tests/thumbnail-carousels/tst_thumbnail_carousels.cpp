@@ -6,7 +6,7 @@
 #include "preview/ImageViewer.h"
 #include "support/CatalogueFixture.h"
 #include "support/Driving.h"
-#include "ui/LazyBrowser.h"
+#include "ui/LazyWebView.h"
 #include "ui/PictureBox.h"
 
 #include <QBuffer>

@@ -23,7 +23,7 @@
 
 namespace {
 
-using K = Control::Kind;
+using K = ControlRow::Kind;
 
 struct Host : WindowHost
 {
@@ -41,7 +41,7 @@ class SampleWindow : public EffectWindow
 public:
     SampleWindow(Services &services, const WindowHost *host) : EffectWindow(services, host, design())
     {
-        EffectInputs &p = inputs();
+        EffectKit &p = kit();
         p.trackImages(QStringLiteral("编辑框_图片浏览地址"), QStringLiteral("编辑框_提示文字"),
                       {{QStringLiteral("编辑框_大图地址01"), QStringLiteral("当前图片：大图地址 编号001")},
                        {QStringLiteral("编辑框_大图地址02"), QStringLiteral("当前图片：大图地址 编号002")},
@@ -50,14 +50,14 @@ public:
         p.copyOnClick(QStringLiteral("透明标签31"),
                       {{QStringLiteral("编辑框_大图地址01"), QStringLiteral("编辑框_小图地址01")},
                        {QStringLiteral("编辑框_大图地址02"), QStringLiteral("编辑框_小图地址02")}},
-                      EffectInputs::CopyMode::EmptyFirst);
+                      EffectKit::CopyMode::EmptyFirst);
         p.pairColour(QStringLiteral("颜色选择器1"), QStringLiteral("编辑框边框色"));
     }
 
     // A template of its own instead of a template file.
     void generate() override
     {
-        EffectInputs &p = inputs();
+        EffectKit &p = kit();
         p.generate(QStringLiteral("<a href=\"链接地址1\"><img src=\"大图地址1\" style=\"border:biankuangse\"></a>\r\n"),
                    {p.fromControl("大图地址1", "编辑框_大图地址01"), p.fromControl("链接地址1", "编辑框_链接01"),
                     p.fromControl("biankuangse", "编辑框边框色")});
@@ -68,22 +68,22 @@ public:
         ControlTable table{
             {K::Group, "分组框1", {8, 30, 500, 120}, "图片"},
             {K::ClickLabel, "透明标签31", {250, 10, 30, 16}, "＞＞＞", 0, "分组框1"},
-            {K::Edit, "编辑框_图片浏览地址", {8, 8, 500, 16}, {}, Control::ReadOnly},
-            {K::Edit, "编辑框_提示文字", {0, 0, 10, 10}, {}, Control::Hidden},
+            {K::Edit, "编辑框_图片浏览地址", {8, 8, 500, 16}, {}, ControlRow::ReadOnly},
+            {K::Edit, "编辑框_提示文字", {0, 0, 10, 10}, {}, ControlRow::Hidden},
             {K::Edit, "编辑框边框色", {8, 160, 80, 20}, "#33CCFF"},
             {K::ColourPicker, "颜色选择器1", {92, 160, 20, 20}},
             {K::Combo, "组合框1", {120, 160, 60, 20}, {}, 0, {}, {"2", "3", "4"}, 1},
             {K::Radio, "单选框1", {190, 160, 60, 20}, "不显示"},
-            {K::Radio, "单选框2", {250, 160, 60, 20}, "自定义", Control::Checked},
+            {K::Radio, "单选框2", {250, 160, 60, 20}, "自定义", ControlRow::Checked},
             {K::Button, "按钮_清除数据", {300, 190, 80, 29}, "清除数据"},
-            {K::Button, "按钮_生成代码", {390, 190, 80, 29}, "生成代码", Control::Disabled},
+            {K::Button, "按钮_生成代码", {390, 190, 80, 29}, "生成代码", ControlRow::Disabled},
             {K::Picture, "图片框1", {0, 230, 40, 40}},
         };
         auto sample = [](int n) { return QStringLiteral("http://img.example/%1.jpg").arg(n); };
         table += expand({K::Edit, "编辑框_大图地址%1", 2, 2, {38, 27, 150, 20}, {0, 22}, sample, 0, "分组框1"});
         table += expand({K::Edit, "编辑框_小图地址%1", 2, 2, {192, 27, 150, 20}, {0, 22}, {}, 0, "分组框1"});
         table += expand({K::Edit, "编辑框_链接%1", 2, 2, {346, 27, 150, 20}, {0, 22},
-                         [](int) { return QStringLiteral("http://www.taobao.com/"); }, Control::Hidden, "分组框1"});
+                         [](int) { return QStringLiteral("http://www.taobao.com/"); }, ControlRow::Hidden, "分组框1"});
         return {WindowId::SeamlessContent, QSize(520, 280), table, familyNames("编辑框_链接%1", 2, 2),
                 {{QStringLiteral("清除数据？"), {}, {"编辑框_大图地址01", "编辑框_大图地址02", "编辑框_链接01", "编辑框_链接02"}}}};
     }
@@ -169,8 +169,8 @@ void TestUi::creationComposesTitleAndFillsLinks()
     Host host;
     SampleWindow window(services, &host);
     QCOMPARE(window.windowTitle(), QStringLiteral("自定义内容区无缝对接〖苍隼软件〗-绮绘工坊V9.89（客服旺旺：vu）"));
-    QCOMPARE(window.inputs().text("编辑框_链接01"), QStringLiteral("http://agent.example/"));
-    QCOMPARE(window.inputs().text("编辑框_链接02"), QStringLiteral("http://agent.example/"));
+    QCOMPARE(window.kit().text("编辑框_链接01"), QStringLiteral("http://agent.example/"));
+    QCOMPARE(window.kit().text("编辑框_链接02"), QStringLiteral("http://agent.example/"));
 }
 
 void TestUi::generateDeliversToClipboardAndReports()
@@ -180,13 +180,13 @@ void TestUi::generateDeliversToClipboardAndReports()
     SampleWindow window(services, &host);
     auto *generateButton = window.findChild<QPushButton *>("按钮_生成代码");
     generateButton->setEnabled(true);
-    window.inputs().setText("编辑框_大图地址01", "http://img/边框biankuangse.jpg");
+    window.kit().setText("编辑框_大图地址01", "http://img/边框biankuangse.jpg");
     QTest::mouseClick(generateButton, Qt::LeftButton);
 
     const QString expected = QStringLiteral("<a href=\"http://agent.example/\"><img src=\"http://img/边框#33CCFF.jpg\" "
                                             "style=\"border:#33CCFF\"></a>\r\n");
     QCOMPARE(services.clipboard, expected);
-    QCOMPARE(window.inputs().codeBox()->text(), expected);
+    QCOMPARE(window.kit().codeBox()->text(), expected);
     QCOMPARE(services.messages.size(), 1);
     const Message &shown = services.messages[0].message;
     QCOMPARE(shown.title, QStringLiteral("成功生成"));
@@ -204,7 +204,7 @@ void TestUi::generateTellsOfARefusedLinkOnce()
     SampleWindow window(services, nullptr);
     auto *generateButton = window.findChild<QPushButton *>("按钮_生成代码");
     generateButton->setEnabled(true);
-    window.inputs().setText("编辑框_链接01", " javascript:alert(document.cookie)");
+    window.kit().setText("编辑框_链接01", " javascript:alert(document.cookie)");
     QTest::mouseClick(generateButton, Qt::LeftButton);
 
     QVERIFY2(services.clipboard.startsWith(QStringLiteral("<a href=\"#\">")), qPrintable(services.clipboard));
@@ -231,19 +231,19 @@ void TestUi::clearDataActsOnlyOnYes()
     QFETCH(bool, cleared);
     FakeServices services;
     SampleWindow window(services, nullptr);
-    window.inputs().setText("编辑框_小图地址01", "thumb");
+    window.kit().setText("编辑框_小图地址01", "thumb");
     services.queueAnswer(answer);
     QTest::mouseClick(window.findChild<QPushButton *>("按钮_清除数据"), Qt::LeftButton);
 
     QCOMPARE(services.messages.size(), 1);
     QCOMPARE(services.messages[0].message.title, QStringLiteral("信息："));
     QCOMPARE(services.messages[0].message.buttons, MessageButtons::YesNo);
-    QCOMPARE(window.inputs().text("编辑框_大图地址01").isEmpty(), cleared);
-    QCOMPARE(window.inputs().text("编辑框_链接02").isEmpty(), cleared);
-    QCOMPARE(window.inputs().text("编辑框_小图地址01"), QStringLiteral("thumb")); // not in the list
+    QCOMPARE(window.kit().text("编辑框_大图地址01").isEmpty(), cleared);
+    QCOMPARE(window.kit().text("编辑框_链接02").isEmpty(), cleared);
+    QCOMPARE(window.kit().text("编辑框_小图地址01"), QStringLiteral("thumb")); // not in the list
     // The last emptied image field leaves its (empty) text in the address holder.
     if (cleared)
-        QCOMPARE(window.inputs().text("编辑框_图片浏览地址"), QString());
+        QCOMPARE(window.kit().text("编辑框_图片浏览地址"), QString());
 }
 
 void TestUi::imageSyncFollowsFocusAndTyping()
@@ -256,27 +256,27 @@ void TestUi::imageSyncFollowsFocusAndTyping()
     thumb2->setText("http://t/2.jpg");
     thumb2->setFocus();
     QApplication::processEvents();
-    QCOMPARE(window.inputs().text("编辑框_图片浏览地址"), QStringLiteral("http://t/2.jpg"));
-    QCOMPARE(window.inputs().text("编辑框_提示文字"), QStringLiteral("当前图片：小图地址 编号002"));
+    QCOMPARE(window.kit().text("编辑框_图片浏览地址"), QStringLiteral("http://t/2.jpg"));
+    QCOMPARE(window.kit().text("编辑框_提示文字"), QStringLiteral("当前图片：小图地址 编号002"));
 
     // Typing elsewhere moves the address but leaves the hint.
     auto *image2 = window.findChild<QLineEdit *>("编辑框_大图地址02");
     image2->clear();
     QTest::keyClicks(image2, "abc");
-    QCOMPARE(window.inputs().text("编辑框_图片浏览地址"), QStringLiteral("abc"));
-    QCOMPARE(window.inputs().text("编辑框_提示文字"), QStringLiteral("当前图片：小图地址 编号002"));
+    QCOMPARE(window.kit().text("编辑框_图片浏览地址"), QStringLiteral("abc"));
+    QCOMPARE(window.kit().text("编辑框_提示文字"), QStringLiteral("当前图片：小图地址 编号002"));
 }
 
 void TestUi::copyToThumbnailsIncludesEmptyRows()
 {
     FakeServices services;
     SampleWindow window(services, nullptr);
-    window.inputs().setText("编辑框_大图地址02", QString());
-    window.inputs().setText("编辑框_小图地址02", "old");
+    window.kit().setText("编辑框_大图地址02", QString());
+    window.kit().setText("编辑框_小图地址02", "old");
     QTest::mouseClick(window.findChild<QLabel *>("透明标签31"), Qt::LeftButton);
-    QCOMPARE(window.inputs().text("编辑框_小图地址01"), QStringLiteral("http://img.example/1.jpg"));
-    QCOMPARE(window.inputs().text("编辑框_小图地址02"), QString());
-    QCOMPARE(window.inputs().text("编辑框_图片浏览地址"), QString()); // the last row written
+    QCOMPARE(window.kit().text("编辑框_小图地址01"), QStringLiteral("http://img.example/1.jpg"));
+    QCOMPARE(window.kit().text("编辑框_小图地址02"), QString());
+    QCOMPARE(window.kit().text("编辑框_图片浏览地址"), QString()); // the last row written
 }
 
 void TestUi::colourPickerWritesColourText()
@@ -285,9 +285,9 @@ void TestUi::colourPickerWritesColourText()
     SampleWindow window(services, nullptr);
     auto *picker = window.findChild<ColourPicker *>("颜色选择器1");
     picker->pick(colour::value(0, 0, 255));
-    QCOMPARE(window.inputs().text("编辑框边框色"), QStringLiteral("#0000FF"));
+    QCOMPARE(window.kit().text("编辑框边框色"), QStringLiteral("#0000FF"));
     picker->pick(colour::value(10, 0, 160));
-    QCOMPARE(window.inputs().text("编辑框边框色"), QStringLiteral("#0A00A0"));
+    QCOMPARE(window.kit().text("编辑框边框色"), QStringLiteral("#0A00A0"));
     QCOMPARE(picker->colourValue(), quint32(0xA0000A));
 }
 
@@ -397,12 +397,12 @@ void TestUi::sizeFieldsTakeTheNumberTheyMean()
     QFETCH(bool, wrong);
 
     QWidget form;
-    NamedControls named(&form);
+    ControlForm named(&form);
     FakeServices services;
     named.build({{K::Edit, "编辑框大图尺寸宽", {0, 0, 60, 20}, "950"},
                  {K::Edit, "编辑框_距左", {0, 30, 60, 20}, "930"},
                  {K::Edit, "编辑框_标题", {0, 60, 60, 20}, "第一屏"}});
-    EffectInputs inputs(named, services, &form);
+    EffectKit inputs(named, services, &form);
     auto *edit = named.get<QLineEdit>(field);
     const QString plainStyle = edit->styleSheet();
     QVERIFY(sizeField::isSizeField(edit));

@@ -5,7 +5,7 @@
 
 namespace {
 
-using K = Control::Kind;
+using K = ControlRow::Kind;
 const QString kPictures = QStringLiteral("编辑框_图片地址%1");
 const QString kTitles = QStringLiteral("编辑框_标题%1");
 const QString kLinks = QStringLiteral("编辑框_链接%1");
@@ -59,7 +59,7 @@ Accordion190Window::Accordion190Window(Services &services, const WindowHost *hos
                       familyNames(kPictures, kPanels, 1) + familyNames(kTitles, kPanels, 1) +
                           familyNames(kLinks, kPanels, 1) + familyNames(kPrices, kPanels, 1)}}})
 {
-    EffectInputs &p = inputs();
+    EffectKit &p = kit();
     QList<ImageCheckPanel::Field> pictures;
     for (int n = 1; n <= kPanels; ++n)
         pictures.append({numbered(kPictures, n, 1), QStringLiteral("当前图片：图片地址 编号") + padded(n, 3)});
@@ -72,7 +72,7 @@ QString Accordion190Window::templatePath() const { return QStringLiteral("accord
 
 SubstitutionList Accordion190Window::substitutions() const
 {
-    const EffectInputs &p = inputs();
+    const EffectKit &p = kit();
     // The pair named 标题颜色 is labelled "价格背景颜色" in the window, and it is what the code
     // uses it for: the background of the price tag, whose figures take the title bars' colour.
     SubstitutionList steps{

@@ -5,7 +5,7 @@
 
 namespace {
 
-using K = Control::Kind;
+using K = ControlRow::Kind;
 const QString kPictures = QStringLiteral("编辑框_图片地址%1");
 const QString kLinks = QStringLiteral("编辑框_链接地址%1");
 const QString kTitles = QStringLiteral("编辑框_标题%1");
@@ -39,8 +39,8 @@ ControlTable controls()
         {K::Label, {}, {510, 22, 10, 16}, "X", 0, looks},
         {K::Edit, "编辑框大图尺寸高", {522, 18, 44, 24}, "350", 0, looks},
         {K::Label, {}, {570, 22, 18, 16}, "px", 0, looks},
-        {K::Label, "透明标签_同步地址", {0, 0, 10, 10}, {}, Control::Hidden},
-        {K::Edit, "编辑框_当前图片提示", {0, 0, 10, 10}, {}, Control::Hidden},
+        {K::Label, "透明标签_同步地址", {0, 0, 10, 10}, {}, ControlRow::Hidden},
+        {K::Edit, "编辑框_当前图片提示", {0, 0, 10, 10}, {}, ControlRow::Hidden},
     };
     return table + buttonBar({412, 240}, 86, {bar::preview(), bar::check(), bar::clear(), bar::generate()});
 }
@@ -54,8 +54,8 @@ Accordion950Window::Accordion950Window(Services &services, const WindowHost *hos
                       familyNames(kPictures, kPanels, 1) + familyNames(kTitles, kPanels, 1) +
                           familyNames(kLinks, kPanels, 1)}}})
 {
-    EffectInputs &p = inputs();
-    QList<EffectInputs::ImageField> pictures;
+    EffectKit &p = kit();
+    QList<EffectKit::ImageField> pictures;
     for (int n = 1; n <= kPanels; ++n)
         pictures.append({numbered(kPictures, n, 1), QStringLiteral("当前图片：图片地址 编号") + padded(n, 2)});
     p.trackImages("透明标签_同步地址", "编辑框_当前图片提示", pictures);
@@ -72,7 +72,7 @@ QString Accordion950Window::templatePath() const { return QStringLiteral("accord
 
 SubstitutionList Accordion950Window::substitutions() const
 {
-    const EffectInputs &p = inputs();
+    const EffectKit &p = kit();
     // Sizes and colours first, the free texts last: a title is the likeliest to hold Chinese, and
     // no later step then looks into it.
     SubstitutionList steps{

@@ -7,7 +7,7 @@
 
 namespace {
 
-using K = Control::Kind;
+using K = ControlRow::Kind;
 const QString kPictures = QStringLiteral("编辑框_图片地址%1");
 const QString kLinks = QStringLiteral("编辑框_链接地址%1");
 const QString kCount = QStringLiteral("组合框1");
@@ -41,8 +41,8 @@ ControlTable controls()
         {K::Label, {}, {130, 44, 40, 16}, "边框色", 0, arrows},
         {K::Edit, "编辑框_边框色", {172, 40, 70, 24}, "#FFFFFF", 0, arrows},
         {K::ColourPicker, "颜色选择器_边框色", {246, 40, 24, 24}, {}, 0, arrows},
-        {K::Label, "透明标签_同步地址", {0, 0, 10, 10}, {}, Control::Hidden},
-        {K::Edit, "编辑框_当前图片提示", {0, 0, 10, 10}, {}, Control::Hidden},
+        {K::Label, "透明标签_同步地址", {0, 0, 10, 10}, {}, ControlRow::Hidden},
+        {K::Edit, "编辑框_当前图片提示", {0, 0, 10, 10}, {}, ControlRow::Hidden},
     };
     return table + buttonBar({368, 390}, 86, {bar::preview(), bar::check(), bar::clear(), bar::generate()});
 }
@@ -55,15 +55,15 @@ ArrowCarouselWindow::ArrowCarouselWindow(Services &services, const WindowHost *h
                     {{QStringLiteral("清除数据：清除〖图片地址〗〖链接地址〗中所有内容。"), {},
                       familyNames(kPictures, kRows, 1) + familyNames(kLinks, kRows, 1)}}})
 {
-    EffectInputs &p = inputs();
+    EffectKit &p = kit();
     // Rows 1 and 2 always show; rows 3 … 8 follow the count, keeping their texts.
     QList<QStringList> rows;
-    QList<EffectInputs::ImageField> pictures;
+    QList<EffectKit::ImageField> pictures;
     for (int n = 1; n <= kRows; ++n) {
         rows.append(n <= 2 ? QStringList() : QStringList{numbered(kPictures, n, 1), numbered(kLinks, n, 1)});
         pictures.append({numbered(kPictures, n, 1), QStringLiteral("当前图片：图片地址 编号") + padded(n, 2)});
     }
-    connect(named().get<QComboBox>(kCount), &QComboBox::currentIndexChanged, this,
+    connect(form().get<QComboBox>(kCount), &QComboBox::currentIndexChanged, this,
             [&p, rows](int index) { p.showRows(rows, index + 2); });
     p.trackImages("透明标签_同步地址", "编辑框_当前图片提示", pictures);
     p.pairColour("颜色选择器_边框色", "编辑框_边框色");
@@ -80,11 +80,11 @@ QString ArrowCarouselWindow::templatePath() const
     return QStringLiteral("picture-carousel/arrows/%1-mended.html").arg(imageCount());
 }
 
-int ArrowCarouselWindow::imageCount() const { return named().get<QComboBox>(kCount)->currentIndex() + 2; }
+int ArrowCarouselWindow::imageCount() const { return form().get<QComboBox>(kCount)->currentIndex() + 2; }
 
 SubstitutionList ArrowCarouselWindow::substitutions() const
 {
-    const EffectInputs &p = inputs();
+    const EffectKit &p = kit();
     SubstitutionList steps{p.fromControl("据顶", "编辑框箭头间隔"), p.fromControl("箭头1", "编辑框箭头1"),
                            p.fromControl("箭头2", "编辑框箭头2")};
     // Only items 1 … N exist in the N-picture template, so rows above N change nothing.

@@ -6,7 +6,7 @@
 
 namespace {
 
-using K = Control::Kind;
+using K = ControlRow::Kind;
 const QString kPictures = QStringLiteral("编辑框_大图地址%1");
 const QString kLinks = QStringLiteral("编辑框_链接地址%1");
 const QString kCaptions = QStringLiteral("编辑框_标题%1");
@@ -50,7 +50,7 @@ ControlTable controls()
         {K::Label, {}, {178, 20, 20, 16}, "PX", 0, sizes},
         {K::Label, {}, {230, 20, 56, 16}, "模板占位", 0, sizes},
         {K::Edit, kReserved, {288, 16, 44, 24}, "430", 0, sizes},
-        {K::Label, kAddress, {0, 0, 10, 10}, {}, Control::Hidden},
+        {K::Label, kAddress, {0, 0, 10, 10}, {}, ControlRow::Hidden},
     };
     return table + buttonBar({506, 262}, 86, {bar::preview(), bar::check(QStringLiteral("检查图片")), bar::clear(),
                                               {"按钮2", "生成代码"}});
@@ -68,8 +68,8 @@ CaptionCarouselWindow::CaptionCarouselWindow(Services &services, const WindowHos
                       names(kPictures, 2) + names(kLinks, 2) + names(kCaptions, 2)}},
                     QStringLiteral("按钮2")})
 {
-    EffectInputs &p = inputs();
-    QList<EffectInputs::ImageField> pictures;
+    EffectKit &p = kit();
+    QList<EffectKit::ImageField> pictures;
     for (const QString &name : names(kPictures, 2))
         pictures.append({name, {}});
     p.trackImages(kAddress, {}, pictures);
@@ -95,10 +95,10 @@ QString CaptionCarouselWindow::templatePath() const { return QStringLiteral("thu
 
 SubstitutionList CaptionCarouselWindow::substitutions() const
 {
-    const EffectInputs &p = inputs();
+    const EffectKit &p = kit();
     // Five tabs share the width; the last takes what the division leaves, so the row is exactly
     // as wide as the pictures.
-    const QWidget *width = named().widget(kBigWidth);
+    const QWidget *width = form().widget(kBigWidth);
     const auto tab = [width] { return numbers::truncated(numbers::leading(controlText(width)) / kTabs); };
     SubstitutionList steps{
         p.fromControl("彩题占位", kReserved),

@@ -4,7 +4,7 @@
 
 namespace {
 
-using K = Control::Kind;
+using K = ControlRow::Kind;
 const QString kPictures = QStringLiteral("编辑框_图片地址%1");
 const QString kLinks = QStringLiteral("编辑框_链接地址%1");
 constexpr int kSlides = 3;
@@ -65,7 +65,7 @@ QString DotCarouselWindow::templatePath() const
 
 SubstitutionList DotCarouselWindow::substitutions() const
 {
-    const EffectInputs &p = inputs();
+    const EffectKit &p = kit();
     // "尺寸宽" goes before "宽", whose word is its last character.
     SubstitutionList steps{
         p.fromControl("尺寸宽", "编辑框大图尺寸宽"), p.fromControl("尺寸高", "编辑框大图尺寸高"),

@@ -4,9 +4,10 @@
 
 // "图片轮播（方点导航）" and "图片轮播（圆点导航）": three pictures sliding under a row of square or
 // round dots placed over them. The two windows have the same inputs and differ in their template.
-class DotCarouselWindow : public EffectWindow
+class DotCarouselWindow final : public EffectWindow
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(DotCarouselWindow)
 public:
     enum class Dots { Square, Round };
 

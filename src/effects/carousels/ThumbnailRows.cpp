@@ -9,9 +9,9 @@ QStringList ThumbnailRows::row(int n) const
     return {numbered(big, n, nameDigits), numbered(small, n, nameDigits), numbered(links, n, nameDigits)};
 }
 
-QList<EffectInputs::ImageField> ThumbnailRows::imageFields() const
+QList<EffectKit::ImageField> ThumbnailRows::imageFields() const
 {
-    QList<EffectInputs::ImageField> fields;
+    QList<EffectKit::ImageField> fields;
     for (int n = 1; n <= count; ++n)
         fields.append({numbered(big, n, nameDigits), QStringLiteral("当前图片：大图地址 编号") + padded(n, numberDigits)});
     for (int n = 1; n <= count; ++n)
@@ -29,7 +29,7 @@ QList<QPair<QString, QString>> ThumbnailRows::copies() const
 
 ControlTable ThumbnailRows::controls(const QString &group, QRect place, const QString &linkText) const
 {
-    using K = Control::Kind;
+    using K = ControlRow::Kind;
     // Three columns in the group's width: the big address the widest, the link the narrowest.
     const int left = 46, gap = 8, room = place.width() - left - 2 * gap - 12;
     const int bigWidth = room * 38 / 100, smallWidth = room * 32 / 100, linkWidth = room - bigWidth - smallWidth;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "gen/Constants.h"
-#include "ui/Control.h"
-#include "ui/EffectInputs.h"
+#include "ui/ControlRow.h"
+#include "ui/EffectKit.h"
 
 #include <QPair>
 
@@ -31,7 +31,7 @@ struct ThumbnailRows
 
     // The big fields, then the small ones, with their current-image hints
     // ("当前图片：大图地址 编号001").
-    QList<EffectInputs::ImageField> imageFields() const;
+    QList<EffectKit::ImageField> imageFields() const;
     QList<QPair<QString, QString>> copies() const;
 
     // The group box `group` at `place` with its captions and rows; the links start with

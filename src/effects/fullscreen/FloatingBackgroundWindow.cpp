@@ -7,7 +7,7 @@
 
 namespace {
 
-using K = Control::Kind;
+using K = ControlRow::Kind;
 const QString kPicture = QStringLiteral("编辑框_背景图片");
 const QString kColour = QStringLiteral("编辑框46");
 
@@ -25,7 +25,7 @@ ControlTable controls()
     const QList<int> widths{150, 140, 80, 110};
     for (int k = 0; k < captions.size(); ++k)
         table.append({K::Radio, FloatingBackgroundWindow::modes()[k].first, {xs[k], 96, widths[k], 20}, captions[k],
-                      k == 3 ? int(Control::Checked) : 0});
+                      k == 3 ? int(ControlRow::Checked) : 0});
     table += ControlTable{
         {K::Label, {}, {12, 134, 60, 16}, "背景颜色"},
         {K::Edit, kColour, {76, 130, 90, 24}, "#e4bf80"},
@@ -63,23 +63,23 @@ FloatingBackgroundWindow::FloatingBackgroundWindow(Services &services, const Win
                     {{QStringLiteral("清除代码：清除〖背景图图片地址〗〖背景颜色〗中所有内容。"), QStringLiteral("提示"),
                       {kPicture, kColour}, QStringLiteral("按钮1")}}})
 {
-    EffectInputs &p = inputs();
+    EffectKit &p = kit();
     p.pairColour(QStringLiteral("颜色选择器1"), kColour);
     // The second "生成代码", beside the colour, generates the same code.
     p.onClick(QStringLiteral("按钮2"), [this] { generate(); });
-    markBarRole(named().widget(QStringLiteral("按钮2")), "generate");
+    markBarRole(form().widget(QStringLiteral("按钮2")), "generate");
 }
 
 QString FloatingBackgroundWindow::templatePath() const
 {
     for (const auto &[radio, path] : modes())
-        if (named().get<QRadioButton>(radio)->isChecked())
+        if (form().get<QRadioButton>(radio)->isChecked())
             return path;
     return modes().last().second;
 }
 
 SubstitutionList FloatingBackgroundWindow::substitutions() const
 {
-    const EffectInputs &p = inputs();
+    const EffectKit &p = kit();
     return {p.fromControl(QStringLiteral("背景颜色"), kColour), p.fromControl(QStringLiteral("背景图片"), kPicture)};
 }

@@ -6,7 +6,7 @@
 
 namespace {
 
-using K = Control::Kind;
+using K = ControlRow::Kind;
 const QString kGroupCode = QStringLiteral("编辑框_分组");
 
 ControlTable controls()
@@ -36,10 +36,10 @@ ControlTable controls()
     for (int group = 1; group <= HoverPosterWindow::kGroups; ++group) {
         const int column = (group - 1) % 5, row = (group - 1) / 5;
         table.append({K::Radio, HoverPosterWindow::groupRadio(group), {16 + column * 80, 24 + row * 28, 72, 20},
-                      QStringLiteral("第%1组").arg(group), group == 1 ? int(Control::Checked) : 0, groups});
+                      QStringLiteral("第%1组").arg(group), group == 1 ? int(ControlRow::Checked) : 0, groups});
     }
     table += ControlTable{
-        {K::Edit, kGroupCode, {0, 0, 10, 10}, "a0", Control::Hidden},
+        {K::Edit, kGroupCode, {0, 0, 10, 10}, "a0", ControlRow::Hidden},
         {K::Label, "透明标签_分组提示", {12, 264, 600, 16}, "注意：同一个页面，不能有相同的分组，否则重复的分组会失去换图功能。"},
         {K::Label, "透明标签_提示", {12, 288, 470, 132}, posterHints::reservedAndCentring()},
     };
@@ -64,7 +64,7 @@ HoverPosterWindow::HoverPosterWindow(Services &services, const WindowHost *host)
                     {{QStringLiteral("清除数据：清除〖正面图〗〖反面图〗〖链接地址〗中所有内容。"), QStringLiteral("提示"),
                       {QStringLiteral("编辑框_正面图"), QStringLiteral("编辑框_反面图"), QStringLiteral("编辑框_链接地址")}}}})
 {
-    EffectInputs &p = inputs();
+    EffectKit &p = kit();
     posterSizing::coupleCentring(p, QStringLiteral("编辑框大图尺寸宽"), QStringLiteral("编辑框_居中调节"));
     posterSizing::coupleHeight(p, QStringLiteral("编辑框大图尺寸高"), QStringLiteral("编辑框_模板占位"), 40);
     for (int group = 1; group <= kGroups; ++group)
@@ -77,7 +77,7 @@ QString HoverPosterWindow::templatePath() const { return QStringLiteral("fullscr
 
 SubstitutionList HoverPosterWindow::substitutions() const
 {
-    const EffectInputs &p = inputs();
+    const EffectKit &p = kit();
     return {
         p.fromControl(QStringLiteral("海报宽度"), QStringLiteral("编辑框大图尺寸宽")),
         p.fromControl(QStringLiteral("海报高度"), QStringLiteral("编辑框大图尺寸高")),

@@ -1,6 +1,6 @@
 #include "PosterCarouselWindow.h"
 
-#include "FullscreenCarousel.h"
+#include "FullscreenCarouselEditor.h"
 #include "PosterSizing.h"
 #include "gen/Constants.h"
 #include "preview/ImageViewer.h"
@@ -14,7 +14,7 @@
 
 namespace {
 
-using K = Control::Kind;
+using K = ControlRow::Kind;
 const QString kImages = QStringLiteral("编辑框_图片地址%1");
 const QString kLinks = QStringLiteral("编辑框_图片链接%1");
 constexpr int kRows = 6;
@@ -40,7 +40,7 @@ ControlTable PosterCarouselWindow::controls()
     };
     for (int row = 1; row <= kRows; ++row) {
         const int y = 35 + (row - 1) * 29;
-        const int flags = row > 4 ? Control::Hidden : 0;
+        const int flags = row > 4 ? ControlRow::Hidden : 0;
         table += ControlTable{
             {K::Label, {}, {12, y + 4, 28, 16}, QStringLiteral("%1").arg(row, 3, 10, QLatin1Char('0')), 0, rows},
             {K::Edit, numbered(kImages, row, 1), {45, y, 325, 24},
@@ -52,7 +52,7 @@ ControlTable PosterCarouselWindow::controls()
         {K::Group, arrows, {10, 445, 720, 42}},
         {K::Label, {}, {10, 16, 60, 16}, "方向箭头：", 0, arrows},
         {K::Radio, "单选框1", {72, 15, 60, 18}, "不显示", 0, arrows},
-        {K::Radio, "单选框2", {134, 15, 60, 18}, "自定义", Control::Checked, arrows},
+        {K::Radio, "单选框2", {134, 15, 60, 18}, "自定义", ControlRow::Checked, arrows},
         {K::Edit, "编辑框_箭头1", {199, 14, 190, 20}, constants::kSampleArrowLeft, 0, arrows},
         {K::Label, {}, {394, 16, 66, 16}, "< 左  右 >", 0, arrows},
         {K::Edit, "编辑框_箭头2", {462, 14, 190, 20}, constants::kSampleArrowRight, 0, arrows},
@@ -71,16 +71,16 @@ ControlTable PosterCarouselWindow::controls()
         {K::Label, {}, {440, 18, 52, 16}, "居中调节", 0, settings},
         {K::Edit, "编辑框居中调节", {494, 16, 36, 20}, "485", 0, settings},
         {K::Label, {}, {532, 18, 18, 16}, "PX", 0, settings},
-        {K::Radio, "单选框3", {570, 17, 50, 18}, "fade", Control::Hidden | Control::Checked, settings},
-        {K::Radio, "单选框4", {622, 17, 60, 18}, "scrollx", Control::Hidden, settings},
-        {K::Edit, "编辑框_轮换", {0, 0, 10, 10}, "fade", Control::Hidden},
+        {K::Radio, "单选框3", {570, 17, 50, 18}, "fade", ControlRow::Hidden | ControlRow::Checked, settings},
+        {K::Radio, "单选框4", {622, 17, 60, 18}, "scrollx", ControlRow::Hidden, settings},
+        {K::Edit, "编辑框_轮换", {0, 0, 10, 10}, "fade", ControlRow::Hidden},
         // The two notes take the room their wrapped lines need; the window grows by the same.
         {K::Label, "透明标签5", {7, 538, 476, 90},
          "【模板占位】：可以调节与下一模板的间隔，如果浏览出现数字1，适合调整小数值。\n\n"
          "【居中调节】：调节轮播居中位置，软件自动计算为专业版第一套系统模版参数，非第一套系统模版，必须手动调节，"
          "请浏览后自行调节（减小或加大参数）\n\n"},
         {K::Label, "透明标签8", {8, 630, 476, 32}, "以上参数说明，如有不懂，可以自行设置以上参数，多测试几次。浏览后看真实的效果。"},
-        {K::Button, "按钮_预览效果", {491, 544, 75, 32}, "预览效果", Control::Disabled},
+        {K::Button, "按钮_预览效果", {491, 544, 75, 32}, "预览效果", ControlRow::Disabled},
         {K::Button, "按钮_检查图片", {573, 544, 75, 32}, "预览图片"},
         {K::Button, "按钮3", {654, 544, 75, 32}, "清除内容"},
         {K::Button, "按钮4", {491, 584, 239, 32}, "生成代码"},
@@ -95,14 +95,14 @@ PosterCarouselWindow::PosterCarouselWindow(Services &services, const WindowHost 
                       familyNames(kImages, kRows, 1) + familyNames(kLinks, kRows, 1), QStringLiteral("按钮3")}},
                     QStringLiteral("按钮4")})
 {
-    named().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(artwork::carouselIllustration(QSize(740, 193), false));
+    form().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(artwork::carouselIllustration(QSize(740, 193), false));
     wire(host ? host->arrowMaterial() : MaterialLink{});
-    named().get<QComboBox>(QStringLiteral("组合框1"))->setCurrentIndex(2);
+    form().get<QComboBox>(QStringLiteral("组合框1"))->setCurrentIndex(2);
 }
 
 int PosterCarouselWindow::imageCount() const
 {
-    return named().get<QComboBox>(QStringLiteral("组合框1"))->currentIndex() + 2;
+    return form().get<QComboBox>(QStringLiteral("组合框1"))->currentIndex() + 2;
 }
 
 // The module keeps "模板占位" free for the poster, which the height rule makes 40 px less than the
@@ -115,7 +115,7 @@ QString PosterCarouselWindow::templatePath() const
 
 SubstitutionList PosterCarouselWindow::substitutions() const
 {
-    const EffectInputs &p = inputs();
+    const EffectKit &p = kit();
     SubstitutionList steps = p.fromFamily("图片地址%1", kImages, kRows) + p.fromFamily("链接地址%1", kLinks, kRows);
     steps += FullscreenCarouselEditor::arrowSteps(p);
     steps += SubstitutionList{
@@ -137,19 +137,19 @@ ViewerCheck PosterCarouselWindow::imageCheck()
 
 void PosterCarouselWindow::wire(const MaterialLink &arrows)
 {
-    EffectInputs &p = inputs();
+    EffectKit &p = kit();
     QList<QStringList> rows;
-    QList<EffectInputs::ImageField> images;
+    QList<EffectKit::ImageField> images;
     for (int row = 1; row <= kRows; ++row) {
         rows.append({numbered(kImages, row, 1), numbered(kLinks, row, 1)});
         images.append({numbered(kImages, row, 1), {}});
     }
-    connect(named().get<QComboBox>(QStringLiteral("组合框1")), &QComboBox::currentIndexChanged, this,
+    connect(form().get<QComboBox>(QStringLiteral("组合框1")), &QComboBox::currentIndexChanged, this,
             [&p, rows](int index) { p.showRows(rows, index + 2); });
 
     auto paintArrows = [this](quint32 colour) {
         for (const char *name : {"编辑框_箭头1", "编辑框_箭头2"})
-            setControlBackground(named().widget(QString::fromUtf8(name)), colour);
+            setControlBackground(form().widget(QString::fromUtf8(name)), colour);
     };
     p.onClick("单选框1", [paintArrows] { paintArrows(kGreyedArrow); });
     p.onClick("单选框2", [paintArrows] { paintArrows(kWhite); });

@@ -8,9 +8,10 @@ struct ViewerCheck;
 
 // "全屏轮播（带缩略图/箭头）" without thumbnails: a full-screen poster carousel with two arrows,
 // for 2 to 6 pictures, centred by a pixel offset computed from the picture width.
-class PosterCarouselWindow : public EffectWindow
+class PosterCarouselWindow final : public EffectWindow
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(PosterCarouselWindow)
 public:
     PosterCarouselWindow(Services &services, const WindowHost *host);
 

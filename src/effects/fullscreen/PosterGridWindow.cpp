@@ -10,7 +10,7 @@
 
 namespace {
 
-using K = Control::Kind;
+using K = ControlRow::Kind;
 const QString kPictures = QStringLiteral("编辑框_图片地址%1");
 const QString kLinks = QStringLiteral("编辑框_链接地址%1");
 const QString kColour = QStringLiteral("编辑框_导航颜色");
@@ -72,15 +72,15 @@ ControlTable controls()
         {K::Radio, "单选框_绿色", {214, 26, 60, 20}, "绿色", 0, navigation},
         {K::Radio, "单选框_黑色", {278, 26, 60, 20}, "黑色", 0, navigation},
         {K::Radio, "单选框_粉色", {342, 26, 60, 20}, "粉色", 0, navigation},
-        {K::Radio, "单选框_红色", {406, 26, 60, 20}, "红色", Control::Checked, navigation},
+        {K::Radio, "单选框_红色", {406, 26, 60, 20}, "红色", ControlRow::Checked, navigation},
         {K::Label, {}, {12, 60, 44, 16}, "离顶距", 0, navigation},
         {K::Edit, "编辑框_据顶", {60, 56, 48, 24}, "480", 0, navigation},
         {K::Label, {}, {112, 60, 20, 16}, "PX", 0, navigation},
         {K::Label, {}, {150, 60, 44, 16}, "靠左距", 0, navigation},
         {K::Edit, "编辑框_距左", {198, 56, 48, 24}, "930", 0, navigation},
         {K::Label, {}, {250, 60, 20, 16}, "PX", 0, navigation},
-        {K::Edit, kColour, {0, 0, 10, 10}, PosterGridWindow::navigationColours().last().picture, Control::Hidden},
-        {K::Edit, "编辑框_图", {0, 0, 10, 10}, {}, Control::Hidden},
+        {K::Edit, kColour, {0, 0, 10, 10}, PosterGridWindow::navigationColours().last().picture, ControlRow::Hidden},
+        {K::Edit, "编辑框_图", {0, 0, 10, 10}, {}, ControlRow::Hidden},
         {K::Label, {}, {12, 294, 420, 16}, "基础版+专业版全屏轮播/950通栏轮播"},
         {K::Label, "透明标签_提示", {12, 318, 470, 132}, posterHints::reservedAndCentring()},
     };
@@ -116,7 +116,7 @@ PosterGridWindow::PosterGridWindow(Services &services, const WindowHost *host)
                     {{QStringLiteral("清除数据：清除〖图片地址〗〖链接地址〗中所有内容。"), QStringLiteral("提示"),
                       familyNames(kPictures, kPosters, 1) + familyNames(kLinks, kPosters, 1)}}})
 {
-    EffectInputs &p = inputs();
+    EffectKit &p = kit();
     posterSizing::coupleCentring(p, QStringLiteral("编辑框_宽"), QStringLiteral("编辑框_居中调节"));
     posterSizing::coupleHeight(p, QStringLiteral("编辑框_高"), QStringLiteral("编辑框_模板占位"), 40);
     posterSizing::coupleHeight(p, QStringLiteral("编辑框_高"), QStringLiteral("编辑框_据顶"), 20);
@@ -131,7 +131,7 @@ QString PosterGridWindow::templatePath() const { return QStringLiteral("fullscre
 
 SubstitutionList PosterGridWindow::substitutions() const
 {
-    const EffectInputs &p = inputs();
+    const EffectKit &p = kit();
     // Sizes and places first, the addresses last, so no later word is looked for inside an address.
     SubstitutionList steps{
         p.fromControl(QStringLiteral("海报宽度"), QStringLiteral("编辑框_宽")),
@@ -145,7 +145,7 @@ SubstitutionList PosterGridWindow::substitutions() const
         // empty url() would load the shop page itself as a picture.
         {QStringLiteral("导航底图"),
          [this]() -> QString {
-             const QString picture = inputs().text(kColour);
+             const QString picture = kit().text(kColour);
              if (picture.isEmpty())
                  return QStringLiteral("none");
              QString colour;

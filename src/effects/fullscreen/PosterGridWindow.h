@@ -6,9 +6,10 @@
 // 950 px column by a pixel shift that follows the poster width, with three square navigation
 // points painted in one of six colours (the lit square shows the colour and its picture; "透明"
 // shows the poster through it).
-class PosterGridWindow : public EffectWindow
+class PosterGridWindow final : public EffectWindow
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(PosterGridWindow)
 public:
     static constexpr int kPosters = 3;
 

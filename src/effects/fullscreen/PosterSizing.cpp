@@ -1,7 +1,7 @@
 #include "PosterSizing.h"
 
 #include "gen/Numbers.h"
-#include "ui/EffectInputs.h"
+#include "ui/EffectKit.h"
 
 namespace posterSizing {
 
@@ -21,18 +21,18 @@ QString stepped(const QString &valueText, int delta)
     return numbers::text(numbers::whole(numbers::leading(valueText)) + delta);
 }
 
-void coupleCentring(EffectInputs &inputs, const QString &width, const QString &centring)
+void coupleCentring(EffectKit &inputs, const QString &width, const QString &centring)
 {
     inputs.onTextChanged(width, [&inputs, width, centring] { inputs.setText(centring, centringFor(inputs.text(width))); });
 }
 
-void coupleHeight(EffectInputs &inputs, const QString &height, const QString &target, int less)
+void coupleHeight(EffectKit &inputs, const QString &height, const QString &target, int less)
 {
     inputs.onTextChanged(height,
                          [&inputs, height, target, less] { inputs.setText(target, heightLess(inputs.text(height), less)); });
 }
 
-void stepOnClick(EffectInputs &inputs, const QString &label, const QString &field, int delta)
+void stepOnClick(EffectKit &inputs, const QString &label, const QString &field, int delta)
 {
     inputs.onClick(label, [&inputs, field, delta] { inputs.setText(field, stepped(inputs.text(field), delta)); });
 }

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-class EffectInputs;
+class EffectKit;
 
 // How a full-width poster sits on the shop's 950 px column, shared by every poster window: a
 // centring value that follows the poster's width, a reserved module height that follows its
@@ -20,10 +20,10 @@ QString heightLess(const QString &heightText, int less);
 QString stepped(const QString &valueText, int delta);
 
 // Whenever the text of `width` changes, `centring` gets centringFor(width).
-void coupleCentring(EffectInputs &inputs, const QString &width, const QString &centring);
+void coupleCentring(EffectKit &inputs, const QString &width, const QString &centring);
 // Whenever the text of `height` changes, `target` gets heightLess(height, less).
-void coupleHeight(EffectInputs &inputs, const QString &height, const QString &target, int less);
+void coupleHeight(EffectKit &inputs, const QString &height, const QString &target, int less);
 // A click on `label` steps `field` by `delta`.
-void stepOnClick(EffectInputs &inputs, const QString &label, const QString &field, int delta);
+void stepOnClick(EffectKit &inputs, const QString &label, const QString &field, int delta);
 
 } // namespace posterSizing

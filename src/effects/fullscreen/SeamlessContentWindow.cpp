@@ -4,7 +4,7 @@
 
 namespace {
 
-using K = Control::Kind;
+using K = ControlRow::Kind;
 const QString kCode = QStringLiteral("编辑框_插入代码");
 
 ControlTable controls()
@@ -35,11 +35,11 @@ SeamlessContentWindow::SeamlessContentWindow(Services &services, const WindowHos
     : EffectWindow(services, host, {WindowId::SeamlessContent, QSize(740, 396), controls(), {}, {}, QStringLiteral("按钮生成代码1")})
 {
     // Clearing asks nothing here: the pasted code goes at once, and Ctrl+Z brings it back.
-    inputs().onClick(QStringLiteral("按钮_清除内容"), [this] {
-        const QString was = inputs().text(kCode);
-        inputs().setText(kCode, QString());
+    kit().onClick(QStringLiteral("按钮_清除内容"), [this] {
+        const QString was = kit().text(kCode);
+        kit().setText(kCode, QString());
         if (!was.isEmpty())
-            inputs().pushUndo({{kCode, was}}, true);
+            kit().pushUndo({{kCode, was}}, true);
     });
 }
 
@@ -47,7 +47,7 @@ QString SeamlessContentWindow::templatePath() const { return QStringLiteral("sea
 
 SubstitutionList SeamlessContentWindow::substitutions() const
 {
-    const EffectInputs &p = inputs();
+    const EffectKit &p = kit();
     return {
         p.fromControl(QStringLiteral("模板宽度"), QStringLiteral("编辑框_宽")),
         p.fromControl(QStringLiteral("模板高度"), QStringLiteral("编辑框_高")),

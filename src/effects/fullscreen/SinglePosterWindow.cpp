@@ -7,7 +7,7 @@
 
 namespace {
 
-using K = Control::Kind;
+using K = ControlRow::Kind;
 const QString kPicture = QStringLiteral("编辑框_图片地址");
 const QString kLink = QStringLiteral("编辑框_链接地址");
 const QString kCentring = QStringLiteral("编辑框_居中调节");
@@ -33,7 +33,7 @@ ControlTable controls()
         {K::ClickLabel, "透明标签5", {424, 90, 16, 20}, "←", 0, poster},
         {K::Edit, kCentring, {442, 88, 40, 24}, "50", 0, poster},
         {K::ClickLabel, "透明标签1", {486, 90, 16, 20}, "→", 0, poster},
-        {K::Edit, "编辑框_分组", {0, 0, 10, 10}, "a0", Control::Hidden},
+        {K::Edit, "编辑框_分组", {0, 0, 10, 10}, "a0", ControlRow::Hidden},
         {K::Label, "透明标签_提示", {12, 144, 470, 150}, posterHints::reservedAndStepping()},
     };
     return table + buttonBar({498, 302}, 86,
@@ -45,7 +45,7 @@ ControlTable controls()
 SinglePosterWindow::SinglePosterWindow(Services &services, const WindowHost *host)
     : EffectWindow(services, host, {WindowId::SinglePoster, QSize(760, 346), controls(), {kLink}})
 {
-    EffectInputs &p = inputs();
+    EffectKit &p = kit();
     posterSizing::stepOnClick(p, QStringLiteral("透明标签5"), kCentring, -1);
     posterSizing::stepOnClick(p, QStringLiteral("透明标签1"), kCentring, +1);
     // Clearing asks nothing here: the picture and the link go at once.
@@ -59,10 +59,10 @@ QString SinglePosterWindow::templatePath() const { return QStringLiteral("fullsc
 
 SubstitutionList SinglePosterWindow::substitutions() const
 {
-    const EffectInputs &p = inputs();
+    const EffectKit &p = kit();
     // The centring box stands where the poster's middle goes and starts half the poster's width
     // to the left of it, so nothing of it reaches past the poster's right edge and widens the page.
-    const QWidget *width = named().widget(QStringLiteral("编辑框大图尺寸宽"));
+    const QWidget *width = form().widget(QStringLiteral("编辑框大图尺寸宽"));
     return {
         {QStringLiteral("海报左移"), [width] { return numbers::text(-numbers::leading(controlText(width)) / 2); }},
         p.fromControl(QStringLiteral("海报宽度"), QStringLiteral("编辑框大图尺寸宽")),

@@ -6,9 +6,10 @@ class FullscreenCarouselEditor;
 
 // "全屏轮播（带缩略图/箭头）" with thumbnail fields: the flagship editor in a window of its own,
 // centred by a preset instead of a number.
-class TwinCarouselWindow : public EffectWindow
+class TwinCarouselWindow final : public EffectWindow
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TwinCarouselWindow)
 public:
     TwinCarouselWindow(Services &services, const WindowHost *host);
 

@@ -4,7 +4,7 @@
 
 namespace {
 
-using K = Control::Kind;
+using K = ControlRow::Kind;
 const QString kFront = QStringLiteral("编辑框_前图");
 const QString kBack = QStringLiteral("编辑框_底图");
 const QString kCentring = QStringLiteral("编辑框_居中调节");
@@ -33,7 +33,7 @@ ControlTable controls()
         {K::Edit, "编辑框_模板占位", {552, 138, 48, 24}, "650", 0, box},
         {K::Label, {}, {604, 142, 20, 16}, "PX", 0, box},
         // Shown by the basic-layout catalogue button only.
-        {K::Label, "透明标签3", {12, 214, 440, 16}, "基础版代码安装：店铺装修→750自定义内容区", Control::Hidden},
+        {K::Label, "透明标签3", {12, 214, 440, 16}, "基础版代码安装：店铺装修→750自定义内容区", ControlRow::Hidden},
     };
     return table + buttonBar({498, 240}, 86,
                              {bar::preview(), {QStringLiteral("按钮_清除数据1"), QStringLiteral("清除内容")},
@@ -53,15 +53,15 @@ VerticalBackgroundsWindow::VerticalBackgroundsWindow(Services &services, const W
                     QStringLiteral("按钮_生成代码1")})
 {
     // The arrows step the centring value as they do in the single-picture poster.
-    posterSizing::stepOnClick(inputs(), QStringLiteral("透明标签5"), kCentring, -1);
-    posterSizing::stepOnClick(inputs(), QStringLiteral("透明标签1"), kCentring, +1);
+    posterSizing::stepOnClick(kit(), QStringLiteral("透明标签5"), kCentring, -1);
+    posterSizing::stepOnClick(kit(), QStringLiteral("透明标签1"), kCentring, +1);
 }
 
 QString VerticalBackgroundsWindow::templatePath() const { return QStringLiteral("fullscreen-background/vertical.html"); }
 
 SubstitutionList VerticalBackgroundsWindow::substitutions() const
 {
-    const EffectInputs &p = inputs();
+    const EffectKit &p = kit();
     return {
         p.fromControl(QStringLiteral("前图高度"), QStringLiteral("编辑框_前图高")),
         p.fromControl(QStringLiteral("底图可视高"), QStringLiteral("编辑框_底图可视区域高")),

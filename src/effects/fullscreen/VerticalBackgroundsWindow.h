@@ -4,9 +4,10 @@
 
 // "多图背景纵向切换": a full-width front picture that scrolls up and away over a back picture that
 // stays, and comes back; centred from the middle of the page like the single-picture poster.
-class VerticalBackgroundsWindow : public EffectWindow
+class VerticalBackgroundsWindow final : public EffectWindow
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(VerticalBackgroundsWindow)
 public:
     VerticalBackgroundsWindow(Services &services, const WindowHost *host);
 

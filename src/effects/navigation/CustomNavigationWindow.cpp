@@ -13,7 +13,7 @@
 
 namespace {
 
-using K = Control::Kind;
+using K = ControlRow::Kind;
 constexpr int kLabels = CustomNavigationWindow::kLabels;
 const QString kText = QStringLiteral("编辑框_标签文字%1");
 const QString kLink = QStringLiteral("编辑框_导航地址%1"); // two digits: 01 … 11
@@ -38,10 +38,10 @@ int clampedWhole(double value, double low) { return int(std::clamp(numbers::trun
 
 ControlTable stripControls()
 {
-    ControlTable table{{K::Edit, "编辑框59", {-2, 0, 950, kStripHeight}, {}, Control::ReadOnly}};
+    ControlTable table{{K::Edit, "编辑框59", {-2, 0, 950, kStripHeight}, {}, ControlRow::ReadOnly}};
     for (int n = 1; n <= kLabels; ++n)
         table.append({K::Edit, numbered(kStripBox, n, 2), {kDesignX[n - 1], 0, kDesignWidths[n - 1], kStripHeight},
-                      kDefaultTexts.value(n - 1), Control::ReadOnly});
+                      kDefaultTexts.value(n - 1), ControlRow::ReadOnly});
     return table;
 }
 
@@ -132,27 +132,27 @@ CustomNavigationWindow::CustomNavigationWindow(Services &services, const WindowH
                       QStringLiteral("按钮1")}},
                     QStringLiteral("按钮2")})
 {
-    named().get<QLabel>(QStringLiteral("透明标签_说明"))->setWordWrap(true);
+    form().get<QLabel>(QStringLiteral("透明标签_说明"))->setWordWrap(true);
     for (int n = 1; n <= kLabels; ++n) {
-        named().get<QLineEdit>(numbered(kStripBox, n, 2))->setAlignment(Qt::AlignCenter);
-        inputs().onTextChanged(numbered(kWidth, n, 1), [this] {
+        form().get<QLineEdit>(numbered(kStripBox, n, 2))->setAlignment(Qt::AlignCenter);
+        kit().onTextChanged(numbered(kWidth, n, 1), [this] {
             layOutStrip();
             showTotal();
         });
         const QString box = numbered(kStripBox, n, 2);
         const QString text = numbered(kText, n, 1);
-        inputs().onTextChanged(text, [this, box, text] { inputs().setText(box, inputs().text(text)); });
+        kit().onTextChanged(text, [this, box, text] { kit().setText(box, kit().text(text)); });
     }
     // The gap moves the boxes and, as the strip then holds other gaps, changes the total too.
-    inputs().onTextChanged(kGap, [this] {
+    kit().onTextChanged(kGap, [this] {
         layOutStrip();
         showTotal();
     });
-    inputs().pairColour(QStringLiteral("颜色选择器_导航背景色"), QStringLiteral("编辑框_导航背景色"));
-    inputs().pairColour(QStringLiteral("颜色选择器"), kScratch);
-    inputs().onClick(QStringLiteral("透明标签_统一字体颜色"),
+    kit().pairColour(QStringLiteral("颜色选择器_导航背景色"), QStringLiteral("编辑框_导航背景色"));
+    kit().pairColour(QStringLiteral("颜色选择器"), kScratch);
+    kit().onClick(QStringLiteral("透明标签_统一字体颜色"),
                      [this] { unifyColours(QStringLiteral("统一颜色：将选色器颜色统一到字体颜色。"), kTextColour); });
-    inputs().onClick(QStringLiteral("透明标签_统一导航标签底色"), [this] {
+    kit().onClick(QStringLiteral("透明标签_统一导航标签底色"), [this] {
         unifyColours(QStringLiteral("统一颜色：将选色器颜色统一到导航标签底色。"), kBackColour);
     });
 }
@@ -183,36 +183,36 @@ void CustomNavigationWindow::layOutStrip()
 {
     QStringList widths;
     for (int n = 1; n <= kLabels; ++n)
-        widths << inputs().text(numbered(kWidth, n, 1));
-    const QList<StripBox> boxes = stripLayout(widths, inputs().text(kGap));
+        widths << kit().text(numbered(kWidth, n, 1));
+    const QList<StripBox> boxes = stripLayout(widths, kit().text(kGap));
     for (int n = 1; n <= kLabels; ++n)
-        named().widget(numbered(kStripBox, n, 2))->setGeometry(boxes[n - 1].x, 0, boxes[n - 1].width, kStripHeight);
+        form().widget(numbered(kStripBox, n, 2))->setGeometry(boxes[n - 1].x, 0, boxes[n - 1].width, kStripHeight);
 }
 
 void CustomNavigationWindow::showTotal()
 {
     QStringList widths;
     for (int n = 1; n <= kLabels; ++n)
-        widths << inputs().text(numbered(kWidth, n, 1));
-    inputs().setText(kTotal, numbers::text(totalWidth(widths, inputs().text(kGap))));
+        widths << kit().text(numbered(kWidth, n, 1));
+    kit().setText(kTotal, numbers::text(totalWidth(widths, kit().text(kGap))));
 }
 
 void CustomNavigationWindow::unifyColours(const QString &question, const QString &fieldPattern)
 {
     const int answer =
-        inputs().services().message({question, QStringLiteral("提示"), MessageButtons::YesNo, MessageIcon::None}, this);
+        kit().services().message({question, QStringLiteral("提示"), MessageButtons::YesNo, MessageIcon::None}, this);
     if (answer != Yes)
         return;
-    const QString colour = inputs().text(kScratch);
+    const QString colour = kit().text(kScratch);
     for (int n = 1; n <= kLabels; ++n)
-        inputs().setText(numbered(fieldPattern, n, 1), colour);
+        kit().setText(numbered(fieldPattern, n, 1), colour);
 }
 
 QString CustomNavigationWindow::templatePath() const { return QStringLiteral("navigation/sign.html"); }
 
 QString CustomNavigationWindow::labelsCode() const
 {
-    const EffectInputs &p = inputs();
+    const EffectKit &p = kit();
     const QString snippet = templates::load(QStringLiteral("navigation/sign-label.html"));
     QString code;
     bool first = true;
@@ -239,7 +239,7 @@ QString CustomNavigationWindow::labelsCode() const
 
 SubstitutionList CustomNavigationWindow::substitutions() const
 {
-    const EffectInputs &p = inputs();
+    const EffectKit &p = kit();
     return {
         p.fromControl(QStringLiteral("店招宽度"), QStringLiteral("编辑框_店招图片尺寸宽")),
         p.fromControl(QStringLiteral("店招高度"), QStringLiteral("编辑框_店招图片尺寸高")),

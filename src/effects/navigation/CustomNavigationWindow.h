@@ -8,9 +8,10 @@
 // "自定义导航+店招制作": a shop sign picture with a navigation bar of up to eleven labels under
 // it, each label with its own text, width, link and colours. A strip across the top of the window
 // mirrors the bar at real pixel size while the widths are typed.
-class CustomNavigationWindow : public EffectWindow
+class CustomNavigationWindow final : public EffectWindow
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(CustomNavigationWindow)
 public:
     static constexpr int kLabels = 11;
 

@@ -9,9 +9,10 @@ class QTimer;
 // The animated picture of the drop-down navigation: the mouse walks along a bar, each item it
 // rests on takes its mouse-over look and opens its menu, the all-categories menu opens a second
 // level. Frames are drawn, not loaded; they change only while the picture is shown.
-class DropDownDemo : public QObject
+class DropDownDemo final : public QObject
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(DropDownDemo)
 public:
     static constexpr int kFrameMs = 700;
     static constexpr int kFrames = 8;

@@ -10,7 +10,7 @@
 
 namespace {
 
-using K = Control::Kind;
+using K = ControlRow::Kind;
 constexpr int kLooks = DropDownNavigationWindow::kLooks;
 const QString kImage = QStringLiteral("编辑框_网址%1");
 const QString kColour = QStringLiteral("编辑框_背景颜色%1");
@@ -82,9 +82,9 @@ ControlTable controls()
     ControlTable table{
         {K::Picture, "图片框1", {10, 8, 710, 104}},
         {K::Group, mode, {10, 116, 300, 46}},
-        {K::Radio, kImageMode, {12, 20, 130, 20}, "使用图片背景", Control::Checked, mode},
+        {K::Radio, kImageMode, {12, 20, 130, 20}, "使用图片背景", ControlRow::Checked, mode},
         {K::Radio, kColourMode, {156, 20, 130, 20}, "使用颜色背景", 0, mode},
-        {K::ClickLabel, kShowDemo, {652, 130, 60, 18}, "查看演示", Control::Hidden},
+        {K::ClickLabel, kShowDemo, {652, 130, 60, 18}, "查看演示", ControlRow::Hidden},
         {K::ClickLabel, kStopDemo, {652, 130, 60, 18}, "停止演示"},
         {K::Group, looks, {10, 168, 710, 270}, kPictureCaption},
     };
@@ -95,8 +95,8 @@ ControlTable controls()
             {K::Label, look.caption, {10, y + 4, 176, 16}, caption(look, false), 0, looks},
             // The colour field and its picker lie under the picture field, which takes their place
             // in picture mode; each mode shows its own.
-            {K::Edit, numbered(kColour, n, 1), {190, y, 90, 24}, look.colour, Control::Hidden, looks},
-            {K::ColourPicker, numbered(kPicker, n, 1), {284, y, 24, 24}, {}, Control::Hidden, looks},
+            {K::Edit, numbered(kColour, n, 1), {190, y, 90, 24}, look.colour, ControlRow::Hidden, looks},
+            {K::ColourPicker, numbered(kPicker, n, 1), {284, y, 24, 24}, {}, ControlRow::Hidden, looks},
             {K::Edit, numbered(kImage, n, 1), {190, y, 500, 24}, kSampleHost + QString::fromUtf8(look.sample), 0, looks},
         };
     }
@@ -126,50 +126,50 @@ DropDownNavigationWindow::DropDownNavigationWindow(Services &services, const Win
                     {{QStringLiteral("清除数据：清除〖背景图片〗中所有内容。"), QStringLiteral("提示"),
                       familyNames(kImage, kLooks, 1)}}})
 {
-    named().get<QLabel>(QStringLiteral("透明标签_安装说明"))->setWordWrap(true);
-    m_demo = new DropDownDemo(named().get<PictureBox>(QStringLiteral("图片框1")));
+    form().get<QLabel>(QStringLiteral("透明标签_安装说明"))->setWordWrap(true);
+    m_demo = new DropDownDemo(form().get<PictureBox>(QStringLiteral("图片框1")));
     for (int n = 1; n <= kLooks; ++n) {
         const QString field = numbered(kColour, n, 1), picker = numbered(kPicker, n, 1);
-        inputs().pairColour(picker, field);
+        kit().pairColour(picker, field);
     }
     for (const TextColour &t : kTextColours) {
         const QString field = QString::fromUtf8(t.field), picker = QString::fromUtf8(t.picker);
-        inputs().pairColour(picker, field);
+        kit().pairColour(picker, field);
     }
-    inputs().onClick(QStringLiteral("透明标签5"), [this] {
-        const QString first = inputs().text(QStringLiteral("编辑框_颜色1"));
+    kit().onClick(QStringLiteral("透明标签5"), [this] {
+        const QString first = kit().text(QStringLiteral("编辑框_颜色1"));
         for (const QString &field : {QStringLiteral("编辑框_颜色2"), QStringLiteral("编辑框_颜色3"), QStringLiteral("编辑框_颜色4")})
-            inputs().setText(field, first);
+            kit().setText(field, first);
     });
-    inputs().onClick(kColourMode, [this] { showMode(true); });
-    inputs().onClick(kImageMode, [this] { showMode(false); });
-    inputs().onClick(kStopDemo, [this] { showDemo(false); });
-    inputs().onClick(kShowDemo, [this] { showDemo(true); });
+    kit().onClick(kColourMode, [this] { showMode(true); });
+    kit().onClick(kImageMode, [this] { showMode(false); });
+    kit().onClick(kStopDemo, [this] { showDemo(false); });
+    kit().onClick(kShowDemo, [this] { showDemo(true); });
 }
 
-bool DropDownNavigationWindow::colourMode() const { return named().get<QRadioButton>(kColourMode)->isChecked(); }
+bool DropDownNavigationWindow::colourMode() const { return form().get<QRadioButton>(kColourMode)->isChecked(); }
 
 void DropDownNavigationWindow::showMode(bool colour)
 {
     for (int n = 1; n <= kLooks; ++n) {
-        named().widget(numbered(kImage, n, 1))->setVisible(!colour);
-        named().widget(numbered(kColour, n, 1))->setVisible(colour);
-        named().widget(numbered(kPicker, n, 1))->setVisible(colour);
-        setControlText(named().widget(QString::fromUtf8(kRows[n - 1].caption)), caption(kRows[n - 1], colour));
+        form().widget(numbered(kImage, n, 1))->setVisible(!colour);
+        form().widget(numbered(kColour, n, 1))->setVisible(colour);
+        form().widget(numbered(kPicker, n, 1))->setVisible(colour);
+        setControlText(form().widget(QString::fromUtf8(kRows[n - 1].caption)), caption(kRows[n - 1], colour));
     }
     // The group's caption speaks of the pictures only: it goes with the picture mode.
-    named().get<QGroupBox>(QStringLiteral("分组框1"))->setTitle(colour ? QString() : kPictureCaption);
+    form().get<QGroupBox>(QStringLiteral("分组框1"))->setTitle(colour ? QString() : kPictureCaption);
     // Menus on colours read best in dark grey: the picker takes it and hands it to its field. The
     // picture mode leaves the colour as it is.
     if (colour)
-        named().get<ColourPicker>(kFirstMenuPicker)->pick(colour::value(0x60, 0x60, 0x60));
+        form().get<ColourPicker>(kFirstMenuPicker)->pick(colour::value(0x60, 0x60, 0x60));
 }
 
 void DropDownNavigationWindow::showDemo(bool shown)
 {
-    named().widget(QStringLiteral("图片框1"))->setVisible(shown);
-    named().widget(kStopDemo)->setVisible(shown);
-    named().widget(kShowDemo)->setVisible(!shown);
+    form().widget(QStringLiteral("图片框1"))->setVisible(shown);
+    form().widget(kStopDemo)->setVisible(shown);
+    form().widget(kShowDemo)->setVisible(!shown);
 }
 
 QString DropDownNavigationWindow::templatePath() const
@@ -180,7 +180,7 @@ QString DropDownNavigationWindow::templatePath() const
 
 SubstitutionList DropDownNavigationWindow::substitutions() const
 {
-    const EffectInputs &p = inputs();
+    const EffectKit &p = kit();
     static const QStringList colourWords{"导航底色值", "导航移上色", "分类底色值", "分类移上色",
                                          "一级菜底色", "一级菜移上色", "二级菜底色", "二级菜移上色"};
     static const QStringList imageWords{"导航背景图址", "导航移上图址", "分类背景图址", "分类移上图址",
@@ -191,7 +191,7 @@ SubstitutionList DropDownNavigationWindow::substitutions() const
     // The halos first: they are ours, and no typed text is looked into by them.
     for (int i = 0; i < kTextColours.size(); ++i) {
         const QString field = QString::fromUtf8(kTextColours[i].field);
-        steps.append({haloWords[i], [this, field] { return halo(inputs().text(field)); }});
+        steps.append({haloWords[i], [this, field] { return halo(kit().text(field)); }});
     }
     const bool colour = colourMode();
     for (int n = 1; n <= kLooks; ++n)

@@ -7,7 +7,7 @@
 
 namespace {
 
-using K = Control::Kind;
+using K = ControlRow::Kind;
 const QString kPictures = QStringLiteral("编辑框_图片%1");
 const QString kLinks = QStringLiteral("编辑框_链接%1");
 const QSize kSampleSize(651, 274);
@@ -47,7 +47,7 @@ BlindsWindow::BlindsWindow(Services &services, const WindowHost *host)
                       familyNames(kPictures, kRows, 1) + familyNames(kLinks, kRows, 1)}},
                     QStringLiteral("按钮2")})
 {
-    named().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(animationSketches::blinds(kSampleSize));
+    form().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(animationSketches::blinds(kSampleSize));
 }
 
 // The stored template (blinds.html) lays its ten strips of 95 px over the left 950 px of the stage,
@@ -57,11 +57,11 @@ BlindsWindow::BlindsWindow(Services &services, const WindowHost *host)
 // pictures; at 950 px it is the stored effect.
 QString BlindsWindow::templatePath() const { return QStringLiteral("picture-animation/blinds-full-width.html"); }
 
-double BlindsWindow::stageWidth() const { return numbers::leading(inputs().text(QStringLiteral("编辑框_图尺寸宽"))); }
+double BlindsWindow::stageWidth() const { return numbers::leading(kit().text(QStringLiteral("编辑框_图尺寸宽"))); }
 
 SubstitutionList BlindsWindow::substitutions() const
 {
-    const EffectInputs &p = inputs();
+    const EffectKit &p = kit();
     return {
         // The stage starts at the module's middle and goes back by half its width; each strip is a
         // tenth of it wide (the slides of a strip need a width of their own in px: the library

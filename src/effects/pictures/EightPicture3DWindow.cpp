@@ -7,7 +7,7 @@
 
 namespace {
 
-using K = Control::Kind;
+using K = ControlRow::Kind;
 const QString kPictureFields = QStringLiteral("编辑框_图片地址%1");
 const QString kLinks = QStringLiteral("编辑框_链接地址%1");
 const QRect kSample(10, 10, 420, 296);
@@ -41,18 +41,18 @@ EightPicture3DWindow::EightPicture3DWindow(Services &services, const WindowHost 
                     {{QStringLiteral("清除数据：清除〖图片地址〗〖链接地址〗中所有内容。"), {},
                       familyNames(kPictureFields, kCount, 1) + familyNames(kLinks, kCount, 1)}}})
 {
-    named().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(animationSketches::eightRing(kSample.size()));
+    form().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(animationSketches::eightRing(kSample.size()));
     QList<ImageCheckPanel::Field> pictures;
     for (int k = 1; k <= kCount; ++k)
         pictures.append({numbered(kPictureFields, k, 1), QStringLiteral("当前图片：图片%1").arg(k)});
-    m_panel = new ImageCheckPanel(inputs(), ImageCheckPanel::variantB(), pictures);
+    m_panel = new ImageCheckPanel(kit(), ImageCheckPanel::variantB(), pictures);
 }
 
 QString EightPicture3DWindow::templatePath() const { return QStringLiteral("picture-animation/eight-3d.html"); }
 
 SubstitutionList EightPicture3DWindow::substitutions() const
 {
-    const EffectInputs &p = inputs();
+    const EffectKit &p = kit();
     return p.fromFamily(QStringLiteral("立体图%1"), kPictureFields, kCount) +
            p.fromFamily(QStringLiteral("立体链%1"), kLinks, kCount);
 }

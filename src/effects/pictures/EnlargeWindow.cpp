@@ -13,7 +13,7 @@
 
 namespace {
 
-using K = Control::Kind;
+using K = ControlRow::Kind;
 const QString kSmall = QStringLiteral("编辑框_小图地址%1");
 const QString kLarge = QStringLiteral("编辑框_扩大图地址%1");
 const QString kLinks = QStringLiteral("编辑框_链接地址%1");
@@ -64,14 +64,14 @@ ControlTable controls()
     };
     table += expand({K::Radio, kGroup, EnlargeWindow::kGroups, 1, {12, 22, 64, 20}, {70, 0},
                      [](int n) { return QStringLiteral("第%1组").arg(n); }, 0, groups});
-    for (Control &c : table)
+    for (ControlRow &c : table)
         if (c.name == numbered(kGroup, 1, 1))
-            c.flags = Control::Checked;
+            c.flags = ControlRow::Checked;
     table += ControlTable{
         {K::Label, {}, {10, 430, 712, 16}, "注意：同一个页面，不能有相同的分组，否则重复的分组会失去扩大功能。"},
         {K::Label, {}, {10, 450, 712, 16}, "调整扩大图片尺寸数值，可以对单个扩大尺寸进行调节，会产生不规则性扩大效果。"},
-        {K::Label, kAddressHolder, {0, 0, 10, 10}, {}, Control::Hidden},
-        {K::Edit, kHintHolder, {0, 0, 10, 10}, {}, Control::Hidden},
+        {K::Label, kAddressHolder, {0, 0, 10, 10}, {}, ControlRow::Hidden},
+        {K::Edit, kHintHolder, {0, 0, 10, 10}, {}, ControlRow::Hidden},
     };
     return table + buttonBar({386, 478}, 86,
                              {bar::preview(), bar::check(), {QStringLiteral("按钮_清除数据"), QStringLiteral("清除内容")},
@@ -88,11 +88,11 @@ EnlargeWindow::EnlargeWindow(Services &services, const WindowHost *host)
                     {{QStringLiteral("清除数据：清除〖小图地址〖扩大图地址〗〗〖链接地址〗中所有内容。"), {},
                       pictureFields() + familyNames(kLinks, kRows, 1)}}})
 {
-    auto *sample = named().get<QPushButton>(QStringLiteral("超级按钮1"));
+    auto *sample = form().get<QPushButton>(QStringLiteral("超级按钮1"));
     sample->setIcon(QIcon(animationSketches::enlarge(kSampleSize)));
     sample->setIconSize(kSampleSize);
-    EffectInputs &p = inputs();
-    QList<EffectInputs::ImageField> pictures;
+    EffectKit &p = kit();
+    QList<EffectKit::ImageField> pictures;
     for (int n = 1; n <= kRows; ++n)
         pictures.append({numbered(kSmall, n, 1), QStringLiteral("当前图片：小图地址 编号") + padded(n, 2)});
     for (int n = 1; n <= kRows; ++n)
@@ -114,7 +114,7 @@ EnlargeWindow::EnlargeWindow(Services &services, const WindowHost *host)
     ImageViewer::attach(p, check);
 }
 
-int EnlargeWindow::group() const { return checkedNumber(named(), familyNames(kGroup, kGroups, 1)); }
+int EnlargeWindow::group() const { return checkedNumber(form(), familyNames(kGroup, kGroups, 1)); }
 
 QString EnlargeWindow::templatePath() const
 {
@@ -123,7 +123,7 @@ QString EnlargeWindow::templatePath() const
 
 EnlargeWindow::Layout EnlargeWindow::layout() const
 {
-    const EffectInputs &p = inputs();
+    const EffectKit &p = kit();
     QList<QSizeF> frames;
     double tallest = kCell + 2 * kPadding;
     for (int n = 1; n <= kRows; ++n) {
@@ -147,7 +147,7 @@ EnlargeWindow::Layout EnlargeWindow::layout() const
 
 SubstitutionList EnlargeWindow::substitutions() const
 {
-    const EffectInputs &p = inputs();
+    const EffectKit &p = kit();
     // The layout first: its words are numbers that no later value holds.
     SubstitutionList steps{
         {QStringLiteral("无限框高"), [this] { return numbers::text(layout().contentHeight); }},

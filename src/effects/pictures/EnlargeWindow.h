@@ -12,9 +12,10 @@
 // drawn over the modules above and below. The mouse passes through the frame, so the neighbouring
 // thumbnails stay in reach. Ten groups give the same effect under class names of their own, so
 // that several such rows can share a page.
-class EnlargeWindow : public EffectWindow
+class EnlargeWindow final : public EffectWindow
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(EnlargeWindow)
 public:
     static constexpr int kGroups = 10;
     static constexpr int kRows = 4;

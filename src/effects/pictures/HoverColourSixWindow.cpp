@@ -7,7 +7,7 @@
 
 namespace {
 
-using K = Control::Kind;
+using K = ControlRow::Kind;
 constexpr int kProducts = HoverColourSixWindow::kProducts;
 const QString kTitles = QStringLiteral("编辑框_标题%1");
 const QString kPrices = QStringLiteral("编辑框_价格%1");
@@ -71,8 +71,8 @@ HoverColourSixWindow::HoverColourSixWindow(Services &services, const WindowHost 
     : EffectWindow(services, host,
                    {WindowId::HoverColourSix, QSize(892, 616), controls(), familyNames(kLinks, kProducts, 1)})
 {
-    named().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(animationSketches::hoverColours(kSampleSize));
-    EffectInputs &p = inputs();
+    form().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(animationSketches::hoverColours(kSampleSize));
+    EffectKit &p = kit();
     p.pairColour(QStringLiteral("颜色选择器_标题背景颜色"), QStringLiteral("编辑框_标题背景"));
     p.pairColour(QStringLiteral("颜色选择器_价格背景颜色"), QStringLiteral("编辑框_价格背景"));
     QList<QPair<QString, QString>> previews;
@@ -90,7 +90,7 @@ QString HoverColourSixWindow::templatePath() const { return QStringLiteral("pict
 
 SubstitutionList HoverColourSixWindow::substitutions() const
 {
-    const EffectInputs &p = inputs();
+    const EffectKit &p = kit();
     // Colours and addresses first, the free texts last, so no later step looks into a user's text.
     SubstitutionList steps{
         p.fromControl(QStringLiteral("变色题底"), QStringLiteral("编辑框_标题背景")),

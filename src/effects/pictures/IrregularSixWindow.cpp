@@ -7,7 +7,7 @@
 
 namespace {
 
-using K = Control::Kind;
+using K = ControlRow::Kind;
 const QString kFirst = QStringLiteral("编辑框_图片A%1");
 const QString kSecond = QStringLiteral("编辑框_图片B%1");
 const QString kLinks = QStringLiteral("编辑框_链接%1");
@@ -68,20 +68,20 @@ IrregularSixWindow::IrregularSixWindow(Services &services, const WindowHost *hos
              {},
              familyNames(kFirst, kCells, 2) + familyNames(kSecond, kCells, 2) + familyNames(kLinks, kCells, 2)}}})
 {
-    named().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(swapSketches::irregularSix(QSize(744, 224)));
+    form().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(swapSketches::irregularSix(QSize(744, 224)));
     QList<ImageCheckPanel::Field> pictures;
     for (int n = 1; n <= kCells; ++n)
         pictures.append({numbered(kFirst, n, 2), QStringLiteral("当前图片：鼠标未至图片 序号") + padded(n, 3)});
     for (int n = 1; n <= kCells; ++n)
         pictures.append({numbered(kSecond, n, 2), QStringLiteral("当前图片：鼠标至图片 序号") + padded(n, 3)});
-    m_panel = new ImageCheckPanel(inputs(), panelOptions(), pictures);
+    m_panel = new ImageCheckPanel(kit(), panelOptions(), pictures);
 }
 
 QString IrregularSixWindow::templatePath() const { return QStringLiteral("picture-swap/six.html"); }
 
 SubstitutionList IrregularSixWindow::substitutions() const
 {
-    const EffectInputs &p = inputs();
+    const EffectKit &p = kit();
     return p.fromFamily(QStringLiteral("六格原图%1"), kFirst, kCells, 2, 2) +
            p.fromFamily(QStringLiteral("六格换图%1"), kSecond, kCells, 2, 2) +
            p.fromFamily(QStringLiteral("六格链接%1"), kLinks, kCells, 2, 2);

@@ -10,7 +10,7 @@
 
 namespace {
 
-using K = Control::Kind;
+using K = ControlRow::Kind;
 constexpr int kProducts = MagnifierWindow::kProducts;
 const QString kTitles = QStringLiteral("编辑框_标题%1");
 const QString kSales = QStringLiteral("编辑框_销量%1");
@@ -77,14 +77,14 @@ MagnifierWindow::MagnifierWindow(Services &services, const WindowHost *host)
     : EffectWindow(services, host,
                    {WindowId::Magnifier, QSize(998, 436), controls(), familyNames(kLinks, kProducts, 1)})
 {
-    EffectInputs &p = inputs();
+    EffectKit &p = kit();
     // A hidden box that keeps the wrapper's CRLF line ends exactly, as the code box does. It holds
     // the mended copy of the stored wrapper (white-background.html, kept as it came): the stored
     // table keeps the browser's default cell spacing and padding, 3 pixels on each side, which
     // make the 950-pixel effect 956 wide and push it out of the shop's 950 column. The copy is the
     // same table without them.
     auto *wrapper = new CodeBox(this);
-    named().add(kWrapper, wrapper);
+    form().add(kWrapper, wrapper);
     wrapper->setText(templates::load(QStringLiteral("picture-animation/white-background-shop.html")));
     p.pairColour(QStringLiteral("颜色选择器_边框背景颜色"), QStringLiteral("编辑框_边框背景"));
     QList<QPair<QString, QString>> previews;
@@ -98,13 +98,13 @@ MagnifierWindow::MagnifierWindow(Services &services, const WindowHost *host)
     });
 }
 
-bool MagnifierWindow::whiteBackground() const { return named().get<QComboBox>(kBackground)->currentIndex() == 1; }
+bool MagnifierWindow::whiteBackground() const { return form().get<QComboBox>(kBackground)->currentIndex() == 1; }
 
 QString MagnifierWindow::templatePath() const { return QStringLiteral("picture-animation/magnifier.html"); }
 
 SubstitutionList MagnifierWindow::substitutions() const
 {
-    const EffectInputs &p = inputs();
+    const EffectKit &p = kit();
     SubstitutionList steps{p.fromControl(QStringLiteral("放大框色"), QStringLiteral("编辑框_边框背景"))};
     steps += p.fromFamily(QStringLiteral("放大图%1"), kPictures, kProducts);
     steps += p.fromFamily(QStringLiteral("放大链%1"), kLinks, kProducts);
@@ -119,6 +119,6 @@ void MagnifierWindow::generate()
     // The wrapper holds none of the effect's words, so wrapping the template before the steps
     // gives the same code as wrapping the finished effect, in one pass of the engine.
     const QString effect = templates::load(templatePath());
-    const QString code = whiteBackground() ? replaceAll(inputs().text(kWrapper), kWrapperWord, effect) : effect;
-    inputs().generate(code, substitutions());
+    const QString code = whiteBackground() ? replaceAll(kit().text(kWrapper), kWrapperWord, effect) : effect;
+    kit().generate(code, substitutions());
 }

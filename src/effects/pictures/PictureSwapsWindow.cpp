@@ -10,7 +10,7 @@
 
 namespace {
 
-using K = Control::Kind;
+using K = ControlRow::Kind;
 const QString kFirst = QStringLiteral("编辑框_图片A%1");
 const QString kSecond = QStringLiteral("编辑框_图片B%1");
 const QString kLinks = QStringLiteral("编辑框_链接%1");
@@ -51,7 +51,7 @@ ControlTable controls()
     table += expand({K::Radio, kGroup, kGroups, 1, {640, 42, 62, 20}, {66, 0}, [](int n) {
                          return QStringLiteral("第%1组").arg(n);
                      }});
-    table[table.size() - kGroups].flags = Control::Checked;
+    table[table.size() - kGroups].flags = ControlRow::Checked;
     table += ControlTable{
         {K::Group, kRows, {350, 70, 640, kNineHeight}},
         {K::Label,
@@ -86,7 +86,7 @@ ControlTable controls()
          kOneRowNote,
          {350, 446, 640, 16},
          "注意：一排3张图 同一页面只能使用一个编组。否则第二和以后的编组会失去效果。",
-         Control::Hidden},
+         ControlRow::Hidden},
     };
     table += buttonBar({648, 490}, 86, {bar::preview(), bar::check(), bar::clear(), bar::generate()});
     // The frame lies over the sample picture and shows the picture at the size
@@ -119,10 +119,10 @@ PictureSwapsWindow::PictureSwapsWindow(Services &services, const WindowHost *hos
                       {},
                       cellFields()}}})
 {
-    auto *sample = named().get<QPushButton>(QStringLiteral("超级按钮1"));
+    auto *sample = form().get<QPushButton>(QStringLiteral("超级按钮1"));
     sample->setIcon(QIcon(swapSketches::nineCells(QSize(310, 480))));
     sample->setIconSize(QSize(310, 480));
-    EffectInputs &p = inputs();
+    EffectKit &p = kit();
     p.onClick(QStringLiteral("超级按钮1"), [&services] { services.openAddress(constants::kMakerShop); });
     p.pairColour(QStringLiteral("颜色选择器1"), QStringLiteral("编辑框_颜色"));
 
@@ -132,25 +132,25 @@ PictureSwapsWindow::PictureSwapsWindow(Services &services, const WindowHost *hos
     for (int n = 1; n <= kCells; ++n)
         pictures.append({numbered(kSecond, n, 2), QStringLiteral("当前图片：图片B 序号") + padded(n, 3)});
     m_panel = new ImageCheckPanel(p, panelOptions(), pictures);
-    named()
+    form()
         .widget(QStringLiteral("按钮_检查图片"))
         ->setToolTip(QStringLiteral("亲！您先点一下图片地址再来点我才能看到图片哦！"));
 
     // The window opens in the nine-picture layout.
-    auto *count = named().get<QComboBox>(kCount);
+    auto *count = form().get<QComboBox>(kCount);
     connect(count, &QComboBox::currentIndexChanged, this, &PictureSwapsWindow::applyLayout);
     count->setCurrentIndex(0);
     applyLayout();
 }
 
-bool PictureSwapsWindow::oneRow() const { return named().get<QComboBox>(kCount)->currentIndex() == 1; }
+bool PictureSwapsWindow::oneRow() const { return form().get<QComboBox>(kCount)->currentIndex() == 1; }
 
-int PictureSwapsWindow::group() const { return checkedNumber(named(), familyNames(kGroup, kGroups, 1)); }
+int PictureSwapsWindow::group() const { return checkedNumber(form(), familyNames(kGroup, kGroups, 1)); }
 
 void PictureSwapsWindow::applyLayout()
 {
     const bool one = oneRow();
-    QWidget *rows = named().widget(kRows);
+    QWidget *rows = form().widget(kRows);
     rows->resize(rows->width(), one ? kThreeHeight : kNineHeight);
     // Rows 4 to 9 go with the box's lower part; hidden, they keep their texts and
     // take no focus.
@@ -161,11 +161,11 @@ void PictureSwapsWindow::applyLayout()
             row << numbered(pattern, n, pattern == kNumbers ? 3 : 2);
         cells << row;
     }
-    inputs().showRows(cells, one ? 3 : kCells);
-    named().widget(kNineNote)->setVisible(!one);
-    named().widget(kOneRowNote)->setVisible(one);
+    kit().showRows(cells, one ? 3 : kCells);
+    form().widget(kNineNote)->setVisible(!one);
+    form().widget(kOneRowNote)->setVisible(one);
     for (int n = 1; n <= kGroups; ++n)
-        named().widget(numbered(kGroup, n, 1))->setVisible(!one);
+        form().widget(numbered(kGroup, n, 1))->setVisible(!one);
 }
 
 QString PictureSwapsWindow::templatePath() const
@@ -176,7 +176,7 @@ QString PictureSwapsWindow::templatePath() const
 
 SubstitutionList PictureSwapsWindow::substitutions() const
 {
-    const EffectInputs &p = inputs();
+    const EffectKit &p = kit();
     // The colour first: its word is common enough to be part of an address typed
     // below.
     SubstitutionList steps{p.fromControl(QStringLiteral("颜色"), QStringLiteral("编辑框_颜色"))};

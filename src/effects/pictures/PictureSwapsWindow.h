@@ -8,9 +8,10 @@ class ImageCheckPanel;
 // a sales count under each picture, on a background colour; the mouse over a
 // cell shows its second picture. Three rows of three come in three groups (so
 // that three such blocks can share a shop page), one row of three in one form.
-class PictureSwapsWindow : public EffectWindow
+class PictureSwapsWindow final : public EffectWindow
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(PictureSwapsWindow)
 public:
     PictureSwapsWindow(Services &services, const WindowHost *host);
 

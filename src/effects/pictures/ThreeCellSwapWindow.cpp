@@ -7,7 +7,7 @@
 
 namespace {
 
-using K = Control::Kind;
+using K = ControlRow::Kind;
 const QString kFirst = QStringLiteral("编辑框_未图片地址%1");
 const QString kSecond = QStringLiteral("编辑框_至图片地址%1");
 const QString kLinks = QStringLiteral("编辑框_链接地址%1");
@@ -27,9 +27,9 @@ ControlTable controls()
     table += expand({K::Radio, kGroup, ThreeCellSwapWindow::kGroups, 2, {78, 150, 62, 20}, {66, 0}, [](int n) {
                          return QStringLiteral("第%1组").arg(n);
                      }});
-    for (Control &c : table)
+    for (ControlRow &c : table)
         if (c.name == numbered(kGroup, 1, 2))
-            c.flags = Control::Checked;
+            c.flags = ControlRow::Checked;
     table += ControlTable{
         {K::Group, rows, {10, 176, 960, 132}},
         {K::Label, {}, {10, 10, 30, 16}, "编号", 0, rows},
@@ -62,7 +62,7 @@ ControlTable controls()
         {K::Edit, kLinks, kCells, 1, {678, 32, 270, 24}, {0, 30}, [](int) { return constants::kMarketHome; }, 0, rows});
     table += ControlTable{
         {K::Label, {}, {10, 322, 120, 16}, "鼠标移至显示图尺寸"},
-        {K::Edit, "编辑框大图尺寸4", {132, 318, 44, 24}, "310", Control::ReadOnly},
+        {K::Edit, "编辑框大图尺寸4", {132, 318, 44, 24}, "310", ControlRow::ReadOnly},
         {K::Label, {}, {180, 322, 12, 16}, "X"},
         {K::Edit, "编辑框大图尺寸高", {194, 318, 44, 24}, "150"},
         {K::Label, {}, {242, 322, 20, 16}, "PX"},
@@ -93,8 +93,8 @@ ThreeCellSwapWindow::ThreeCellSwapWindow(Services &services, const WindowHost *h
              {},
              familyNames(kFirst, kCells, 1) + familyNames(kSecond, kCells, 1) + familyNames(kLinks, kCells, 1)}}})
 {
-    named().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(swapSketches::threeCells(QSize(960, 132)));
-    EffectInputs &p = inputs();
+    form().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(swapSketches::threeCells(QSize(960, 132)));
+    EffectKit &p = kit();
     QList<ImageCheckPanel::Field> pictures;
     QList<QPair<QString, QString>> copies;
     for (int n = 1; n <= kCells; ++n)
@@ -104,10 +104,10 @@ ThreeCellSwapWindow::ThreeCellSwapWindow(Services &services, const WindowHost *h
         copies.append({numbered(kFirst, n, 1), numbered(kSecond, n, 1)});
     }
     m_panel = new ImageCheckPanel(p, panelOptions(), pictures);
-    p.copyOnClick(kCopy, copies, EffectInputs::CopyMode::SetDirectly);
+    p.copyOnClick(kCopy, copies, EffectKit::CopyMode::SetDirectly);
 }
 
-int ThreeCellSwapWindow::group() const { return checkedNumber(named(), familyNames(kGroup, kGroups, 2)); }
+int ThreeCellSwapWindow::group() const { return checkedNumber(form(), familyNames(kGroup, kGroups, 2)); }
 
 QString ThreeCellSwapWindow::templatePath() const
 {
@@ -116,7 +116,7 @@ QString ThreeCellSwapWindow::templatePath() const
 
 SubstitutionList ThreeCellSwapWindow::substitutions() const
 {
-    const EffectInputs &p = inputs();
+    const EffectKit &p = kit();
     SubstitutionList steps{p.fromControl(QStringLiteral("图片高"), QStringLiteral("编辑框大图尺寸高"))};
     return steps + p.fromFamily(QStringLiteral("未图片地址%1"), kFirst, kCells) +
            p.fromFamily(QStringLiteral("至图片地址%1"), kSecond, kCells) +

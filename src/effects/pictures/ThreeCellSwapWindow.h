@@ -8,9 +8,10 @@ class ImageCheckPanel;
 // mouse over a cell shows its second picture in place of the first. Ten groups
 // give the same effect under class names of their own, so that up to ten such
 // rows can share one shop page.
-class ThreeCellSwapWindow : public EffectWindow
+class ThreeCellSwapWindow final : public EffectWindow
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ThreeCellSwapWindow)
 public:
     static constexpr int kGroups = 10;
 

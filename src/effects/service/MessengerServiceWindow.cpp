@@ -1,14 +1,14 @@
 #include "MessengerServiceWindow.h"
 
 #include "platform/Services.h"
-#include "ui/LazyBrowser.h"
+#include "ui/LazyWebView.h"
 #include "ui/WindowHost.h"
 
 #include <QLabel>
 
 namespace {
 
-using K = Control::Kind;
+using K = ControlRow::Kind;
 const QString kBrowser = QStringLiteral("超文本浏览框1");
 
 ControlTable controls()
@@ -29,16 +29,16 @@ const QString MessengerServiceWindow::kUnreachable =
 MessengerServiceWindow::MessengerServiceWindow(Services &services, const WindowHost *host)
     : EffectWindow(services, host, {WindowId::MessengerService, QSize(626, 606), controls(), {}, {}, {}, false})
 {
-    auto *hint = named().get<QLabel>(QStringLiteral("透明标签2"));
+    auto *hint = form().get<QLabel>(QStringLiteral("透明标签2"));
     hint->setStyleSheet(QStringLiteral("color: #C40000; font-weight: bold; background: transparent;"));
-    named().widget(QStringLiteral("外形框1"))->setStyleSheet(QStringLiteral("background: #FFF8D8; border: 1px solid #E8C860;"));
-    named().widget(QStringLiteral("外形框1"))->raise();
+    form().widget(QStringLiteral("外形框1"))->setStyleSheet(QStringLiteral("background: #FFF8D8; border: 1px solid #E8C860;"));
+    form().widget(QStringLiteral("外形框1"))->raise();
     move(services.screenSize().width() / 2 - 626, y());
-    auto *browser = named().get<LazyBrowser>(kBrowser);
+    auto *browser = form().get<LazyWebView>(kBrowser);
     browser->setUnreachableNote(kUnreachable);
     // The hint points at a choice on the marketplace's page: it goes while the page is not there.
-    auto followPage = [this, browser] { named().widget(QStringLiteral("外形框1"))->setVisible(!browser->showingNote()); };
-    connect(browser, &LazyBrowser::settled, this, followPage);
+    auto followPage = [this, browser] { form().widget(QStringLiteral("外形框1"))->setVisible(!browser->showingNote()); };
+    connect(browser, &LazyWebView::settled, this, followPage);
     const QString page = host ? host->statusCodePage() : QString();
     if (page.isEmpty())
         browser->showUnreachableNote();

@@ -12,7 +12,7 @@
 
 namespace {
 
-using K = Control::Kind;
+using K = ControlRow::Kind;
 constexpr int kPreSale = 6;
 constexpr int kAfterSale = 5;
 const QString kPreAvatars = QStringLiteral("编辑框_售前头像%1");
@@ -45,7 +45,7 @@ ControlTable avatars()
         {K::Label, {}, {244, 136, 220, 18}, QStringLiteral("投诉建议头像地址（46*46）"), 0, box},
     };
     for (int n = 1; n <= kPreSale; ++n)
-        table << Control{K::Label, {}, {10, 48 + (n - 1) * 28, 26, 18}, padded(n, 2), 0, box};
+        table << ControlRow{K::Label, {}, {10, 48 + (n - 1) * 28, 26, 18}, padded(n, 2), 0, box};
     table += expand({K::Edit, kPreAvatars, kPreSale, 1, {40, 44, 190, 24}, {0, 28},
                      [avatar](int n) { return avatar(QStringLiteral("pre"), n); }, 0, box});
     table += expand({K::Edit, kAfterAvatars, 3, 2, {244, 44, 214, 24}, {0, 28},
@@ -71,13 +71,13 @@ ControlTable contacts()
     };
     table += expand({K::Edit, kPreNames, kPreSale, 2, {10, 44, 80, 24}, {0, 28}, [preNames](int n) { return preNames[n - 1]; }, 0, box});
     table += expand({K::Edit, kPreIds, kPreSale, 2, {94, 44, 136, 24}, {0, 28}, {}, 0, box});
-    table += expand({K::Edit, kPreLinks, kPreSale, 1, {10, 44, 80, 24}, {0, 28}, {}, Control::Hidden, box});
+    table += expand({K::Edit, kPreLinks, kPreSale, 1, {10, 44, 80, 24}, {0, 28}, {}, ControlRow::Hidden, box});
     // After-sale rows 4 and 5 (the complaint contacts) stand under a heading of their own.
     for (int n = 1; n <= kAfterSale; ++n) {
         const int y = n <= 3 ? 44 + (n - 1) * 28 : 158 + (n - 4) * 28;
-        table << Control{K::Edit, numbered(kAfterNames, n, 2), {244, y, 80, 24}, afterNames[n - 1], 0, box}
-              << Control{K::Edit, numbered(kAfterIds, n, 2), {328, y, 136, 24}, {}, 0, box}
-              << Control{K::Edit, numbered(kAfterLinks, n, 1), {244, y, 80, 24}, {}, Control::Hidden, box};
+        table << ControlRow{K::Edit, numbered(kAfterNames, n, 2), {244, y, 80, 24}, afterNames[n - 1], 0, box}
+              << ControlRow{K::Edit, numbered(kAfterIds, n, 2), {328, y, 136, 24}, {}, 0, box}
+              << ControlRow{K::Edit, numbered(kAfterLinks, n, 1), {244, y, 80, 24}, {}, ControlRow::Hidden, box};
     }
     return table;
 }
@@ -87,7 +87,7 @@ ControlTable controls()
     const QString picture = QStringLiteral("图片框1"), icons = QStringLiteral("分组框3");
     ControlTable table{
         {K::Picture, picture, {10, 8, 955, 88}},
-        {K::Edit, kScratch, {0, 0, 200, 20}, {}, Control::Hidden, picture},
+        {K::Edit, kScratch, {0, 0, 200, 20}, {}, ControlRow::Hidden, picture},
         {K::Group, icons, {10, 334, 470, 84}},
         {K::Label, {}, {10, 20, 150, 18}, QStringLiteral("客服在线图标(143*44)"), 0, icons},
         {K::Edit, kOnlineIcon, {164, 17, 294, 24}, sample(QStringLiteral("online-icon.gif")), 0, icons},
@@ -96,8 +96,8 @@ ControlTable controls()
         {K::Label, {}, {500, 344, 70, 18}, QStringLiteral("背景设置")},
         {K::Combo, QStringLiteral("组合框_颜色"), {574, 340, 120, 24}, {}, 0, {},
          {QStringLiteral("透明背景"), QStringLiteral("白色背景")}, 0},
-        {K::Edit, kStartMarker, {0, 0, 10, 10}, QStringLiteral("<a target=\"_blank\" href=\""), Control::Hidden},
-        {K::Edit, kEndMarker, {0, 0, 10, 10}, QStringLiteral("8\"><img"), Control::Hidden},
+        {K::Edit, kStartMarker, {0, 0, 10, 10}, QStringLiteral("<a target=\"_blank\" href=\""), ControlRow::Hidden},
+        {K::Edit, kEndMarker, {0, 0, 10, 10}, QStringLiteral("8\"><img"), ControlRow::Hidden},
     };
     return table + avatars() + contacts()
            + buttonBar({490, 384}, 96,
@@ -121,8 +121,8 @@ EffectWindow::Design design()
 ServiceBarPortraitsWindow::ServiceBarPortraitsWindow(Services &services, const WindowHost *host)
     : StatusCaptureWindow(services, host, design())
 {
-    named().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(servicesketch::portraits({955, 88}));
-    EffectInputs &p = inputs();
+    form().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(servicesketch::portraits({955, 88}));
+    EffectKit &p = kit();
     const auto watch = [this, &p](const QString &id, const QString &link) {
         p.onFocusLost(id, [this, id, link] {
             captureFor(id, StatusCapture::kPageStyle, [this, link](const QString &status) { keepChatAddress(link, status); });
@@ -134,7 +134,7 @@ ServiceBarPortraitsWindow::ServiceBarPortraitsWindow(Services &services, const W
         watch(numbered(kAfterIds, n, 2), numbered(kAfterLinks, n, 1));
     // "客服头像素材": the avatars the program installs, or an agent's download page.
     const MaterialLink avatars = host ? host->avatarMaterial() : MaterialLink{};
-    materials::enableButton(named().widget(QStringLiteral("按钮3")), avatars, QStringLiteral("客服头像素材"),
+    materials::enableButton(form().widget(QStringLiteral("按钮3")), avatars, QStringLiteral("客服头像素材"),
                             materials::kAvatarsKey);
     p.onClick(QStringLiteral("按钮3"), [this, avatars] { offerAvatars(avatars); });
 }
@@ -143,7 +143,7 @@ void ServiceBarPortraitsWindow::keepChatAddress(const QString &linkField, const 
 {
     // The page's code goes to the scratch box, where the markers that cut the chat address out of
     // it live too.
-    EffectInputs &p = inputs();
+    EffectKit &p = kit();
     p.setText(kScratch, status);
     p.setText(linkField, statuscode::extractLink(p.text(kScratch), p.text(kStartMarker), p.text(kEndMarker)));
 }
@@ -152,15 +152,15 @@ void ServiceBarPortraitsWindow::offerAvatars(const MaterialLink &avatars)
 {
     const QString note = avatars.isLocal() ? QStringLiteral("把头像素材上传到图片空间,替换软件中的图片地址.")
                                            : QStringLiteral("下载头像素材后上传到图片空间,替换软件中的图片地址.");
-    materials::offer(inputs().services(), this, avatars, QStringLiteral("下载头像素材"), QStringLiteral("客服头像素材"), note);
+    materials::offer(kit().services(), this, avatars, QStringLiteral("下载头像素材"), QStringLiteral("客服头像素材"), note);
 }
 
 QString ServiceBarPortraitsWindow::templatePath() const { return QStringLiteral("service-bar/portraits.html"); }
 
 SubstitutionList ServiceBarPortraitsWindow::substitutions() const
 {
-    const EffectInputs &p = inputs();
-    const bool white = named().get<QComboBox>(QStringLiteral("组合框_颜色"))->currentIndex() == 1;
+    const EffectKit &p = kit();
+    const bool white = form().get<QComboBox>(QStringLiteral("组合框_颜色"))->currentIndex() == 1;
     SubstitutionList steps{
         {QStringLiteral("头像条底色"), [white] { return white ? QStringLiteral("#FFFFFF") : QStringLiteral("transparent"); }},
         p.fromControl(QStringLiteral("头像底图址"), kAvatarBackground),

@@ -11,7 +11,7 @@
 
 namespace {
 
-using K = Control::Kind;
+using K = ControlRow::Kind;
 constexpr int kRows = 5;
 const QString kNotices = QStringLiteral("编辑框_公告%1");
 const QString kNoticeLinks = QStringLiteral("编辑框_公告链接%1");
@@ -33,7 +33,7 @@ ControlTable column(const Column &c, int x, const QString &heading)
     table += expand({K::Edit, c.names, kRows, 2, {x, 46, 80, 24}, {0, 30},
                      [&c](int n) { return c.defaultName.arg(padded(n, 2)); }, 0, box});
     table += expand({K::Edit, c.ids, kRows, 2, {x + 86, 46, 138, 24}, {0, 30}, {}, 0, box});
-    table += expand({K::Edit, c.codes, kRows, 1, {x, 46, 80, 24}, {0, 30}, {}, Control::Hidden, box});
+    table += expand({K::Edit, c.codes, kRows, 1, {x, 46, 80, 24}, {0, 30}, {}, ControlRow::Hidden, box});
     return table;
 }
 
@@ -42,7 +42,7 @@ ControlTable controls()
     const QString picture = QStringLiteral("图片框1"), notices = QStringLiteral("分组框1"), links = QStringLiteral("分组框3");
     ControlTable table{
         {K::Picture, picture, {10, 8, 976, 113}},
-        {K::Edit, kEcho, {92, 3, 420, 20}, QStringLiteral("第1条公告信息"), Control::Hidden, picture},
+        {K::Edit, kEcho, {92, 3, 420, 20}, QStringLiteral("第1条公告信息"), ControlRow::Hidden, picture},
         {K::Group, notices, {10, 130, 480, 206}, QStringLiteral("滚动公告信息设置")},
         {K::Label, {}, {10, 24, 36, 18}, QStringLiteral("序号"), 0, notices},
         {K::Label, {}, {50, 24, 170, 18}, QStringLiteral("滚动公告信息文字"), 0, notices},
@@ -63,7 +63,7 @@ ControlTable controls()
         {K::ColourPicker, QStringLiteral("颜色选择器1"), {930, 349, 24, 24}},
     };
     for (int n = 1; n <= kRows; ++n)
-        table << Control{K::Label, {}, {14, 50 + (n - 1) * 30, 30, 18}, padded(n, 2), 0, notices};
+        table << ControlRow{K::Label, {}, {14, 50 + (n - 1) * 30, 30, 18}, padded(n, 2), 0, notices};
     table += expand({K::Edit, kNotices, kRows, 1, {50, 46, 170, 24}, {0, 30},
                      [](int n) { return QStringLiteral("第%1条公告信息").arg(n); }, 0, notices});
     table += expand({K::Edit, kNoticeLinks, kRows, 2, {226, 46, 240, 24}, {0, 30}, {}, 0, notices});
@@ -87,13 +87,13 @@ EffectWindow::Design design()
 ServiceBarWindow::ServiceBarWindow(Services &services, const WindowHost *host)
     : StatusCaptureWindow(services, host, design())
 {
-    named().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(servicesketch::bar({976, 113}));
-    EffectInputs &p = inputs();
+    form().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(servicesketch::bar({976, 113}));
+    EffectKit &p = kit();
     for (const Column &c : {kPreSale, kAfterSale})
         for (int n = 1; n <= kRows; ++n) {
             const QString id = numbered(c.ids, n, 2), code = numbered(c.codes, n, 1);
             p.onFocusLost(id, [this, id, code] {
-                captureFor(id, StatusCapture::kBarStyle, [this, code](const QString &status) { inputs().setText(code, status); });
+                captureFor(id, StatusCapture::kBarStyle, [this, code](const QString &status) { kit().setText(code, status); });
             });
         }
     for (const QString &notice : familyNames(kNotices, kRows, 1)) {
@@ -106,16 +106,16 @@ ServiceBarWindow::ServiceBarWindow(Services &services, const WindowHost *host)
 
 void ServiceBarWindow::echoNotice(const QString &notice, bool show)
 {
-    inputs().setText(kEcho, inputs().text(notice));
+    kit().setText(kEcho, kit().text(notice));
     if (show)
-        named().widget(kEcho)->show();
+        form().widget(kEcho)->show();
 }
 
 QString ServiceBarWindow::templatePath() const { return QStringLiteral("service-bar/950.html"); }
 
 QString ServiceBarWindow::contactsCode(const Column &column) const
 {
-    const EffectInputs &p = inputs();
+    const EffectKit &p = kit();
     const QString snippet = templates::load(QStringLiteral("service-bar/950-contact.html"));
     QString code;
     for (int n = 1; n <= kRows; ++n) {
@@ -135,15 +135,15 @@ QString ServiceBarWindow::contactsCode(const Column &column) const
 QString ServiceBarWindow::groupCode() const
 {
     // Without a group number the line would read "旺旺群：" and nothing: it is left out.
-    if (inputs().text(QStringLiteral("编辑框_旺旺群")).trimmed().isEmpty())
+    if (kit().text(QStringLiteral("编辑框_旺旺群")).trimmed().isEmpty())
         return {};
     return contextSlots::fill(templates::load(QStringLiteral("service-bar/950-group.html")),
-                              {inputs().fromControl(QStringLiteral("旺旺群号码"), QStringLiteral("编辑框_旺旺群"))});
+                              {kit().fromControl(QStringLiteral("旺旺群号码"), QStringLiteral("编辑框_旺旺群"))});
 }
 
 SubstitutionList ServiceBarWindow::substitutions() const
 {
-    const EffectInputs &p = inputs();
+    const EffectKit &p = kit();
     SubstitutionList steps{
         p.fromControl(QStringLiteral("公告条色值"), QStringLiteral("编辑框_公告条颜色")),
         p.fromControl(QStringLiteral("客服区底色"), QStringLiteral("编辑框_客服区背景颜色")),

@@ -5,9 +5,10 @@
 // "950客服条制作": a 950-pixel customer-service bar with a scrolling notice line, five pre-sale and
 // five after-sale messenger contacts with their online-status code, a service-centre picture, a
 // follow-us link and a group number. Leaving a messenger-ID field captures that contact's code.
-class ServiceBarWindow : public StatusCaptureWindow
+class ServiceBarWindow final : public StatusCaptureWindow
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ServiceBarWindow)
 public:
     ServiceBarWindow(Services &services, const WindowHost *host);
 

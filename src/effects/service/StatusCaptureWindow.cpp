@@ -19,7 +19,7 @@ void StatusCaptureWindow::captureFor(const QString &idField, int style,
                                      const std::function<void(const QString &code)> &use)
 {
     m_capturing = true;
-    EffectInputs &p = inputs();
+    EffectKit &p = kit();
     const QString id = p.text(idField);
     use(m_capture->codeFor(id, style));
     p.services().setClipboardText(id);

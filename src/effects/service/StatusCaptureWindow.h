@@ -13,6 +13,7 @@ class StatusCapture;
 class StatusCaptureWindow : public EffectWindow
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(StatusCaptureWindow)
 public:
     ~StatusCaptureWindow() override;
 

@@ -7,7 +7,7 @@
 
 namespace {
 
-using K = Control::Kind;
+using K = ControlRow::Kind;
 const QString kLeftPictures = QStringLiteral("编辑框_左图片%1");
 const QString kLeftLinks = QStringLiteral("编辑框_左链接%1");
 const QString kTitles = QStringLiteral("编辑框_标题%1");
@@ -73,8 +73,8 @@ FiveGroupsWindow::FiveGroupsWindow(Services &services, const WindowHost *host)
                           familyNames(kTitles, kPairs, 1) + familyNames(kRightPictures, kPairs, 1) +
                           familyNames(kRightLinks, kPairs, 1)}}})
 {
-    named().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(sketches::fiveGroups(QSize(564, 200)));
-    EffectInputs &p = inputs();
+    form().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(sketches::fiveGroups(QSize(564, 200)));
+    EffectKit &p = kit();
     m_panel = new ImageCheckPanel(
         p, ImageCheckPanel::variantB(),
         captionedFields(kLeftPictures, kPairs, QStringLiteral("当前图片：图片地址（左）序号"), kFrameOverRight) +
@@ -87,7 +87,7 @@ QString FiveGroupsWindow::templatePath() const { return QStringLiteral("showcase
 
 SubstitutionList FiveGroupsWindow::substitutions() const
 {
-    const EffectInputs &p = inputs();
+    const EffectKit &p = kit();
     SubstitutionList steps{
         p.fromControl("对比字色", "编辑框_文字颜色"),
         p.fromControl("对比底色", "编辑框_背景颜色"),

@@ -10,7 +10,7 @@
 
 namespace {
 
-using K = Control::Kind;
+using K = ControlRow::Kind;
 constexpr int kGroups = 5;
 constexpr int kPictures = 8;
 
@@ -82,7 +82,7 @@ ControlTable controls()
     };
     for (int n = 1; n <= kGroups; ++n)
         table.append({K::Radio, radio(n), {10 + (n - 1) * 68, 12, 62, 18}, QStringLiteral("第%1组").arg(n),
-                      n == 1 ? int(Control::Checked) : 0, selector});
+                      n == 1 ? int(ControlRow::Checked) : 0, selector});
     // A row per tab: its caption and the colour of its head.
     for (int tab = 1; tab <= kGroups; ++tab) {
         const int y = 20 + tab * 28;
@@ -96,7 +96,7 @@ ControlTable controls()
     for (int n = 1; n <= kGroups; ++n)
         table += group(n);
     table += ControlTable{
-        {K::Button, "按钮_预览效果", {480, 506, 80, 32}, "预览效果", Control::Disabled},
+        {K::Button, "按钮_预览效果", {480, 506, 80, 32}, "预览效果", ControlRow::Disabled},
         {K::Button, "按钮_检查图片", {566, 506, 80, 32}, "预览图片"},
         {K::Button, "按钮_清除当前", {652, 506, 110, 32}, "清除当前分组内容"},
         {K::Button, "按钮_清除全部", {768, 506, 110, 32}, "清除全部分组内容"},
@@ -111,15 +111,15 @@ ControlTable controls()
 GridPagesWindow::GridPagesWindow(Services &services, const WindowHost *host)
     : EffectWindow(services, host, {WindowId::GridPages, QSize(960, 548), controls(), {}, {}, QStringLiteral("按钮2")})
 {
-    named().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(sketches::gridPages(QSize(560, 250)));
-    EffectInputs &p = inputs();
+    form().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(sketches::gridPages(QSize(560, 250)));
+    EffectKit &p = kit();
     QList<ImageCheckPanel::Field> pictures;
     for (int n = 1; n <= kGroups; ++n) {
         // The groups lie on top of each other: each must cover the ones behind it, caption included.
-        named().widget(groupBox(n))->setStyleSheet(QStringLiteral("#%1 { background-color: palette(window); }").arg(groupBox(n)));
+        form().widget(groupBox(n))->setStyleSheet(QStringLiteral("#%1 { background-color: palette(window); }").arg(groupBox(n)));
         for (int m = 1; m <= kPictures; ++m)
             pictures.append({picture(n, m), QStringLiteral("当前图片：第%1组%2图").arg(n).arg(m)});
-        connect(named().get<QRadioButton>(radio(n)), &QRadioButton::toggled, this, [this, n](bool selected) {
+        connect(form().get<QRadioButton>(radio(n)), &QRadioButton::toggled, this, [this, n](bool selected) {
             if (selected)
                 bringToFront(n);
         });
@@ -133,7 +133,7 @@ GridPagesWindow::GridPagesWindow(Services &services, const WindowHost *host)
         p.pairColour(QStringLiteral("颜色选择器_分类颜色%1").arg(tab), tabColour(tab));
 
     p.onClick("按钮_清除当前", [this] {
-        inputs().clearData(QStringLiteral("清除数据：是否要清除当前分组内容？"), QString(), groupFields(currentGroup()));
+        kit().clearData(QStringLiteral("清除数据：是否要清除当前分组内容？"), QString(), groupFields(currentGroup()));
     });
     p.onClick("按钮_清除全部", [&p] {
         QStringList fields;
@@ -154,7 +154,7 @@ int GridPagesWindow::currentGroup() const
     QStringList radios;
     for (int n = 1; n <= kGroups; ++n)
         radios << radio(n);
-    return checkedNumber(named(), radios);
+    return checkedNumber(form(), radios);
 }
 
 QString GridPagesWindow::templatePath() const
@@ -162,19 +162,19 @@ QString GridPagesWindow::templatePath() const
     // The stored fade code marks the third tab head, which the tabs never start on, and marks it
     // with a class that no shop style draws, so the mended code beside it is the one generated:
     // the heads lie under covers, and the shop's "hidden" lifts the cover of the tab on show.
-    return named().get<QCheckBox>(QStringLiteral("选择框2"))->isChecked() ? QStringLiteral("showcase/grid-pages-fade-mended.html")
+    return form().get<QCheckBox>(QStringLiteral("选择框2"))->isChecked() ? QStringLiteral("showcase/grid-pages-fade-mended.html")
                                                                         : QStringLiteral("showcase/grid-pages-slide.html");
 }
 
 void GridPagesWindow::bringToFront(int group)
 {
-    named().widget(groupBox(group))->raise();
-    inputs().setText(QStringLiteral("透明标签_当前分组"), QStringLiteral("当前编辑第%1组").arg(group));
+    form().widget(groupBox(group))->raise();
+    kit().setText(QStringLiteral("透明标签_当前分组"), QStringLiteral("当前编辑第%1组").arg(group));
 }
 
 SubstitutionList GridPagesWindow::substitutions() const
 {
-    const EffectInputs &p = inputs();
+    const EffectKit &p = kit();
     SubstitutionList steps{p.fromControl("背景颜色", "编辑框_背景色")};
     for (int tab = 1; tab <= kGroups; ++tab)
         steps.append(p.fromControl(QStringLiteral("颜色%1").arg(tab), tabColour(tab)));

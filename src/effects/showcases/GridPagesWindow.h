@@ -6,9 +6,10 @@ class ImageCheckPanel;
 
 // "商品展示轮播（分页格子）": five tabs with coloured heads, each page a grid of two rows of four
 // 220 × 220 px product pictures; the pages change by themselves, sliding or fading.
-class GridPagesWindow : public EffectWindow
+class GridPagesWindow final : public EffectWindow
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(GridPagesWindow)
 public:
     GridPagesWindow(Services &services, const WindowHost *host);
 

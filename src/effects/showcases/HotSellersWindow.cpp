@@ -8,7 +8,7 @@
 
 namespace {
 
-using K = Control::Kind;
+using K = ControlRow::Kind;
 const QString kPictures = QStringLiteral("编辑框_图片A%1");
 const QString kLinks = QStringLiteral("编辑框_链接A%1");
 const QString kTitles = QStringLiteral("编辑框_标题A%1");
@@ -73,8 +73,8 @@ HotSellersWindow::HotSellersWindow(Services &services, const WindowHost *host)
                           familyNames(kFavourites, kProducts, 1) + familyNames(kSales, kProducts, 1)}}}),
       m_host(host)
 {
-    named().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(sketches::hotSellers(QSize(960, 150)));
-    EffectInputs &p = inputs();
+    form().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(sketches::hotSellers(QSize(960, 150)));
+    EffectKit &p = kit();
     QList<ImageCheckPanel::Field> pictures;
     for (int n = 1; n <= kProducts; ++n)
         pictures.append({numbered(kPictures, n, 1), QStringLiteral("当前图片：图片地址 序号") + padded(n, 2)});
@@ -95,7 +95,7 @@ QString HotSellersWindow::templatePath() const
 
 SubstitutionList HotSellersWindow::substitutions() const
 {
-    const EffectInputs &p = inputs();
+    const EffectKit &p = kit();
     const WindowHost *host = m_host;
     SubstitutionList steps{{QStringLiteral("商品链接"), [host] { return host ? host->shopAddress() : QString(); }}};
     const QList<QPair<QString, QString>> families{

@@ -6,9 +6,10 @@ class ImageCheckPanel;
 
 // "商品展示轮播（8款热销）": eight products sliding one at a time (picture, headline, title, price,
 // sales and favourites, link badges) above a row of eight thumbnails that choose the slide.
-class HotSellersWindow : public EffectWindow
+class HotSellersWindow final : public EffectWindow
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(HotSellersWindow)
 public:
     HotSellersWindow(Services &services, const WindowHost *host);
 

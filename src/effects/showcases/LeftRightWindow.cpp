@@ -9,7 +9,7 @@
 
 namespace {
 
-using K = Control::Kind;
+using K = ControlRow::Kind;
 const QString kPictures = QStringLiteral("编辑框_图片地址%1");
 const QString kTitles = QStringLiteral("编辑框_标题%1");
 const QString kLinks = QStringLiteral("编辑框_商品链接%1");
@@ -62,8 +62,8 @@ LeftRightWindow::LeftRightWindow(Services &services, const WindowHost *host)
                       familyNames(kPictures, kProducts, 1) + familyNames(kTitles, kProducts, 1) +
                           familyNames(kLinks, kProducts, 1) + familyNames(kPrices, kProducts, 1)}}})
 {
-    named().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(sketches::leftRight(QSize(960, 150)));
-    EffectInputs &p = inputs();
+    form().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(sketches::leftRight(QSize(960, 150)));
+    EffectKit &p = kit();
     m_panel = new ImageCheckPanel(p, ImageCheckPanel::variantB(),
                                   captionedFields(kPictures, kProducts, QStringLiteral("当前图片：图片地址 序号")));
     p.pairColour("颜色选择器_文字加背景颜色", "编辑框_文字加背景颜色");
@@ -78,13 +78,13 @@ QString LeftRightWindow::templatePath() const
     // shows, and the 330 x 350 pictures are squeezed into 90 x 90 thumbnails. In the copy the
     // thumbnails lie under covers, the triggers, and the cover of the product on show is lifted by
     // the marketplace's own "hidden" class; the thumbnails are 85 x 90, the pictures' proportion.
-    return named().get<QComboBox>(kMode)->currentIndex() == 1 ? QStringLiteral("showcase/left-right-fade-marker.html")
+    return form().get<QComboBox>(kMode)->currentIndex() == 1 ? QStringLiteral("showcase/left-right-fade-marker.html")
                                                               : QStringLiteral("showcase/left-right-updown.html");
 }
 
 SubstitutionList LeftRightWindow::substitutions() const
 {
-    const EffectInputs &p = inputs();
+    const EffectKit &p = kit();
     SubstitutionList steps{
         p.fromControl("文字加边框颜色", "编辑框_文字加背景颜色"),
         p.fromControl("背景颜色", "编辑框_背景颜色"),

@@ -9,7 +9,7 @@
 
 namespace {
 
-using K = Control::Kind;
+using K = ControlRow::Kind;
 constexpr int kProducts = 3;
 const QString kPictures = QStringLiteral("编辑框_图片地址%1");
 const QString kLinks = QStringLiteral("编辑框_链接地址%1");
@@ -38,7 +38,7 @@ ControlTable controls()
     const QRect sample(10, 10, kSampleSize.width(), kSampleSize.height());
     ControlTable table{
         {K::Picture, kStyleOneSample, sample},
-        {K::Picture, kStyleTwoSample, sample, {}, Control::Hidden},
+        {K::Picture, kStyleTwoSample, sample, {}, ControlRow::Hidden},
         {K::Label, {}, {630, 18, 90, 16}, "风格选择"},
         {K::Combo, kStyle, {724, 14, 110, 24}, {}, 0, {}, {"风格一", "风格二"}, 0},
         {K::Label, {}, {630, 54, 90, 16}, "背景颜色"},
@@ -92,25 +92,25 @@ PromotionWindow::PromotionWindow(Services &services, const WindowHost *host)
                    {WindowId::Promotion, QSize(960, 418), controls(), familyNames(kLinks, kProducts, 1),
                     {{QStringLiteral("是否要清除所有内容？"), {}, productFields()}}})
 {
-    named().get<PictureBox>(kStyleOneSample)->setPixmap(sketches::promotion(kSampleSize, 1));
-    named().get<PictureBox>(kStyleTwoSample)->setPixmap(sketches::promotion(kSampleSize, 2));
-    EffectInputs &p = inputs();
+    form().get<PictureBox>(kStyleOneSample)->setPixmap(sketches::promotion(kSampleSize, 1));
+    form().get<PictureBox>(kStyleTwoSample)->setPixmap(sketches::promotion(kSampleSize, 2));
+    EffectKit &p = kit();
     p.pairColour(QStringLiteral("颜色选择器_背景颜色"), QStringLiteral("编辑框_背景颜色"));
     p.pairColour(kTitlePicker, kTitleColour);
-    connect(named().get<QComboBox>(kStyle), &QComboBox::currentIndexChanged, this, [this](int item) { chooseStyle(item); });
+    connect(form().get<QComboBox>(kStyle), &QComboBox::currentIndexChanged, this, [this](int item) { chooseStyle(item); });
 }
 
 void PromotionWindow::chooseStyle(int item)
 {
     const bool two = item == 1;
     const StyleLook &look = kLooks[two ? 1 : 0];
-    inputs().setText(kTitleColour, look.titleColour);
-    named().get<ColourPicker>(kTitlePicker)->display(look.pickerValue);
-    named().widget(kStyleTwoSample)->setVisible(two);
-    named().widget(kStyleOneSample)->setVisible(!two);
+    kit().setText(kTitleColour, look.titleColour);
+    form().get<ColourPicker>(kTitlePicker)->display(look.pickerValue);
+    form().widget(kStyleTwoSample)->setVisible(two);
+    form().widget(kStyleOneSample)->setVisible(!two);
 }
 
-int PromotionWindow::style() const { return named().get<QComboBox>(kStyle)->currentIndex() == 1 ? 2 : 1; }
+int PromotionWindow::style() const { return form().get<QComboBox>(kStyle)->currentIndex() == 1 ? 2 : 1; }
 
 QString PromotionWindow::templatePath() const
 {
@@ -126,7 +126,7 @@ QString PromotionWindow::templatePath() const
 
 SubstitutionList PromotionWindow::substitutions() const
 {
-    const EffectInputs &p = inputs();
+    const EffectKit &p = kit();
     // Both styles carry the same words. The colours go first and the free texts last, so that a
     // reason such as "原价199元" or a title naming a "背景颜色" reaches the code as it was typed.
     SubstitutionList steps{p.fromControl(QStringLiteral("背景颜色"), QStringLiteral("编辑框_背景颜色")),

@@ -6,9 +6,10 @@
 // current price under the badge "抢购价", three numbered reasons, the title and the 318 × 318
 // picture; three small cards beside it (picture, title, struck-out regular price) choose the slide
 // under the mouse. Two visual styles, each with its sample picture.
-class PromotionWindow : public EffectWindow
+class PromotionWindow final : public EffectWindow
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(PromotionWindow)
 public:
     PromotionWindow(Services &services, const WindowHost *host);
 

@@ -7,7 +7,7 @@
 
 namespace {
 
-using K = Control::Kind;
+using K = ControlRow::Kind;
 constexpr int kEntries = 10;
 const QString kTabs = QStringLiteral("选择夹1");
 const QString kCurrentList = QStringLiteral("透明标签108");
@@ -142,7 +142,7 @@ ControlTable controls()
         {K::Label, kCurrentList, {708, 14, 284, 18}, "当前编辑：销量排行榜"},
         {K::Group, count, {708, 40, 284, 52}, "宝贝数量"},
         {K::Radio, kFive, {12, 22, 100, 20}, "5个宝贝", 0, count},
-        {K::Radio, kTen, {130, 22, 100, 20}, "10个宝贝", Control::Checked, count},
+        {K::Radio, kTen, {130, 22, 100, 20}, "10个宝贝", ControlRow::Checked, count},
         {K::Group, settings, {708, 100, 284, 292}, "显示设置"},
     };
     int y = 24;
@@ -183,8 +183,8 @@ RankingWindow::RankingWindow(Services &services, const WindowHost *host)
                    {WindowId::Ranking, QSize(1000, 668), controls(), linkFields(),
                     {{QStringLiteral("清除数据：清除所有数据？"), {}, listFields(kLists[0]) + listFields(kLists[1])}}})
 {
-    EffectInputs &p = inputs();
-    connect(named().get<TabControl>(kTabs), &TabControl::currentChanged, this, [&p](int page) {
+    EffectKit &p = kit();
+    connect(form().get<TabControl>(kTabs), &TabControl::currentChanged, this, [&p](int page) {
         p.setText(kCurrentList, page == 1 ? QStringLiteral("当前编辑：收藏排行榜") : QStringLiteral("当前编辑：销量排行榜"));
     });
     QList<QStringList> entries;
@@ -199,18 +199,18 @@ RankingWindow::RankingWindow(Services &services, const WindowHost *host)
 
 void RankingWindow::clearCurrentList()
 {
-    const bool favourites = named().get<TabControl>(kTabs)->currentIndex() == 1;
-    inputs().clearData(favourites ? QStringLiteral("清除数据：清除收藏排行设置内容？") : QStringLiteral("清除数据：清除销量排行设置内容？"),
+    const bool favourites = form().get<TabControl>(kTabs)->currentIndex() == 1;
+    kit().clearData(favourites ? QStringLiteral("清除数据：清除收藏排行设置内容？") : QStringLiteral("清除数据：清除销量排行设置内容？"),
                        {}, listFields(kLists[favourites ? 1 : 0]));
 }
 
-int RankingWindow::entryCount() const { return named().get<QRadioButton>(kFive)->isChecked() ? 5 : 10; }
+int RankingWindow::entryCount() const { return form().get<QRadioButton>(kFive)->isChecked() ? 5 : 10; }
 
 QString RankingWindow::templatePath() const { return QStringLiteral("ranking/%1.html").arg(entryCount()); }
 
 SubstitutionList RankingWindow::substitutions() const
 {
-    const EffectInputs &p = inputs();
+    const EffectKit &p = kit();
     SubstitutionList steps;
     for (const Colour &c : kColours)
         steps += p.fromControl(colourWord(c), colourField(c));

@@ -4,9 +4,10 @@
 
 // "宝贝排行榜（可修改）": a sales ranking and a favourites ranking of five or ten products each,
 // switched by two tabs in the shop page's 190-pixel side column.
-class RankingWindow : public EffectWindow
+class RankingWindow final : public EffectWindow
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(RankingWindow)
 public:
     RankingWindow(Services &services, const WindowHost *host);
 

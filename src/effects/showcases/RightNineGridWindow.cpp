@@ -7,7 +7,7 @@
 
 namespace {
 
-using K = Control::Kind;
+using K = ControlRow::Kind;
 const QString kPictures = QStringLiteral("编辑框_图片地址%1");
 const QString kLinks = QStringLiteral("编辑框_链接地址%1");
 const QString kTitles = QStringLiteral("编辑框_标题%1");
@@ -64,8 +64,8 @@ RightNineGridWindow::RightNineGridWindow(Services &services, const WindowHost *h
                           familyNames(kTitles, kProducts, 1) + familyNames(kPrices, kProducts, 1)}},
                     QStringLiteral("按钮_生成代码1")})
 {
-    named().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(sketches::rightNineGrid(QSize(960, 150)));
-    EffectInputs &p = inputs();
+    form().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(sketches::rightNineGrid(QSize(960, 150)));
+    EffectKit &p = kit();
     m_panel = new ImageCheckPanel(p, ImageCheckPanel::variantB(),
                                   captionedFields(kPictures, kProducts, QStringLiteral("当前图片：图片地址 编号")));
     p.pairColour("颜色选择器_背景色", "编辑框_背景色");
@@ -82,7 +82,7 @@ QString RightNineGridWindow::templatePath() const { return QStringLiteral("showc
 
 SubstitutionList RightNineGridWindow::substitutions() const
 {
-    const EffectInputs &p = inputs();
+    const EffectKit &p = kit();
     SubstitutionList steps{
         p.fromControl("边框颜色", "编辑框_边框色"),
         p.fromControl("边框大小", "编辑框_边框大小"),

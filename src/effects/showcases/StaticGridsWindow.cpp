@@ -10,7 +10,7 @@
 
 namespace {
 
-using K = Control::Kind;
+using K = ControlRow::Kind;
 constexpr int kProducts = 4;
 const QString kMode = QStringLiteral("组合框1");
 const QString kPictures = QStringLiteral("编辑框_图片地址%1");
@@ -79,7 +79,7 @@ ControlTable controls()
 {
     ControlTable table{
         {K::Picture, kFourSample, {10, 10, 600, 140}},
-        {K::Picture, kThreeSample, {10, 10, 600, 140}, {}, Control::Hidden},
+        {K::Picture, kThreeSample, {10, 10, 600, 140}, {}, ControlRow::Hidden},
         {K::Label, {}, {626, 14, 56, 16}, "图片张数"},
         {K::Combo, kMode, {686, 10, 110, 22}, {}, 0, {}, {"四个四图", "三格三图"}, 0},
         {K::Label, {}, {626, 44, 70, 16}, "模板背景色"},
@@ -111,10 +111,10 @@ StaticGridsWindow::StaticGridsWindow(Services &services, const WindowHost *host)
                     {{QStringLiteral("清除数据：清除〖图片地址〗〖链接地址〗〖宝贝标题〗〖宝贝价格〗中所有内容。"), {},
                       productFields()}}})
 {
-    named().get<QLabel>(kFourSample)->setPixmap(sample({600, 140}, 4));
-    named().get<QLabel>(kThreeSample)->setPixmap(sample({600, 140}, 3));
-    EffectInputs &p = inputs();
-    connect(named().get<QComboBox>(kMode), &QComboBox::currentIndexChanged, this, [this](int item) { switchMode(item); });
+    form().get<QLabel>(kFourSample)->setPixmap(sample({600, 140}, 4));
+    form().get<QLabel>(kThreeSample)->setPixmap(sample({600, 140}, 3));
+    EffectKit &p = kit();
+    connect(form().get<QComboBox>(kMode), &QComboBox::currentIndexChanged, this, [this](int item) { switchMode(item); });
     p.pairColour(QStringLiteral("颜色选择器_模板背景色"), QStringLiteral("编辑框_模板背景色"));
     p.pairColour(QStringLiteral("颜色选择器_文字颜色"), QStringLiteral("编辑框_文字颜色"));
     QList<QPair<QString, QString>> previews;
@@ -126,15 +126,15 @@ StaticGridsWindow::StaticGridsWindow(Services &services, const WindowHost *host)
 void StaticGridsWindow::switchMode(int item)
 {
     const bool three = item == 1;
-    named().widget(kThreeSample)->setVisible(three);
-    named().widget(kFourSample)->setVisible(!three);
-    named().widget(productBox(4))->setVisible(!three);
+    form().widget(kThreeSample)->setVisible(three);
+    form().widget(kFourSample)->setVisible(!three);
+    form().widget(productBox(4))->setVisible(!three);
     for (int k = 1; k <= kProducts; ++k)
-        inputs().setText(numbered(kSizeLabels, k, 1),
+        kit().setText(numbered(kSizeLabels, k, 1),
                          three ? QStringLiteral("图片大小(310*310px)") : QStringLiteral("图片大小(220*220px)"));
 }
 
-int StaticGridsWindow::cellCount() const { return named().get<QComboBox>(kMode)->currentIndex() == 1 ? 3 : 4; }
+int StaticGridsWindow::cellCount() const { return form().get<QComboBox>(kMode)->currentIndex() == 1 ? 3 : 4; }
 
 QString StaticGridsWindow::templatePath() const
 {
@@ -149,7 +149,7 @@ QString StaticGridsWindow::templatePath() const
 
 SubstitutionList StaticGridsWindow::substitutions() const
 {
-    const EffectInputs &p = inputs();
+    const EffectKit &p = kit();
     SubstitutionList steps{p.fromControl(QStringLiteral("背景颜色"), QStringLiteral("编辑框_模板背景色")),
                            p.fromControl(QStringLiteral("标题颜色"), QStringLiteral("编辑框_文字颜色"))};
     // Product 4 has no words in the three-cell template, so its steps change nothing there.

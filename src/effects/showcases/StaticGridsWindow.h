@@ -4,9 +4,10 @@
 
 // "三/四格格子模板（静态）": a still 950-pixel row of four (220 × 220) or three (310 × 310) products,
 // each a picture, a title and a price, on a coloured background.
-class StaticGridsWindow : public EffectWindow
+class StaticGridsWindow final : public EffectWindow
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(StaticGridsWindow)
 public:
     StaticGridsWindow(Services &services, const WindowHost *host);
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-using K = Control::Kind;
+using K = ControlRow::Kind;
 constexpr int kColumns = 4;
 constexpr int kSlides = 3;
 const QString kMode = QStringLiteral("组合框1");
@@ -92,8 +92,8 @@ ThreeFacesWindow::ThreeFacesWindow(Services &services, const WindowHost *host)
                    {WindowId::ThreeFaces, QSize(970, 564), controls(), fields("链接地址"),
                     {{QStringLiteral("清除数据：清除〖大图地址〗〖链接地址〗中所有内容。"), {}, fields("大图地址") + fields("链接地址")}}})
 {
-    named().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(sketches::threeFaces(QSize(950, 150)));
-    EffectInputs &p = inputs();
+    form().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(sketches::threeFaces(QSize(950, 150)));
+    EffectKit &p = kit();
     QList<ImageCheckPanel::Field> pictures;
     for (int n = 1; n <= kColumns; ++n)
         for (int m = 1; m <= kSlides; ++m)
@@ -111,13 +111,13 @@ QString ThreeFacesWindow::templatePath() const
     // alike whichever picture shows. In the copy the thumbnails stand in thirds of the row under
     // covers, the triggers, and the cover of the picture on show is lifted by the marketplace's
     // own "hidden" class; sizes and words are those of the stored code.
-    return named().get<QComboBox>(kMode)->currentIndex() == 1 ? QStringLiteral("showcase/three-faces-fade.html")
+    return form().get<QComboBox>(kMode)->currentIndex() == 1 ? QStringLiteral("showcase/three-faces-fade.html")
                                                               : QStringLiteral("showcase/three-faces-slide-marker.html");
 }
 
 SubstitutionList ThreeFacesWindow::substitutions() const
 {
-    const EffectInputs &p = inputs();
+    const EffectKit &p = kit();
     // The stored left-right code has fixed widths where the fade code takes the two width fields:
     // 230 px for the big pictures and 40 px for the height of the thumbnails.
     SubstitutionList steps{

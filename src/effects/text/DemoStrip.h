@@ -10,9 +10,10 @@ class QWidget;
 // to the left per tick and sends back to its restart position when it reaches its wrap position.
 // The timer ("时钟1") runs only while the window is shown: it starts when the window shows and
 // stops when the window is hidden, minimised or closed.
-class DemoStrip : public QObject
+class DemoStrip final : public QObject
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(DemoStrip)
 public:
     static constexpr int kPeriodMs = 10;
 

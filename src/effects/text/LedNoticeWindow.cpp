@@ -9,7 +9,7 @@
 
 namespace {
 
-using K = Control::Kind;
+using K = ControlRow::Kind;
 const QString kNotice = QStringLiteral("编辑框_滚动内容");
 const QString kLink = QStringLiteral("编辑框_链接地址");
 const QString kDemoText = QStringLiteral("特效代码：仿LED显示屏滚动公告特效.背景图片和文字颜色可以更改。");
@@ -46,22 +46,22 @@ LedNoticeWindow::LedNoticeWindow(Services &services, const WindowHost *host)
                    {WindowId::LedNotice, QSize(970, 306), controls(), {kLink},
                     {{QStringLiteral("是否要清除滚动内容？"), {}, {kNotice, kLink}, QStringLiteral("按钮3")}}})
 {
-    named().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(artwork::ledBoard({950, 80}));
-    named().get<PictureBox>(QStringLiteral("图片框2"))->setPixmap(artwork::ledFrame({50, 80}, true));
-    named().get<PictureBox>(QStringLiteral("图片框3"))->setPixmap(artwork::ledFrame({24, 80}, false));
+    form().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(artwork::ledBoard({950, 80}));
+    form().get<PictureBox>(QStringLiteral("图片框2"))->setPixmap(artwork::ledFrame({50, 80}, true));
+    form().get<PictureBox>(QStringLiteral("图片框3"))->setPixmap(artwork::ledFrame({24, 80}, false));
     // Red bold display type, like the lit dots of a board; the style sheet wins over the skin's.
-    auto *label = named().get<QLabel>(QStringLiteral("透明标签1"));
+    auto *label = form().get<QLabel>(QStringLiteral("透明标签1"));
     label->setStyleSheet(QStringLiteral("color: #FF2A1A; background: transparent; font-weight: bold; font-size: 28px; "
                                         "font-family: SimHei, 'Microsoft YaHei', 'WenQuanYi Micro Hei', 'Noto Sans CJK SC';"));
     m_strip = new DemoStrip(this, label, -893, 950);
-    inputs().pairColour(QStringLiteral("颜色选择器2"), QStringLiteral("编辑框_文字颜色"));
+    kit().pairColour(QStringLiteral("颜色选择器2"), QStringLiteral("编辑框_文字颜色"));
 }
 
 QString LedNoticeWindow::templatePath() const { return QStringLiteral("led-notice/notice.html"); }
 
 SubstitutionList LedNoticeWindow::substitutions() const
 {
-    const EffectInputs &p = inputs();
+    const EffectKit &p = kit();
     return {
         p.fromControl(QStringLiteral("公告背景图址"), QStringLiteral("编辑框_图片地址")),
         p.fromControl(QStringLiteral("公告链接网址"), kLink),

@@ -6,9 +6,10 @@ class DemoStrip;
 
 // "仿LED显示屏滚动公告特效": a notice that scrolls over a background picture like an LED display
 // board, linked, in a chosen text colour and size.
-class LedNoticeWindow : public EffectWindow
+class LedNoticeWindow final : public EffectWindow
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(LedNoticeWindow)
 public:
     LedNoticeWindow(Services &services, const WindowHost *host);
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-using K = Control::Kind;
+using K = ControlRow::Kind;
 const QString kContent = QStringLiteral("编辑框_滚动内容");
 const QString kPicture = QStringLiteral("编辑框_图片地址");
 const QString kAddPicture = QStringLiteral("按钮_加图片");
@@ -45,25 +45,25 @@ ControlTable controls()
         {K::MultiEdit, kContent, {10, 88, 540, 100}},
         {K::Label, {}, {10, 202, 56, 16}, "图片地址"},
         {K::Edit, kPicture, {68, 198, 392, 24}},
-        {K::Button, kAddPicture, {468, 196, 82, 28}, "添加图片", Control::Disabled},
+        {K::Button, kAddPicture, {468, 196, 82, 28}, "添加图片", ControlRow::Disabled},
         {K::Label, {}, {10, 230, 540, 16}, "每次只能添加一张图片到滚动内容，可以多次添加。文字和图片可以混合滚动显示。"},
-        {K::MultiEdit, kAdded, {10, 250, 540, 64}, {}, Control::Disabled},
+        {K::MultiEdit, kAdded, {10, 250, 540, 64}, {}, ControlRow::Disabled},
         {K::Label, {}, {10, 330, 56, 16}, "文字大小"},
         {K::Edit, "编辑框_文字大小", {68, 326, 50, 24}, "12"},
         {K::Label, {}, {140, 330, 56, 16}, "文字颜色"},
         {K::Edit, "编辑框_文字颜色", {198, 326, 76, 24}, "#000000"},
         {K::ColourPicker, "颜色选择器2", {278, 326, 24, 24}},
         {K::Label, {}, {10, 364, 76, 16}, "滚动区大小："},
-        {K::Radio, "单选框_不限", {88, 362, 56, 20}, "不限", Control::Checked},
+        {K::Radio, "单选框_不限", {88, 362, 56, 20}, "不限", ControlRow::Checked},
         {K::Radio, kFixed, {148, 362, 56, 20}, "指定"},
         {K::Label, {}, {214, 364, 16, 16}, "宽"},
-        {K::Edit, kWidth, {232, 360, 50, 24}, "200", Control::Disabled},
+        {K::Edit, kWidth, {232, 360, 50, 24}, "200", ControlRow::Disabled},
         {K::Label, {}, {292, 364, 16, 16}, "高"},
-        {K::Edit, kHeight, {310, 360, 50, 24}, "15", Control::Disabled},
+        {K::Edit, kHeight, {310, 360, 50, 24}, "15", ControlRow::Disabled},
         {K::Label, {}, {366, 364, 20, 16}, "PX"},
         {K::Group, code, {10, 394, 540, 86}, "滚动代码"},
         {K::Label, {}, {12, 26, 64, 16}, "滚动方式：", 0, code},
-        {K::Radio, "单选框_从右到左", {80, 24, 84, 20}, "从右到左", Control::Checked, code},
+        {K::Radio, "单选框_从右到左", {80, 24, 84, 20}, "从右到左", ControlRow::Checked, code},
         {K::Radio, "单选框_从左到右", {168, 24, 84, 20}, "从左到右", 0, code},
         {K::Radio, "单选框_左右来回", {256, 24, 84, 20}, "左右来回", 0, code},
         {K::Radio, "单选框_从下到上", {344, 24, 84, 20}, "从下到上", 0, code},
@@ -73,11 +73,11 @@ ControlTable controls()
          "滚动内容：填写滚动内容中您可以放文字、单张或者多张图片代码、表格代码、模板代码等等一切您希望滚的文字或代码。"
          "发挥你您的想象力使您的店铺动起来。 \r\n\r\n滚动表格：编辑好表格后直接把表格代码复制到滚动内容。"},
         // Data the generation reads: the picture snippet and the attribute text of each direction.
-        {K::Edit, kSnippet, {0, 0, 10, 10}, "<img alt=\"\" src=\"图片地址\" style=\"float:none;margin:0px;\" />", Control::Hidden},
-        {K::Edit, "编辑框_轮播方式", {0, 0, 10, 10}, "轮播方式", Control::Hidden},
+        {K::Edit, kSnippet, {0, 0, 10, 10}, "<img alt=\"\" src=\"图片地址\" style=\"float:none;margin:0px;\" />", ControlRow::Hidden},
+        {K::Edit, "编辑框_轮播方式", {0, 0, 10, 10}, "轮播方式", ControlRow::Hidden},
     };
     for (const Direction &d : kDirections)
-        table.append({K::Label, d.label, {0, 0, 10, 10}, d.attribute, Control::Hidden});
+        table.append({K::Label, d.label, {0, 0, 10, 10}, d.attribute, ControlRow::Hidden});
     return table + buttonBar({202, 586}, 88, {bar::preview(), {"按钮_清除图片", "清除图片"}, {"按钮3", "清除内容"}, bar::generate()});
 }
 
@@ -88,33 +88,33 @@ ScrollingTextWindow::ScrollingTextWindow(Services &services, const WindowHost *h
                    {WindowId::ScrollingText, QSize(560, 628), controls(), {},
                     {{QStringLiteral("是否要清除滚动内容？"), {}, {kContent, kAdded}, QStringLiteral("按钮3")}}})
 {
-    EffectInputs &p = inputs();
+    EffectKit &p = kit();
     // The strip is a framed white panel that clips its label.
-    named().widget(QStringLiteral("画板1"))->setStyleSheet(QStringLiteral("QFrame#画板1 { background: #FFFFFF; border: 1px solid #A9B8C8; }"));
-    m_strip = new DemoStrip(this, named().get<QLabel>(QStringLiteral("透明标签1")), -500, 530);
+    form().widget(QStringLiteral("画板1"))->setStyleSheet(QStringLiteral("QFrame#画板1 { background: #FFFFFF; border: 1px solid #A9B8C8; }"));
+    m_strip = new DemoStrip(this, form().get<QLabel>(QStringLiteral("透明标签1")), -500, 530);
     // Any edit of the address, even one that empties it, allows one more picture.
-    p.onTextChanged(kPicture, [this] { named().widget(kAddPicture)->setEnabled(true); });
+    p.onTextChanged(kPicture, [this] { form().widget(kAddPicture)->setEnabled(true); });
     p.onClick(kAddPicture, [this] { addPicture(); });
     p.onClick(QStringLiteral("按钮_清除图片"), [&p] { p.setText(kAdded, QString()); });
     p.pairColour(QStringLiteral("颜色选择器2"), QStringLiteral("编辑框_文字颜色"));
-    connect(named().get<QRadioButton>(kFixed), &QRadioButton::toggled, this, [this](bool fixed) {
-        named().widget(kWidth)->setEnabled(fixed);
-        named().widget(kHeight)->setEnabled(fixed);
+    connect(form().get<QRadioButton>(kFixed), &QRadioButton::toggled, this, [this](bool fixed) {
+        form().widget(kWidth)->setEnabled(fixed);
+        form().widget(kHeight)->setEnabled(fixed);
     });
 }
 
 void ScrollingTextWindow::addPicture()
 {
-    EffectInputs &p = inputs();
+    EffectKit &p = kit();
     // The address goes into this picture's snippet only: pictures added before keep theirs, even
     // when an address holds the snippet's own word.
     p.setText(kAdded, p.text(kAdded) + replaceAll(p.text(kSnippet), kPictureWord, p.text(kPicture)));
     // Emptying the address is an edit, which enables the button, so it is disabled afterwards.
     p.setText(kPicture, QString());
-    named().widget(kAddPicture)->setEnabled(false);
+    form().widget(kAddPicture)->setEnabled(false);
 }
 
-bool ScrollingTextWindow::fixedSize() const { return named().get<QRadioButton>(kFixed)->isChecked(); }
+bool ScrollingTextWindow::fixedSize() const { return form().get<QRadioButton>(kFixed)->isChecked(); }
 
 QString ScrollingTextWindow::templatePath() const
 {
@@ -124,14 +124,14 @@ QString ScrollingTextWindow::templatePath() const
 QString ScrollingTextWindow::directionAttribute() const
 {
     for (const Direction &d : kDirections)
-        if (named().get<QRadioButton>(QString::fromUtf8(d.radio))->isChecked())
-            return inputs().text(QString::fromUtf8(d.label));
+        if (form().get<QRadioButton>(QString::fromUtf8(d.radio))->isChecked())
+            return kit().text(QString::fromUtf8(d.label));
     return {};
 }
 
 SubstitutionList ScrollingTextWindow::substitutions() const
 {
-    const EffectInputs &p = inputs();
+    const EffectKit &p = kit();
     return {
         {QStringLiteral("滚动方式"), [this] { return directionAttribute(); }},
         p.fromControl(QStringLiteral("滚动速度"), QStringLiteral("组合框1")),
@@ -141,6 +141,6 @@ SubstitutionList ScrollingTextWindow::substitutions() const
         p.fromControl(QStringLiteral("滚动区高"), kHeight),
         // The shop owner's content goes in last, so no later step can change a word of it
         // ("颜色" is as likely in a notice as in a template).
-        {QStringLiteral("滚动内容加入图片"), [this]() -> QString { return inputs().text(kContent) + inputs().text(kAdded); }},
+        {QStringLiteral("滚动内容加入图片"), [this]() -> QString { return kit().text(kContent) + kit().text(kAdded); }},
     };
 }

@@ -2,7 +2,7 @@
 // 190 px window with five, each an Accordion whose title bars are its triggers.
 #include "../TemplateCheck.h"
 
-#include "ui/Control.h"
+#include "ui/ControlRow.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "../TemplateCheck.h"
 #include "ShopPage.h"
 
-#include "ui/Control.h"
+#include "ui/ControlRow.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

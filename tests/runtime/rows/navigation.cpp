@@ -4,7 +4,7 @@
 #include "../TemplateCheck.h"
 #include "Measures.h"
 
-#include "ui/Control.h"
+#include "ui/ControlRow.h"
 
 #include <QColor>
 #include <QJsonArray>

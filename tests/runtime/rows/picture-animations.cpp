@@ -6,7 +6,7 @@
 #include "Measures.h"
 #include "ShopPage.h"
 
-#include "ui/Control.h"
+#include "ui/ControlRow.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

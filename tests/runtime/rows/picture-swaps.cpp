@@ -4,7 +4,7 @@
 // page do not drive each other.
 #include "../TemplateCheck.h"
 
-#include "ui/Control.h"
+#include "ui/ControlRow.h"
 
 namespace {
 

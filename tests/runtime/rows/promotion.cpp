@@ -3,7 +3,7 @@
 #include "../TemplateCheck.h"
 #include "Measures.h"
 
-#include "ui/Control.h"
+#include "ui/ControlRow.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -2,7 +2,7 @@
 // (both modes).
 #include "../TemplateCheck.h"
 
-#include "ui/Control.h"
+#include "ui/ControlRow.h"
 
 namespace {
 

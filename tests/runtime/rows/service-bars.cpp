@@ -5,7 +5,7 @@
 #include "Measures.h"
 
 #include "gen/StatusCode.h"
-#include "ui/Control.h"
+#include "ui/ControlRow.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

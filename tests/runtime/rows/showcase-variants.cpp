@@ -3,7 +3,7 @@
 #include "../TemplateCheck.h"
 #include "ShopPage.h"
 
-#include "ui/Control.h"
+#include "ui/ControlRow.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // pictures or tabs that show with the page.
 #include "../TemplateCheck.h"
 
-#include "ui/Control.h"
+#include "ui/ControlRow.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/Control.h"
-#include "ui/EffectInputs.h"
+#include "ui/ControlRow.h"
+#include "ui/EffectKit.h"
 #include "ui/Materials.h"
 
 #include <QObject>
@@ -11,9 +11,10 @@ struct ViewerCheck;
 // The flagship full-screen carousel with thumbnails and arrows. Its editor lives on the main
 // window's first page and, nearly unchanged, in the twin window; both share the names of their
 // controls and this behaviour.
-class FullscreenCarouselEditor : public QObject
+class FullscreenCarouselEditor final : public QObject
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(FullscreenCarouselEditor)
 public:
     enum class Variant {
         Flagship, // centring from a numeric field with step arrows; templates with empty src
@@ -21,7 +22,7 @@ public:
     };
 
     // `arrows` is what "箭头素材" opens (the host's arrow material).
-    FullscreenCarouselEditor(EffectInputs &page, Variant variant, const MaterialLink &arrows);
+    FullscreenCarouselEditor(EffectKit &page, Variant variant, const MaterialLink &arrows);
 
     // Controls of the flagship page, placed on the tab page named `page`.
     static ControlTable flagshipControls(const QString &page);
@@ -35,9 +36,9 @@ public:
     // "箭头素材" (`超级按钮_箭头素材下载`) of either arrow window: enabled when there is an arrow
     // material (else a tooltip says why), and a click offers it: the installed folder, or an
     // agent's archive with its password, opened on OK.
-    static void wireArrowMaterial(EffectInputs &page, const MaterialLink &arrows);
+    static void wireArrowMaterial(EffectKit &page, const MaterialLink &arrows);
     // "不显示" or the two arrow pictures, as both arrow windows substitute them.
-    static SubstitutionList arrowSteps(const EffectInputs &page);
+    static SubstitutionList arrowSteps(const EffectKit &page);
 
     static QStringList clearedFields();
     static QString clearQuestion();
@@ -52,7 +53,7 @@ private:
     void stepCentring(int delta);
     QString centring() const;
 
-    EffectInputs &m_inputs;
+    EffectKit &m_kit;
     Variant m_variant;
     MaterialLink m_arrows;
 };

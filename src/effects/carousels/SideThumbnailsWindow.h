@@ -4,11 +4,12 @@
 
 // "图片轮播（带缩略图）": 2 to 5 big pictures with a row of their thumbnails placed freely over
 // them (size and offsets in the window); hovering a thumbnail shows its picture.
-class SideThumbsCarouselWindow : public EffectWindow
+class SideThumbnailsWindow final : public EffectWindow
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(SideThumbnailsWindow)
 public:
-    SideThumbsCarouselWindow(Services &services, const WindowHost *host);
+    SideThumbnailsWindow(Services &services, const WindowHost *host);
 
     int imageCount() const;
     QString templatePath() const override;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NamedControls.h"
+#include "ControlForm.h"
 #include "gen/ColourText.h"
 #include "gen/Substitution.h"
 
@@ -18,14 +18,15 @@ class Services;
 // from a template, clear-data, current-image sync, copy to thumbnails and colour pairs. An effect
 // window has one; the flagship editor on the main window's first page has one too. The page keeps
 // no state of its own beyond its wiring: every input is whatever its control shows.
-class EffectInputs : public QObject
+class EffectKit final : public QObject
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(EffectKit)
 public:
     // `form` holds the effect's controls; `window` is the window that message boxes belong to.
-    EffectInputs(NamedControls &form, Services &services, QWidget *window);
+    EffectKit(ControlForm &form, Services &services, QWidget *window);
 
-    NamedControls &named() const { return m_named; }
+    ControlForm &form() const { return m_form; }
     Services &services() const { return m_services; }
     QWidget *window() const { return m_window; }
 
@@ -102,7 +103,7 @@ private:
     };
     void showUndoState();
 
-    NamedControls &m_named;
+    ControlForm &m_form;
     Services &m_services;
     QWidget *m_window;
     QMultiHash<QObject *, std::function<void()>> m_focusIn;

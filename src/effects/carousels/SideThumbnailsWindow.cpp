@@ -1,4 +1,4 @@
-#include "SideThumbsCarouselWindow.h"
+#include "SideThumbnailsWindow.h"
 
 #include "ThumbnailRows.h"
 #include "gen/Constants.h"
@@ -12,7 +12,7 @@
 
 namespace {
 
-using K = Control::Kind;
+using K = ControlRow::Kind;
 const QString kCount = QStringLiteral("组合框1");
 const QString kBigWidth = QStringLiteral("编辑框_大图尺寸宽");
 const QString kBigHeight = QStringLiteral("编辑框_大图尺寸高");
@@ -41,7 +41,7 @@ QList<QStringList> countedRows()
     return shown;
 }
 
-double number(const EffectInputs &p, const QString &name) { return numbers::leading(p.text(name)); }
+double number(const EffectKit &p, const QString &name) { return numbers::leading(p.text(name)); }
 
 // A computed size as text; a division by zero gives no size at all, written as "0".
 QString sizeText(double value) { return numbers::text(std::isfinite(value) ? numbers::whole(value) : 0); }
@@ -78,8 +78,8 @@ ControlTable controls()
         {K::Label, {}, {12, 54, 56, 16}, "模板占位", 0, settings},
         {K::Edit, kReserved, {70, 50, 44, 24}, "450", 0, settings},
         {K::Label, {}, {212, 54, 440, 16}, "调整“小图大小”“距顶”“距左”参数 小图可以显示任何大小任何位置", 0, settings},
-        {K::Edit, "编辑框_图片浏览地址", {0, 0, 10, 10}, {}, Control::Hidden},
-        {K::Edit, "编辑框_提示文字", {0, 0, 10, 10}, {}, Control::Hidden},
+        {K::Edit, "编辑框_图片浏览地址", {0, 0, 10, 10}, {}, ControlRow::Hidden},
+        {K::Edit, "编辑框_提示文字", {0, 0, 10, 10}, {}, ControlRow::Hidden},
     };
     return table + buttonBar({386, top + 92}, 86, {bar::preview(), bar::check(), bar::clear(), bar::generate()});
 }
@@ -88,26 +88,26 @@ int windowHeight() { return kRowsTop + rows().height() + 6 + 82 + 10 + 32 + 12; 
 
 } // namespace
 
-SideThumbsCarouselWindow::SideThumbsCarouselWindow(Services &services, const WindowHost *host)
+SideThumbnailsWindow::SideThumbnailsWindow(Services &services, const WindowHost *host)
     : EffectWindow(services, host,
                    {WindowId::SideThumbnails, QSize(740, windowHeight()), controls(), rows().linkNames(),
                     {{QStringLiteral("清除数据：清除〖大图地址〗〖小图地址〗〖链接地址〗中所有内容。"), {},
                       rows().bigNames() + rows().smallNames() + rows().linkNames()}}})
 {
-    EffectInputs &p = inputs();
+    EffectKit &p = kit();
     p.trackImages("编辑框_图片浏览地址", "编辑框_提示文字", rows().imageFields());
-    p.copyOnClick(rows().copyLabel, rows().copies(), EffectInputs::CopyMode::SetDirectly);
+    p.copyOnClick(rows().copyLabel, rows().copies(), EffectKit::CopyMode::SetDirectly);
     p.onTextChanged(kBigHeight, [this] { onBigHeightChanged(); });
     p.onTextChanged(kThumbHeight, [this] { placeThumbnailsTop(); });
     p.onTextChanged(kThumbWidth, [this] { onThumbnailWidthChanged(); });
     // A selection counts even when it picks the item already shown (`activated`); a change made by
     // the program counts too.
-    auto *count = named().get<QComboBox>(kCount);
-    connect(count, &QComboBox::activated, this, &SideThumbsCarouselWindow::onCountSelected);
-    connect(count, &QComboBox::currentIndexChanged, this, &SideThumbsCarouselWindow::onCountSelected);
+    auto *count = form().get<QComboBox>(kCount);
+    connect(count, &QComboBox::activated, this, &SideThumbnailsWindow::onCountSelected);
+    connect(count, &QComboBox::currentIndexChanged, this, &SideThumbnailsWindow::onCountSelected);
     // The window opens with every row in sight before a count is chosen; the rows the count
     // leaves out are greyed until then.
-    rowUse::greyRowsBeyond(named(), countedRows(), imageCount());
+    rowUse::greyRowsBeyond(form(), countedRows(), imageCount());
 
     ViewerCheck check = ViewerCheck::centred({970, 500}, "编辑框_图片浏览地址", rows().bigNames() + rows().smallNames(),
                                              "编辑框_提示文字");
@@ -115,50 +115,50 @@ SideThumbsCarouselWindow::SideThumbsCarouselWindow(Services &services, const Win
     ImageViewer::attach(p, check);
 }
 
-void SideThumbsCarouselWindow::onBigHeightChanged()
+void SideThumbnailsWindow::onBigHeightChanged()
 {
-    EffectInputs &p = inputs();
+    EffectKit &p = kit();
     p.setText(kReserved, p.text(kBigHeight));
     placeThumbnailsTop();
 }
 
 // The thumbnails sit 10 px above the big pictures' bottom edge.
-void SideThumbsCarouselWindow::placeThumbnailsTop()
+void SideThumbnailsWindow::placeThumbnailsTop()
 {
-    EffectInputs &p = inputs();
+    EffectKit &p = kit();
     p.setText(kTop, sizeText(number(p, kBigHeight) - number(p, kThumbHeight) - 10));
 }
 
 // The row is centred with 10 px per thumbnail for its gaps, and the thumbnails keep the big
 // pictures' shape.
-void SideThumbsCarouselWindow::onThumbnailWidthChanged()
+void SideThumbnailsWindow::onThumbnailWidthChanged()
 {
-    EffectInputs &p = inputs();
+    EffectKit &p = kit();
     const double w = numbers::whole(number(p, kThumbWidth));
     p.setText(kLeft, sizeText((kColumn - (w + 10) * imageCount()) / 2));
     p.setText(kThumbHeight, sizeText(number(p, kBigHeight) / (number(p, kBigWidth) / w)));
 }
 
 // A chosen count centres the row with 8 px per thumbnail and shows the rows up to it.
-void SideThumbsCarouselWindow::onCountSelected(int index)
+void SideThumbnailsWindow::onCountSelected(int index)
 {
-    EffectInputs &p = inputs();
+    EffectKit &p = kit();
     const int n = index + 2;
     const double w = numbers::whole(number(p, kThumbWidth));
     p.setText(kLeft, sizeText((kColumn - (w + 8) * n) / 2));
     p.showRows(countedRows(), n);
 }
 
-int SideThumbsCarouselWindow::imageCount() const { return named().get<QComboBox>(kCount)->currentIndex() + 2; }
+int SideThumbnailsWindow::imageCount() const { return form().get<QComboBox>(kCount)->currentIndex() + 2; }
 
-QString SideThumbsCarouselWindow::templatePath() const
+QString SideThumbnailsWindow::templatePath() const
 {
     return QStringLiteral("thumbnail-carousel/side-thumbnails/%1.html").arg(imageCount());
 }
 
-SubstitutionList SideThumbsCarouselWindow::substitutions() const
+SubstitutionList SideThumbnailsWindow::substitutions() const
 {
-    const EffectInputs &p = inputs();
+    const EffectKit &p = kit();
     SubstitutionList steps{
         p.fromControl("带缩大图宽", kBigWidth), p.fromControl("带缩大图高", kBigHeight),
         p.fromControl("带缩小图宽", kThumbWidth), p.fromControl("带缩小图高", kThumbHeight),
@@ -167,7 +167,7 @@ SubstitutionList SideThumbsCarouselWindow::substitutions() const
     };
     // Each thumbnail has a dimming cover at a fixed place over it (5 px margins). The shop's style
     // sheet hides the active one (class "hidden"), and the others must not move when it goes.
-    const QWidget *thumbWidth = named().widget(kThumbWidth);
+    const QWidget *thumbWidth = form().widget(kThumbWidth);
     for (int k = 1; k <= 5; ++k)
         steps.append({numbered(QStringLiteral("带缩位%1"), k, 1), [thumbWidth, k] {
                           return numbers::text((k - 1) * (numbers::leading(controlText(thumbWidth)) + 10) + 5);

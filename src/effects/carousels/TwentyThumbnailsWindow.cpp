@@ -1,11 +1,11 @@
-#include "TwentyPicturesWindow.h"
+#include "TwentyThumbnailsWindow.h"
 
 #include "gen/Constants.h"
 #include "preview/ImageViewer.h"
 
 namespace {
 
-using K = Control::Kind;
+using K = ControlRow::Kind;
 const QString kPictures = QStringLiteral("编辑框_图片%1");
 const QString kLinks = QStringLiteral("编辑框_链接%1");
 const QString kAddress = QStringLiteral("透明标签_同步地址");
@@ -33,7 +33,7 @@ ControlTable group(const QString &name, int left, int first)
 ControlTable controls()
 {
     ControlTable table = group(QStringLiteral("分组框1"), 10, 1) + group(QStringLiteral("分组框2"), 500, 11);
-    table.append({K::Label, kAddress, {0, 0, 10, 10}, {}, Control::Hidden});
+    table.append({K::Label, kAddress, {0, 0, 10, 10}, {}, ControlRow::Hidden});
     return table + buttonBar({636, 354}, 86, {bar::preview(), {"按钮_预览图片", "预览图片"}, bar::clear(), bar::generate()});
 }
 
@@ -41,13 +41,13 @@ QStringList names(const QString &pattern) { return familyNames(pattern, kPicture
 
 } // namespace
 
-TwentyPicturesWindow::TwentyPicturesWindow(Services &services, const WindowHost *host)
+TwentyThumbnailsWindow::TwentyThumbnailsWindow(Services &services, const WindowHost *host)
     : EffectWindow(services, host,
                    {WindowId::TwentyThumbnails, QSize(990, 398), controls(), names(kLinks),
                     {{QStringLiteral("是否要清除所有内容？"), QStringLiteral("提示"), names(kPictures) + names(kLinks)}}})
 {
-    EffectInputs &p = inputs();
-    QList<EffectInputs::ImageField> pictures;
+    EffectKit &p = kit();
+    QList<EffectKit::ImageField> pictures;
     for (const QString &name : names(kPictures))
         pictures.append({name, {}});
     p.trackImages(kAddress, {}, pictures);
@@ -61,11 +61,11 @@ TwentyPicturesWindow::TwentyPicturesWindow(Services &services, const WindowHost 
     ImageViewer::attach(p, check);
 }
 
-QString TwentyPicturesWindow::templatePath() const { return QStringLiteral("thumbnail-carousel/twenty.html"); }
+QString TwentyThumbnailsWindow::templatePath() const { return QStringLiteral("thumbnail-carousel/twenty.html"); }
 
-SubstitutionList TwentyPicturesWindow::substitutions() const
+SubstitutionList TwentyThumbnailsWindow::substitutions() const
 {
     // Two-digit words, so that no word is the beginning of another (二十图01 … 二十图20).
-    const EffectInputs &p = inputs();
+    const EffectKit &p = kit();
     return p.fromFamily("二十图%1", kPictures, kPictureCount, 2, 2) + p.fromFamily("二十链%1", kLinks, kPictureCount, 2, 2);
 }

@@ -9,7 +9,7 @@
 
 // One row of a window's control table: what the form builder creates, where, with which design
 // text. Places are relative to the parent (a group box, a tab page, a shape box or the window).
-struct Control
+struct ControlRow
 {
     enum class Kind {
         Edit,         // QLineEdit
@@ -28,7 +28,7 @@ struct Control
         ListView,     // QTreeWidget in report mode; `items` are the column captions
         Picture,      // PictureBox
         ColourPicker, // ColourPicker
-        Browser,      // LazyBrowser
+        Browser,      // LazyWebView
     };
     enum Flag { Hidden = 1, Disabled = 2, ReadOnly = 4, Checked = 8 };
 
@@ -43,13 +43,13 @@ struct Control
     QString tooltip;
 };
 
-using ControlTable = QList<Control>;
+using ControlTable = QList<ControlRow>;
 
 // A numbered family of controls: `pattern` holds "%1" where the number goes, written with
 // `digits` digits ("01" … "06" for 2, "1" … "8" for 1). Row k (from 0) lies at first + k * step.
 struct Family
 {
-    Control::Kind kind;
+    ControlRow::Kind kind;
     QString pattern;
     int count;
     int digits;
@@ -80,7 +80,7 @@ ControlTable buttonBar(QPoint first, int step, const QList<BarButton> &buttons, 
                        const QString &parent = {});
 namespace bar {
 // "预览效果" starts disabled; the window enables it when its effect has a demonstration.
-inline BarButton preview() { return {QStringLiteral("按钮_预览效果"), QStringLiteral("预览效果"), Control::Disabled}; }
+inline BarButton preview() { return {QStringLiteral("按钮_预览效果"), QStringLiteral("预览效果"), ControlRow::Disabled}; }
 inline BarButton check(const QString &text = QStringLiteral("预览图片")) { return {QStringLiteral("按钮_检查图片"), text}; }
 inline BarButton clear() { return {QStringLiteral("按钮_清除数据"), QStringLiteral("清除数据")}; }
 inline BarButton generate() { return {QStringLiteral("按钮_生成代码"), QStringLiteral("生成代码")}; }

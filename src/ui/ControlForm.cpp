@@ -1,11 +1,11 @@
-#include "NamedControls.h"
+#include "ControlForm.h"
 #include "SizeField.h"
 
 #include "ClickLabel.h"
 #include "ColumnHeading.h"
 #include "CodeBox.h"
 #include "ColourPicker.h"
-#include "LazyBrowser.h"
+#include "LazyWebView.h"
 #include "PictureBox.h"
 #include "TabControl.h"
 
@@ -26,28 +26,28 @@ namespace {
 constexpr int kLongestText = 1 << 26;
 } // namespace
 
-QWidget *NamedControls::widget(const QString &name) const
+QWidget *ControlForm::widget(const QString &name) const
 {
     QWidget *control = m_controls.value(name);
     if (!control)
-        qFatal("NamedControls: no control named \"%s\"", qUtf8Printable(name));
+        qFatal("ControlForm: no control named \"%s\"", qUtf8Printable(name));
     return control;
 }
 
-void NamedControls::failWrongKind(const QString &name)
+void ControlForm::failWrongKind(const QString &name)
 {
-    qFatal("NamedControls: control \"%s\" is not of the expected kind", qUtf8Printable(name));
+    qFatal("ControlForm: control \"%s\" is not of the expected kind", qUtf8Printable(name));
 }
 
-void NamedControls::add(const QString &name, QWidget *control)
+void ControlForm::add(const QString &name, QWidget *control)
 {
     control->setObjectName(name);
     m_controls.insert(name, control);
 }
 
-void NamedControls::build(const ControlTable &table)
+void ControlForm::build(const ControlTable &table)
 {
-    for (const Control &row : table) {
+    for (const ControlRow &row : table) {
         QWidget *parent = row.parent.isEmpty() ? m_root : widget(row.parent);
         QWidget *control = create(row, parent);
         if (!row.name.isEmpty())
@@ -55,16 +55,16 @@ void NamedControls::build(const ControlTable &table)
     }
 }
 
-QWidget *NamedControls::create(const Control &row, QWidget *parent)
+QWidget *ControlForm::create(const ControlRow &row, QWidget *parent)
 {
-    using Kind = Control::Kind;
+    using Kind = ControlRow::Kind;
     QWidget *control = nullptr;
     switch (row.kind) {
     case Kind::Edit: {
         auto *edit = new QLineEdit(row.text, parent);
         edit->setMaxLength(kLongestText); // pasted texts are never cut
         edit->setCursorPosition(0);
-        edit->setReadOnly(row.flags & Control::ReadOnly);
+        edit->setReadOnly(row.flags & ControlRow::ReadOnly);
         // A strip lower than a framed line of text shows its text without the frame, so the
         // text is not cut off at the bottom.
         if (row.place.height() < edit->fontMetrics().height() + 4) {
@@ -77,7 +77,7 @@ QWidget *NamedControls::create(const Control &row, QWidget *parent)
     }
     case Kind::MultiEdit: {
         auto *edit = new QPlainTextEdit(row.text, parent);
-        edit->setReadOnly(row.flags & Control::ReadOnly);
+        edit->setReadOnly(row.flags & ControlRow::ReadOnly);
         control = edit;
         break;
     }
@@ -119,13 +119,13 @@ QWidget *NamedControls::create(const Control &row, QWidget *parent)
     }
     case Kind::Radio: {
         auto *radio = new QRadioButton(row.text, parent);
-        radio->setChecked(row.flags & Control::Checked);
+        radio->setChecked(row.flags & ControlRow::Checked);
         control = radio;
         break;
     }
     case Kind::Check: {
         auto *check = new QCheckBox(row.text, parent);
-        check->setChecked(row.flags & Control::Checked);
+        check->setChecked(row.flags & ControlRow::Checked);
         control = check;
         break;
     }
@@ -140,7 +140,7 @@ QWidget *NamedControls::create(const Control &row, QWidget *parent)
     case Kind::Page: {
         auto *tabs = qobject_cast<TabControl *>(parent);
         if (!tabs)
-            qFatal("NamedControls: page \"%s\" needs a tab control as parent", qUtf8Printable(row.name));
+            qFatal("ControlForm: page \"%s\" needs a tab control as parent", qUtf8Printable(row.name));
         control = tabs->addPage(row.text);
         break;
     }
@@ -154,13 +154,13 @@ QWidget *NamedControls::create(const Control &row, QWidget *parent)
     }
     case Kind::Picture: control = new PictureBox(parent); break;
     case Kind::ColourPicker: control = new ColourPicker(parent); break;
-    case Kind::Browser: control = new LazyBrowser(parent); break;
+    case Kind::Browser: control = new LazyWebView(parent); break;
     }
     if (row.kind != Kind::Page)
         control->setGeometry(row.place);
-    if (row.flags & Control::Disabled)
+    if (row.flags & ControlRow::Disabled)
         control->setEnabled(false);
-    if (row.flags & Control::Hidden)
+    if (row.flags & ControlRow::Hidden)
         control->setVisible(false);
     if (!row.tooltip.isEmpty())
         control->setToolTip(row.tooltip);
@@ -183,7 +183,7 @@ QString controlText(const QWidget *control)
         return group->title();
     if (auto *combo = qobject_cast<const QComboBox *>(control))
         return combo->currentText();
-    if (auto *browser = qobject_cast<const LazyBrowser *>(control))
+    if (auto *browser = qobject_cast<const LazyWebView *>(control))
         return browser->address();
     return {};
 }
@@ -221,7 +221,7 @@ QColor controlBackground(const QWidget *control)
     return control->palette().color(control->backgroundRole());
 }
 
-int checkedNumber(const NamedControls &named, const QStringList &radios)
+int checkedNumber(const ControlForm &named, const QStringList &radios)
 {
     for (int i = 0; i < radios.size(); ++i)
         if (named.get<QAbstractButton>(radios[i])->isChecked())

@@ -1,4 +1,4 @@
-#include "FullscreenCarousel.h"
+#include "FullscreenCarouselEditor.h"
 
 #include "gen/Numbers.h"
 #include "gen/Templates.h"
@@ -13,7 +13,7 @@
 
 namespace {
 
-using K = Control::Kind;
+using K = ControlRow::Kind;
 using Editor = FullscreenCarouselEditor;
 
 const QString kImages = QStringLiteral("编辑框_大图地址%1");
@@ -40,7 +40,7 @@ ControlTable imageRows(const QString &group, int x0, int y0, int rowStep, QList<
         for (int column = 0; column < 3; ++column) {
             const QString text = column == 0 ? sampleImage(row) : column == 2 ? linkText : QString();
             table.append({K::Edit, numbered(patterns[column], row, 2), {xs[column], y, widths[column], height}, text,
-                          row > 4 ? Control::Hidden : 0, group});
+                          row > 4 ? ControlRow::Hidden : 0, group});
         }
     }
     return table;
@@ -52,7 +52,7 @@ ControlTable arrowRow(const QString &group, int y)
     return {
         {K::Label, {}, {10, y + 1, 60, 16}, "方向箭头：", 0, group},
         {K::Radio, "单选框1", {72, y, 60, 18}, "不显示", 0, group},
-        {K::Radio, "单选框2", {134, y, 60, 18}, "自定义", Control::Checked, group},
+        {K::Radio, "单选框2", {134, y, 60, 18}, "自定义", ControlRow::Checked, group},
         {K::Edit, "编辑框_箭头1", {199, y, 130, 18}, constants::kSampleArrowLeft, 0, group},
         {K::Label, {}, {334, y + 1, 66, 16}, "< 左  右 >", 0, group},
         {K::Edit, "编辑框_箭头2", {403, y, 130, 18}, constants::kSampleArrowRight, 0, group},
@@ -104,7 +104,7 @@ ControlTable Editor::flagshipControls(const QString &page)
     const QString settings = QStringLiteral("分组框4");
     ControlTable table{
         {K::Picture, "图片框2图", {-1, 23, 791, 180}, {}, 0, page},
-        {K::Edit, "编辑框_图片浏览地址", {8, 203, 774, 16}, {}, Control::ReadOnly, page},
+        {K::Edit, "编辑框_图片浏览地址", {8, 203, 774, 16}, {}, ControlRow::ReadOnly, page},
         // The settings group is drawn beneath the rows group, whose arrow row overlaps its top.
         {K::Group, settings, {8, 370, 775, 81}, {}, 0, page},
         {K::Group, rows, {8, 213, 775, 186}, {}, 0, page},
@@ -118,7 +118,7 @@ ControlTable Editor::flagshipControls(const QString &page)
     table += arrowRow(rows, 161);
     // The two settings rows, below the overlap; the flagship's width is fixed.
     const int a = 36, b = 58;
-    table += settingsRows(settings, a, b, Control::Disabled, QStringLiteral("边框"));
+    table += settingsRows(settings, a, b, ControlRow::Disabled, QStringLiteral("边框"));
     table += ControlTable{
         {K::Combo, kCentringPreset, {530, b - 2, 84, 20}, {}, 0, settings, {"默认居中", "基础版居中"}, 0},
         {K::ClickLabel, "透明标签_箭头减去一", {621, b, 14, 18}, "←", 0, settings},
@@ -130,7 +130,7 @@ ControlTable Editor::flagshipControls(const QString &page)
         {K::Button, "按钮_检查图片", {535, 454, 80, 29}, "预览图片", 0, page},
         {K::Button, "按钮_清除数据", {619, 454, 80, 29}, "清除数据", 0, page},
         {K::Button, "按钮_生成代码", {703, 454, 80, 29}, "生成代码", 0, page},
-        {K::Edit, "编辑框_提示文字", {0, 0, 10, 10}, {}, Control::Hidden, page},
+        {K::Edit, "编辑框_提示文字", {0, 0, 10, 10}, {}, ControlRow::Hidden, page},
     };
     return table;
 }
@@ -142,7 +142,7 @@ ControlTable Editor::twinControls()
     ControlTable table{
         {K::Picture, "图片框2图", {0, 0, 745, 196}},
         // One pixel higher and two taller than its design place, so its line of text is not cut off.
-        {K::Edit, "编辑框_图片浏览地址", {10, 200, 718, 14}, {}, Control::ReadOnly},
+        {K::Edit, "编辑框_图片浏览地址", {10, 200, 718, 14}, {}, ControlRow::ReadOnly},
         {K::Group, settings, {9, 444, 720, 94}},
         {K::Group, rows, {9, 215, 720, 250}},
         {K::Label, {}, {10, 14, 30, 16}, "编号", 0, rows},
@@ -153,7 +153,7 @@ ControlTable Editor::twinControls()
     };
     ControlTable imageTable = imageRows(rows, 10, 35, 29, {38, 268, 468}, {224, 194, 194}, 24, constants::kMarketHome);
     // Row 6 lies one pixel lower than the even step.
-    for (Control &c : imageTable)
+    for (ControlRow &c : imageTable)
         if (c.name.endsWith(QLatin1String("06")) || c.name == QStringLiteral("透明标签24"))
             c.place.translate(0, 1);
     table += imageTable;
@@ -170,13 +170,13 @@ ControlTable Editor::twinControls()
         {K::Button, "按钮_检查图片", {511, 547, 70, 40}, "预览图片"},
         {K::Button, "按钮_清除数据", {585, 547, 70, 40}, "清除数据"},
         {K::Button, "按钮_生成代码", {659, 547, 70, 40}, "生成代码"},
-        {K::Edit, "编辑框_提示文字", {0, 0, 10, 10}, {}, Control::Hidden},
+        {K::Edit, "编辑框_提示文字", {0, 0, 10, 10}, {}, ControlRow::Hidden},
     };
     return table;
 }
 
-Editor::FullscreenCarouselEditor(EffectInputs &page, Variant variant, const MaterialLink &arrows)
-    : QObject(&page), m_inputs(page), m_variant(variant), m_arrows(arrows)
+Editor::FullscreenCarouselEditor(EffectKit &page, Variant variant, const MaterialLink &arrows)
+    : QObject(&page), m_kit(page), m_variant(variant), m_arrows(arrows)
 {
     wire();
 }
@@ -188,7 +188,7 @@ QStringList Editor::clearedFields()
 
 QString Editor::clearQuestion() { return QStringLiteral("清除数据：清除〖大图地址〗〖小图地址〗〖链接地址〗中所有内容。"); }
 
-int Editor::imageCount() const { return m_inputs.named().get<QComboBox>(kCount)->currentIndex() + 2; }
+int Editor::imageCount() const { return m_kit.form().get<QComboBox>(kCount)->currentIndex() + 2; }
 
 // The stored templates (N.html) do not work as they should on a shop page, so the windows use the
 // variants beside them (N-marker.html):
@@ -213,14 +213,14 @@ QString Editor::templatePath() const
 QString Editor::centring() const
 {
     if (m_variant == Variant::Twin)
-        return m_inputs.named().get<QComboBox>(kCentringPreset)->currentIndex() == 1 ? QStringLiteral("-55")
+        return m_kit.form().get<QComboBox>(kCentringPreset)->currentIndex() == 1 ? QStringLiteral("-55")
                                                                                    : QStringLiteral("-50");
-    return u'-' + m_inputs.text(kCentringValue);
+    return u'-' + m_kit.text(kCentringValue);
 }
 
 SubstitutionList Editor::substitutions() const
 {
-    const EffectInputs &p = m_inputs;
+    const EffectKit &p = m_kit;
     SubstitutionList steps{{"模板居中调节", [this] { return centring(); }}};
     for (int row = 1; row <= kRows; ++row)
         steps.append(p.fromControl(QStringLiteral("大图地址%1").arg(row), numbered(kImages, row, 2)));
@@ -241,8 +241,8 @@ SubstitutionList Editor::substitutions() const
 
 void Editor::wire()
 {
-    EffectInputs &p = m_inputs;
-    NamedControls &form = p.named();
+    EffectKit &p = m_kit;
+    ControlForm &form = p.form();
 
     QList<QStringList> rows;
     for (int row = 1; row <= kRows; ++row)
@@ -270,20 +270,20 @@ void Editor::wire()
     wireArrowMaterial(p, m_arrows);
 
     QList<QPair<QString, QString>> copies;
-    QList<EffectInputs::ImageField> images, thumbs;
+    QList<EffectKit::ImageField> images, thumbs;
     for (int row = 1; row <= kRows; ++row) {
         copies.append({numbered(kImages, row, 2), numbered(kThumbs, row, 2)});
         images.append({numbered(kImages, row, 2), QStringLiteral("当前图片：大图地址 编号") + threeDigits(row)});
         thumbs.append({numbered(kThumbs, row, 2), QStringLiteral("当前图片：小图地址 编号") + threeDigits(row)});
     }
-    p.copyOnClick("透明标签31", copies, EffectInputs::CopyMode::EmptyFirst);
+    p.copyOnClick("透明标签31", copies, EffectKit::CopyMode::EmptyFirst);
     p.trackImages("编辑框_图片浏览地址", "编辑框_提示文字", images + thumbs);
     p.pairColour("颜色选择器1", "编辑框边框色");
 
     p.onClick("按钮_预览效果", [&p] { shopPreview::previewGeneratedCode(p); });
     ImageViewer::attach(p, imageCheck());
     p.onClick("按钮_清除数据", [&p] { p.clearData(clearQuestion(), QString(), clearedFields()); });
-    p.onClick("按钮_生成代码", [this] { m_inputs.generate(templates::load(templatePath()), substitutions()); });
+    p.onClick("按钮_生成代码", [this] { m_kit.generate(templates::load(templatePath()), substitutions()); });
 }
 
 ViewerCheck Editor::imageCheck()
@@ -294,11 +294,11 @@ ViewerCheck Editor::imageCheck()
     return check;
 }
 
-SubstitutionList Editor::arrowSteps(const EffectInputs &page)
+SubstitutionList Editor::arrowSteps(const EffectKit &page)
 {
     SubstitutionList steps;
     // Hidden arrows get the transparent picture first, so the custom pictures find nothing.
-    if (page.named().get<QRadioButton>(QStringLiteral("单选框1"))->isChecked()) {
+    if (page.form().get<QRadioButton>(QStringLiteral("单选框1"))->isChecked()) {
         auto transparent = [] { return constants::kSpaceball; };
         steps += SubstitutionList{{"箭头1", transparent}, {"箭头2", transparent}};
     }
@@ -306,11 +306,11 @@ SubstitutionList Editor::arrowSteps(const EffectInputs &page)
     return steps;
 }
 
-void Editor::wireArrowMaterial(EffectInputs &page, const MaterialLink &arrows)
+void Editor::wireArrowMaterial(EffectKit &page, const MaterialLink &arrows)
 {
     const QString button = QStringLiteral("超级按钮_箭头素材下载");
     const QString what = QStringLiteral("箭头素材");
-    materials::enableButton(page.named().widget(button), arrows, what, materials::kArrowsKey);
+    materials::enableButton(page.form().widget(button), arrows, what, materials::kArrowsKey);
     page.onClick(button, [&page, arrows, what] {
         materials::offer(page.services(), page.window(), arrows, QStringLiteral("下载箭头素材"), what);
     });
@@ -318,22 +318,22 @@ void Editor::wireArrowMaterial(EffectInputs &page, const MaterialLink &arrows)
 
 void Editor::stepCentring(int delta)
 {
-    const double value = numbers::truncated(numbers::leading(m_inputs.text(kCentringValue)));
-    m_inputs.setText(kCentringValue, numbers::text(value + delta));
+    const double value = numbers::truncated(numbers::leading(m_kit.text(kCentringValue)));
+    m_kit.setText(kCentringValue, numbers::text(value + delta));
 }
 
 void Editor::onThumbnailHeightChanged()
 {
-    const double thumbnail = numbers::leading(m_inputs.text("编辑框小图尺寸2"));
-    m_inputs.setText("编辑框距顶", numbers::text(492 - thumbnail));
+    const double thumbnail = numbers::leading(m_kit.text("编辑框小图尺寸2"));
+    m_kit.setText("编辑框距顶", numbers::text(492 - thumbnail));
 }
 
 void Editor::onImageHeightChanged()
 {
-    const QString heightText = m_inputs.text("编辑框大图尺寸2");
-    m_inputs.setText("编辑框小图尺寸2", heightText.left(heightText.size() - 1));
+    const QString heightText = m_kit.text("编辑框大图尺寸2");
+    m_kit.setText("编辑框小图尺寸2", heightText.left(heightText.size() - 1));
     const double height = numbers::leading(heightText);
-    const double thumbnail = numbers::leading(m_inputs.text("编辑框小图尺寸2"));
-    m_inputs.setText("编辑框距顶", numbers::text(height - thumbnail - 8));
-    m_inputs.setText("编辑框模板占位", numbers::text(height - 10));
+    const double thumbnail = numbers::leading(m_kit.text("编辑框小图尺寸2"));
+    m_kit.setText("编辑框距顶", numbers::text(height - thumbnail - 8));
+    m_kit.setText("编辑框模板占位", numbers::text(height - 10));
 }

@@ -8,11 +8,12 @@ class QWebEngineView;
 
 // An embedded browser that starts the web engine only when it first navigates, so windows that
 // never show a page never pay for it.
-class LazyBrowser : public QWidget
+class LazyWebView final : public QWidget
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(LazyWebView)
 public:
-    explicit LazyBrowser(QWidget *parent = nullptr);
+    explicit LazyWebView(QWidget *parent = nullptr);
 
     void navigate(const QString &address);
     // For a browser that shows pictures: when an address cannot be fetched or what arrives is

@@ -1,4 +1,4 @@
-#include "LazyBrowser.h"
+#include "LazyWebView.h"
 
 #include <QLabel>
 #include <QResizeEvent>
@@ -11,13 +11,13 @@
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
-LazyBrowser::LazyBrowser(QWidget *parent) : QWidget(parent) {}
+LazyWebView::LazyWebView(QWidget *parent) : QWidget(parent) {}
 
-void LazyBrowser::setPicturesOnly(const QString &note) { m_note = note; }
+void LazyWebView::setPicturesOnly(const QString &note) { m_note = note; }
 
-void LazyBrowser::setUnreachableNote(const QString &note) { m_unreachableNote = note; }
+void LazyWebView::setUnreachableNote(const QString &note) { m_unreachableNote = note; }
 
-void LazyBrowser::navigate(const QString &address)
+void LazyWebView::navigate(const QString &address)
 {
     m_address = address;
     m_showingNote = false;
@@ -31,7 +31,7 @@ void LazyBrowser::navigate(const QString &address)
         m_view->setPage(new QuietPage(m_view));
         m_view->setGeometry(rect());
         m_view->show();
-        connect(m_view, &QWebEngineView::loadFinished, this, &LazyBrowser::onLoadFinished);
+        connect(m_view, &QWebEngineView::loadFinished, this, &LazyWebView::onLoadFinished);
         if (!m_note.isEmpty()) {
             // A picture needs no scripts, and what it shows must not reach the user's files.
             QWebEngineSettings *settings = m_view->settings();
@@ -58,7 +58,7 @@ void LazyBrowser::navigate(const QString &address)
     m_view->setUrl(QUrl::fromUserInput(address));
 }
 
-void LazyBrowser::onLoadFinished(bool ok)
+void LazyWebView::onLoadFinished(bool ok)
 {
     // The note itself loads as a page of its own; only the address's own load is judged.
     if (m_showingNote || m_view->url() != QUrl::fromUserInput(m_address))
@@ -88,7 +88,7 @@ void LazyBrowser::onLoadFinished(bool ok)
     });
 }
 
-void LazyBrowser::showNote()
+void LazyWebView::showNote()
 {
     m_showingNote = true;
     m_view->setHtml(QStringLiteral("<html><body style=\"margin:0;height:100%;display:flex;align-items:center;"
@@ -97,7 +97,7 @@ void LazyBrowser::showNote()
     Q_EMIT settled();
 }
 
-void LazyBrowser::showUnreachableNote()
+void LazyWebView::showUnreachableNote()
 {
     // A failed navigation keeps the engine's error page whatever is loaded after it, so this note
     // is a label of ours in the view's place.
@@ -119,7 +119,7 @@ void LazyBrowser::showUnreachableNote()
     Q_EMIT settled();
 }
 
-void LazyBrowser::resizeEvent(QResizeEvent *event)
+void LazyWebView::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     if (m_view)
@@ -128,21 +128,21 @@ void LazyBrowser::resizeEvent(QResizeEvent *event)
         m_noteLabel->setGeometry(visibleRect());
 }
 
-void LazyBrowser::moveEvent(QMoveEvent *event)
+void LazyWebView::moveEvent(QMoveEvent *event)
 {
     QWidget::moveEvent(event);
     if (m_noteLabel)
         m_noteLabel->setGeometry(visibleRect());
 }
 
-bool LazyBrowser::eventFilter(QObject *watched, QEvent *event)
+bool LazyWebView::eventFilter(QObject *watched, QEvent *event)
 {
     if (m_noteLabel && watched == parentWidget() && event->type() == QEvent::Resize)
         m_noteLabel->setGeometry(visibleRect());
     return QWidget::eventFilter(watched, event);
 }
 
-QRect LazyBrowser::visibleRect() const
+QRect LazyWebView::visibleRect() const
 {
     // A browser may stick out of its window (a page moved so that its form fills the window): the
     // note is centred in the part that shows.

@@ -1,4 +1,4 @@
-#include "TwelveThumbsWindow.h"
+#include "TwelveThumbnailsWindow.h"
 
 #include "ThumbnailRows.h"
 #include "gen/Constants.h"
@@ -33,27 +33,27 @@ int windowHeight() { return 8 + rows().height() + 10 + 32 + 12; }
 
 } // namespace
 
-TwelveThumbsWindow::TwelveThumbsWindow(Services &services, const WindowHost *host)
+TwelveThumbnailsWindow::TwelveThumbnailsWindow(Services &services, const WindowHost *host)
     : EffectWindow(services, host,
                    {WindowId::TwelveThumbnails, QSize(750, windowHeight()), controls(), rows().linkNames(),
                     {{QStringLiteral("清除数据：清除〖大图地址〗〖小图地址〗〖链接地址〗中所有内容。"), QStringLiteral("提示"),
                       rows().bigNames() + rows().smallNames() + rows().linkNames()}},
                     QStringLiteral("按钮_生成代码1")})
 {
-    EffectInputs &p = inputs();
+    EffectKit &p = kit();
     QList<ImageCheckPanel::Field> pictures;
-    for (const EffectInputs::ImageField &field : rows().imageFields())
+    for (const EffectKit::ImageField &field : rows().imageFields())
         pictures.append({field.name, field.hint});
     m_panel = new ImageCheckPanel(p, panelOptions(), pictures);
-    p.copyOnClick(rows().copyLabel, rows().copies(), EffectInputs::CopyMode::EmptyFirst);
+    p.copyOnClick(rows().copyLabel, rows().copies(), EffectKit::CopyMode::EmptyFirst);
 }
 
-QString TwelveThumbsWindow::templatePath() const { return QStringLiteral("thumbnail-carousel/twelve.html"); }
+QString TwelveThumbnailsWindow::templatePath() const { return QStringLiteral("thumbnail-carousel/twelve.html"); }
 
-SubstitutionList TwelveThumbsWindow::substitutions() const
+SubstitutionList TwelveThumbnailsWindow::substitutions() const
 {
     // Two-digit words, so that no word is the beginning of another (十二大图01 … 十二大图12).
-    const EffectInputs &p = inputs();
+    const EffectKit &p = kit();
     return p.fromFamily("十二大图%1", rows().big, 12, 1, 2) + p.fromFamily("十二小图%1", rows().small, 12, 1, 2) +
            p.fromFamily("十二链%1", rows().links, 12, 1, 2);
 }

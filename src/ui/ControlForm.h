@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Control.h"
+#include "ControlRow.h"
 
 #include <QHash>
 #include <QString>
@@ -9,10 +9,10 @@
 
 // The controls of one window, addressed by their names. A missing name is a programming error
 // and stops the program with the name in the message, so a typo never passes silently.
-class NamedControls
+class ControlForm
 {
 public:
-    explicit NamedControls(QWidget *root = nullptr) : m_root(root) {}
+    explicit ControlForm(QWidget *root = nullptr) : m_root(root) {}
 
     QWidget *root() const { return m_root; }
     void setRoot(QWidget *root) { m_root = root; }
@@ -37,7 +37,7 @@ public:
 
 private:
     [[noreturn]] static void failWrongKind(const QString &name);
-    QWidget *create(const Control &control, QWidget *parent);
+    QWidget *create(const ControlRow &control, QWidget *parent);
 
     QWidget *m_root;
     QHash<QString, QWidget *> m_controls;
@@ -56,4 +56,4 @@ void setControlBackground(QWidget *control, quint32 colourValue);
 QColor controlBackground(const QWidget *control);
 
 // Which of a numbered row of radio buttons is checked: its number from 1, or 1 when none is.
-int checkedNumber(const NamedControls &named, const QStringList &radios);
+int checkedNumber(const ControlForm &named, const QStringList &radios);

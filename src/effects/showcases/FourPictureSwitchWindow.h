@@ -6,11 +6,12 @@
 // itself between its pictures A and B, with a price tag, a title bar and a description bar.
 // The products' group boxes are captioned by place from left to right, which for the fields
 // numbered 3 and 4 is the other way round: 宝贝3属性 holds the fields numbered 4.
-class FourSwitchWindow : public EffectWindow
+class FourPictureSwitchWindow final : public EffectWindow
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(FourPictureSwitchWindow)
 public:
-    FourSwitchWindow(Services &services, const WindowHost *host);
+    FourPictureSwitchWindow(Services &services, const WindowHost *host);
 
     QString templatePath() const override;
     SubstitutionList substitutions() const override;

@@ -4,11 +4,12 @@
 
 // "20小图轮播大图左侧展示": twenty 420 × 615 px pictures; the big picture stands at the left and the
 // twenty, small, are its switch at the right.
-class TwentyPicturesWindow : public EffectWindow
+class TwentyThumbnailsWindow final : public EffectWindow
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TwentyThumbnailsWindow)
 public:
-    TwentyPicturesWindow(Services &services, const WindowHost *host);
+    TwentyThumbnailsWindow(Services &services, const WindowHost *host);
 
     QString templatePath() const override;
     SubstitutionList substitutions() const override;

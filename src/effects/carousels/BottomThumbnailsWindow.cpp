@@ -1,4 +1,4 @@
-#include "BottomThumbsCarouselWindow.h"
+#include "BottomThumbnailsWindow.h"
 
 #include "ThumbnailRows.h"
 #include "gen/Constants.h"
@@ -9,7 +9,7 @@
 
 namespace {
 
-using K = Control::Kind;
+using K = ControlRow::Kind;
 const QString kBigHeight = QStringLiteral("编辑框大图尺寸高");
 const QString kThumbHeight = QStringLiteral("编辑框小图尺寸高");
 const QString kSlideUpDown = QStringLiteral("单选框上下");
@@ -31,7 +31,7 @@ ControlTable controls()
         {K::Group, settings, {10, top, 720, 52}},
         {K::Label, {}, {12, 20, 66, 16}, "轮播效果：", 0, settings},
         {K::Radio, kSlideUpDown, {80, 18, 56, 20}, "上下", 0, settings},
-        {K::Radio, "单选框渐变", {140, 18, 56, 20}, "渐变", Control::Checked, settings},
+        {K::Radio, "单选框渐变", {140, 18, 56, 20}, "渐变", ControlRow::Checked, settings},
         {K::Label, {}, {222, 20, 56, 16}, "大图尺寸", 0, settings},
         {K::Edit, "编辑框大图尺寸宽", {280, 16, 44, 24}, "950", 0, settings},
         {K::Label, {}, {328, 20, 10, 16}, "X", 0, settings},
@@ -42,8 +42,8 @@ ControlTable controls()
         {K::Label, {}, {546, 20, 10, 16}, "X", 0, settings},
         {K::Edit, kThumbHeight, {558, 16, 44, 24}, "84", 0, settings},
         {K::Label, {}, {606, 20, 20, 16}, "PX", 0, settings},
-        {K::Label, "透明标签_图片框地址", {0, 0, 10, 10}, {}, Control::Hidden},
-        {K::Edit, "编辑框_提示文字", {0, 0, 10, 10}, "请点击要检查的图片", Control::Hidden},
+        {K::Label, "透明标签_图片框地址", {0, 0, 10, 10}, {}, ControlRow::Hidden},
+        {K::Edit, "编辑框_提示文字", {0, 0, 10, 10}, "请点击要检查的图片", ControlRow::Hidden},
     };
     return table + buttonBar({386, top + 62}, 86, {bar::preview(), bar::check(), bar::clear(), {"按钮2", "生成代码"}});
 }
@@ -52,16 +52,16 @@ int windowHeight() { return 8 + rows().height() + 6 + 52 + 10 + 32 + 12; }
 
 } // namespace
 
-BottomThumbsCarouselWindow::BottomThumbsCarouselWindow(Services &services, const WindowHost *host)
+BottomThumbnailsWindow::BottomThumbnailsWindow(Services &services, const WindowHost *host)
     : EffectWindow(services, host,
                    {WindowId::BottomThumbnails, QSize(740, windowHeight()), controls(), rows().linkNames(),
                     {{QStringLiteral("清除数据：清除〖大图地址〗〖小图地址〗〖链接地址〗中所有内容。"), QStringLiteral("提示"),
                       rows().bigNames() + rows().smallNames() + rows().linkNames()}},
                     QStringLiteral("按钮2")})
 {
-    EffectInputs &p = inputs();
+    EffectKit &p = kit();
     p.trackImages("透明标签_图片框地址", "编辑框_提示文字", rows().imageFields());
-    p.copyOnClick(rows().copyLabel, rows().copies(), EffectInputs::CopyMode::EmptyFirst);
+    p.copyOnClick(rows().copyLabel, rows().copies(), EffectKit::CopyMode::EmptyFirst);
     // The thumbnails keep a fifth of the big pictures' height.
     p.onTextChanged(kBigHeight, [&p] {
         p.setText(kThumbHeight, numbers::text(numbers::whole(numbers::leading(p.text(kBigHeight)) / 5)));
@@ -78,12 +78,12 @@ BottomThumbsCarouselWindow::BottomThumbsCarouselWindow(Services &services, const
     ImageViewer::attach(p, check);
 }
 
-QString BottomThumbsCarouselWindow::templatePath() const { return QStringLiteral("thumbnail-carousel/bottom-thumbnails.html"); }
+QString BottomThumbnailsWindow::templatePath() const { return QStringLiteral("thumbnail-carousel/bottom-thumbnails.html"); }
 
-SubstitutionList BottomThumbsCarouselWindow::substitutions() const
+SubstitutionList BottomThumbnailsWindow::substitutions() const
 {
-    const EffectInputs &p = inputs();
-    const QRadioButton *upDown = named().get<QRadioButton>(kSlideUpDown);
+    const EffectKit &p = kit();
+    const QRadioButton *upDown = form().get<QRadioButton>(kSlideUpDown);
     SubstitutionList steps{
         // 上下 slides the pictures vertically; 渐变 fades one into the next.
         {QStringLiteral("底缩换法"), [upDown] { return upDown->isChecked() ? QStringLiteral("scrolly") : QStringLiteral("fade"); }},
@@ -94,7 +94,7 @@ SubstitutionList BottomThumbsCarouselWindow::substitutions() const
     };
     // Each thumbnail has a dimming cover at a fixed place over it (1 px margins). The shop's style
     // sheet hides the active one (class "hidden"), and the others must not move when it goes.
-    const QWidget *thumbWidth = named().widget("编辑框小图尺寸宽");
+    const QWidget *thumbWidth = form().widget("编辑框小图尺寸宽");
     for (int k = 1; k <= 5; ++k)
         steps.append({numbered(QStringLiteral("底缩位%1"), k, 1), [thumbWidth, k] {
                           return numbers::text((k - 1) * (numbers::leading(controlText(thumbWidth)) + 2) + 1);

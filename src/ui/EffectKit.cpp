@@ -1,4 +1,4 @@
-#include "EffectInputs.h"
+#include "EffectKit.h"
 #include "SizeField.h"
 
 #include "ClickLabel.h"
@@ -37,53 +37,53 @@ QString undoClearText() { return QStringLiteral("可撤销清除（Ctrl+Z）"); 
 
 QString generatedMessageText() { return QStringLiteral("代码已生成，并复制至粘贴板，可直接粘贴到装修模块代码上使用。"); }
 
-EffectInputs::EffectInputs(NamedControls &form, Services &services, QWidget *window)
-    : QObject(window), m_named(form), m_services(services), m_window(window)
+EffectKit::EffectKit(ControlForm &form, Services &services, QWidget *window)
+    : QObject(window), m_form(form), m_services(services), m_window(window)
 {
     m_undoAction = new QAction(QStringLiteral("撤销清除"), this);
     m_undoAction->setShortcut(QKeySequence::Undo);
     m_undoAction->setShortcutContext(Qt::WindowShortcut);
     m_undoAction->setEnabled(false);
-    connect(m_undoAction, &QAction::triggered, this, &EffectInputs::undo);
+    connect(m_undoAction, &QAction::triggered, this, &EffectKit::undo);
     window->addAction(m_undoAction);
     window->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
-QString EffectInputs::text(const QString &name) const { return controlText(m_named.widget(name)); }
+QString EffectKit::text(const QString &name) const { return controlText(m_form.widget(name)); }
 
-void EffectInputs::setText(const QString &name, const QString &text) { setControlText(m_named.widget(name), text); }
+void EffectKit::setText(const QString &name, const QString &text) { setControlText(m_form.widget(name), text); }
 
-void EffectInputs::onClick(const QString &name, std::function<void()> action)
+void EffectKit::onClick(const QString &name, std::function<void()> action)
 {
-    QWidget *control = m_named.widget(name);
+    QWidget *control = m_form.widget(name);
     if (auto *label = qobject_cast<ClickLabel *>(control))
         connect(label, &ClickLabel::clicked, this, action);
     else if (auto *button = qobject_cast<QAbstractButton *>(control))
         connect(button, &QAbstractButton::clicked, this, action);
     else
-        qFatal("EffectInputs: \"%s\" cannot be clicked", qUtf8Printable(name));
+        qFatal("EffectKit: \"%s\" cannot be clicked", qUtf8Printable(name));
 }
 
-void EffectInputs::onTextChanged(const QString &name, std::function<void()> action)
+void EffectKit::onTextChanged(const QString &name, std::function<void()> action)
 {
-    connect(m_named.get<QLineEdit>(name), &QLineEdit::textChanged, this, action);
+    connect(m_form.get<QLineEdit>(name), &QLineEdit::textChanged, this, action);
 }
 
-void EffectInputs::onFocusGained(const QString &name, std::function<void()> action)
+void EffectKit::onFocusGained(const QString &name, std::function<void()> action)
 {
-    QWidget *control = m_named.widget(name);
+    QWidget *control = m_form.widget(name);
     control->installEventFilter(this);
     m_focusIn.insert(control, std::move(action));
 }
 
-void EffectInputs::onFocusLost(const QString &name, std::function<void()> action)
+void EffectKit::onFocusLost(const QString &name, std::function<void()> action)
 {
-    QWidget *control = m_named.widget(name);
+    QWidget *control = m_form.widget(name);
     control->installEventFilter(this);
     m_focusOut.insert(control, std::move(action));
 }
 
-bool EffectInputs::eventFilter(QObject *watched, QEvent *event)
+bool EffectKit::eventFilter(QObject *watched, QEvent *event)
 {
     // Ctrl+Z in an edit box with nothing of its own to undo reaches the window's undo of a clear.
     if (event->type() == QEvent::ShortcutOverride && canUndo()
@@ -105,25 +105,25 @@ bool EffectInputs::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
-CodeBox *EffectInputs::codeBox() const { return m_named.get<CodeBox>(kCodeBox); }
+CodeBox *EffectKit::codeBox() const { return m_form.get<CodeBox>(kCodeBox); }
 
-void EffectInputs::addCodeBox(QWidget *parent)
+void EffectKit::addCodeBox(QWidget *parent)
 {
-    if (m_named.has(kCodeBox))
+    if (m_form.has(kCodeBox))
         return;
-    m_named.add(kCodeBox, new CodeBox(parent));
+    m_form.add(kCodeBox, new CodeBox(parent));
 }
 
-SubstitutionStep EffectInputs::fromControl(const QString &word, const QString &name) const
+SubstitutionStep EffectKit::fromControl(const QString &word, const QString &name) const
 {
-    QWidget *control = m_named.widget(name);
+    QWidget *control = m_form.widget(name);
     // A size field gives the number it plainly means ("１２０px" gives 120).
     if (auto *edit = qobject_cast<QLineEdit *>(control); edit && sizeField::isSizeField(edit))
         return {word, [edit] { return sizeField::value(edit); }};
     return {word, [control] { return controlText(control); }};
 }
 
-SubstitutionList EffectInputs::fromFamily(const QString &wordPattern, const QString &fieldPattern, int count,
+SubstitutionList EffectKit::fromFamily(const QString &wordPattern, const QString &fieldPattern, int count,
                                           int fieldDigits, int wordDigits) const
 {
     SubstitutionList steps;
@@ -132,7 +132,7 @@ SubstitutionList EffectInputs::fromFamily(const QString &wordPattern, const QStr
     return steps;
 }
 
-void EffectInputs::generate(const QString &templateText, const SubstitutionList &steps)
+void EffectKit::generate(const QString &templateText, const SubstitutionList &steps)
 {
     ProgressNotice notice(m_window);
     notice.show();
@@ -153,7 +153,7 @@ void EffectInputs::generate(const QString &templateText, const SubstitutionList 
                            m_window);
 }
 
-bool EffectInputs::clearData(const QString &question, const QString &title, const QStringList &fields)
+bool EffectKit::clearData(const QString &question, const QString &title, const QStringList &fields)
 {
     const int answer = m_services.message({question, title.isEmpty() ? defaultMessageTitle() : title,
                                            MessageButtons::YesNo, MessageIcon::None},
@@ -169,7 +169,7 @@ bool EffectInputs::clearData(const QString &question, const QString &title, cons
     return true;
 }
 
-void EffectInputs::pushUndo(const QJsonObject &values, bool intoEmptyOnly)
+void EffectKit::pushUndo(const QJsonObject &values, bool intoEmptyOnly)
 {
     m_undo.append({values, intoEmptyOnly});
     // The edit boxes let Ctrl+Z through when they have nothing of their own to undo.
@@ -179,7 +179,7 @@ void EffectInputs::pushUndo(const QJsonObject &values, bool intoEmptyOnly)
     showUndoState();
 }
 
-void EffectInputs::undo()
+void EffectKit::undo()
 {
     if (m_undo.isEmpty())
         return;
@@ -187,7 +187,7 @@ void EffectInputs::undo()
     QJsonObject values = last.values;
     if (last.intoEmptyOnly) {
         for (auto it = values.begin(); it != values.end();) {
-            QWidget *field = m_named.find(it.key());
+            QWidget *field = m_form.find(it.key());
             if (field && controlText(field).isEmpty())
                 ++it;
             else
@@ -197,7 +197,7 @@ void EffectInputs::undo()
     // A cleared field may be one the program writes (not an input of the walk): it takes its text
     // back directly.
     for (auto it = values.begin(); it != values.end(); ++it) {
-        QWidget *field = m_named.find(it.key());
+        QWidget *field = m_form.find(it.key());
         if (field && it.value().isString() && !inputState::inputs(field).contains(field))
             setControlText(field, it.value().toString());
     }
@@ -205,7 +205,7 @@ void EffectInputs::undo()
     showUndoState();
 }
 
-void EffectInputs::showUndoState()
+void EffectKit::showUndoState()
 {
     m_undoAction->setEnabled(canUndo());
     for (QAbstractButton *button : clearButtons(m_window)) {
@@ -217,12 +217,12 @@ void EffectInputs::showUndoState()
     Q_EMIT undoChanged();
 }
 
-void EffectInputs::trackImages(const QString &addressHolder, const QString &hintHolder, const QList<ImageField> &fields)
+void EffectKit::trackImages(const QString &addressHolder, const QString &hintHolder, const QList<ImageField> &fields)
 {
-    QWidget *address = m_named.widget(addressHolder);
-    QWidget *hint = hintHolder.isEmpty() ? nullptr : m_named.widget(hintHolder);
+    QWidget *address = m_form.widget(addressHolder);
+    QWidget *hint = hintHolder.isEmpty() ? nullptr : m_form.widget(hintHolder);
     for (const ImageField &field : fields) {
-        auto *edit = m_named.get<QLineEdit>(field.name);
+        auto *edit = m_form.get<QLineEdit>(field.name);
         onFocusGained(field.name, [=] {
             setControlText(address, edit->text());
             if (hint)
@@ -232,7 +232,7 @@ void EffectInputs::trackImages(const QString &addressHolder, const QString &hint
     }
 }
 
-void EffectInputs::copyOnClick(const QString &label, const QList<QPair<QString, QString>> &pairs, CopyMode mode)
+void EffectKit::copyOnClick(const QString &label, const QList<QPair<QString, QString>> &pairs, CopyMode mode)
 {
     onClick(label, [this, pairs, mode] {
         for (const auto &[source, target] : pairs) {
@@ -244,21 +244,21 @@ void EffectInputs::copyOnClick(const QString &label, const QList<QPair<QString, 
     });
 }
 
-void EffectInputs::pairColour(const QString &picker, const QString &edit, colour::Hash hash)
+void EffectKit::pairColour(const QString &picker, const QString &edit, colour::Hash hash)
 {
     // The swatch starts with the field's design colour; only a pick writes the field.
     const QColor initial(hash == colour::Hash::With ? text(edit) : u'#' + text(edit));
     if (initial.isValid())
-        m_named.get<ColourPicker>(picker)->display(colour::value(initial.red(), initial.green(), initial.blue()));
-    connect(m_named.get<ColourPicker>(picker), &ColourPicker::colourChanged, this,
+        m_form.get<ColourPicker>(picker)->display(colour::value(initial.red(), initial.green(), initial.blue()));
+    connect(m_form.get<ColourPicker>(picker), &ColourPicker::colourChanged, this,
             [this, edit, hash](quint32 value) { setText(edit, colour::text(value, hash)); });
 }
 
-void EffectInputs::showRows(const QList<QStringList> &rows, int count)
+void EffectKit::showRows(const QList<QStringList> &rows, int count)
 {
     for (int row = 0; row < rows.size(); ++row)
         for (const QString &name : rows[row]) {
-            QWidget *field = m_named.widget(name);
+            QWidget *field = m_form.widget(name);
             field->setVisible(row < count);
             if (row < count)
                 rowUse::markUnused(field, false, count);

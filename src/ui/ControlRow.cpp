@@ -1,4 +1,4 @@
-#include "Control.h"
+#include "ControlRow.h"
 
 QString numbered(const QString &pattern, int number, int digits)
 {
@@ -11,7 +11,7 @@ ControlTable buttonBar(QPoint first, int step, const QList<BarButton> &buttons, 
 {
     ControlTable table;
     for (int k = 0; k < buttons.size(); ++k)
-        table.append({Control::Kind::Button, buttons[k].name, QRect(first + QPoint(step * k, 0), size), buttons[k].text,
+        table.append({ControlRow::Kind::Button, buttons[k].name, QRect(first + QPoint(step * k, 0), size), buttons[k].text,
                       buttons[k].flags, parent});
     return table;
 }
@@ -30,7 +30,7 @@ ControlTable expand(const Family &family)
     for (int k = 0; k < family.count; ++k) {
         const int number = family.firstNumber + k;
         const QRect place = family.first.translated(family.step * k);
-        table.append(Control{family.kind, numbered(family.pattern, number, family.digits), place,
+        table.append(ControlRow{family.kind, numbered(family.pattern, number, family.digits), place,
                              family.text ? family.text(number) : QString(), family.flags, family.parent});
     }
     return table;

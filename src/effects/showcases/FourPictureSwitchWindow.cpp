@@ -1,4 +1,4 @@
-#include "FourSwitchWindow.h"
+#include "FourPictureSwitchWindow.h"
 
 #include "PromotionSketches.h"
 #include "gen/Constants.h"
@@ -7,7 +7,7 @@
 
 namespace {
 
-using K = Control::Kind;
+using K = ControlRow::Kind;
 constexpr int kProducts = 4;
 const QString kTitles = QStringLiteral("编辑框_标题%1");
 const QString kPrices = QStringLiteral("编辑框_价格%1");
@@ -83,12 +83,12 @@ QStringList productFields()
 
 } // namespace
 
-FourSwitchWindow::FourSwitchWindow(Services &services, const WindowHost *host)
+FourPictureSwitchWindow::FourPictureSwitchWindow(Services &services, const WindowHost *host)
     : EffectWindow(services, host,
                    {WindowId::FourPictureSwitch, QSize(980, 588), controls(), familyNames(kLinks, kProducts, 1)})
 {
-    named().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(sketches::fourSwitch(kSampleSize));
-    EffectInputs &p = inputs();
+    form().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(sketches::fourSwitch(kSampleSize));
+    EffectKit &p = kit();
     for (const QString &name : {QStringLiteral("模板背景色"), QStringLiteral("文字颜色"), QStringLiteral("标题背景颜色"),
                                 QStringLiteral("描述背景颜色")})
         p.pairColour(QStringLiteral("颜色选择器_") + name, QStringLiteral("编辑框_") + name);
@@ -105,11 +105,11 @@ FourSwitchWindow::FourSwitchWindow(Services &services, const WindowHost *host)
     });
 }
 
-QString FourSwitchWindow::templatePath() const { return QStringLiteral("four-switch/four.html"); }
+QString FourPictureSwitchWindow::templatePath() const { return QStringLiteral("four-switch/four.html"); }
 
-SubstitutionList FourSwitchWindow::substitutions() const
+SubstitutionList FourPictureSwitchWindow::substitutions() const
 {
-    const EffectInputs &p = inputs();
+    const EffectKit &p = kit();
     // The template places the products in caption order (fields 1, 2, 4, 3); its words carry the
     // fields' numbers. Colours and addresses first, the free texts last.
     SubstitutionList steps{
