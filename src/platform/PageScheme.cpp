@@ -226,4 +226,18 @@ QString pageScheme::withServedLocalPictures(const QString &page)
     return result;
 }
 
+QString pageScheme::typedAddress(const QString &address)
+{
+    const QUrl url(address, QUrl::StrictMode);
+    if (!url.isValid() || !isOurs(url) || url.host() != kLocalHost)
+        return address;
+    const QStringList parts = url.path(QUrl::FullyDecoded).mid(1).split(u'/');
+    bool number = false;
+    const qsizetype n = parts.size() == 2 ? parts[0].toLongLong(&number) : -1;
+    const Pages &p = pages();
+    if (!number || n < 0 || n >= p.localFiles.size() || QFileInfo(p.localFiles[n]).fileName() != parts[1])
+        return address;
+    return QUrl::fromLocalFile(p.localFiles[n]).toString();
+}
+
 bool pageScheme::isOurs(const QUrl &url) { return url.scheme().compare(QLatin1String(kScheme), Qt::CaseInsensitive) == 0; }

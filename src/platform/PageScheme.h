@@ -41,6 +41,10 @@ QString sampleAddress(const QString &file);
 // else of the disk: the owner's local pictures show while the page reaches no file itself.
 QString withServedLocalPictures(const QString &page);
 
+// The file: address that `address` stands for when it is the address withServedLocalPictures()
+// gave a local picture file; any other address as it is.
+QString typedAddress(const QString &address);
+
 // Whether `url` is an address of the scheme.
 bool isOurs(const QUrl &url);
 

@@ -34,6 +34,8 @@
 #include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineView>
 
+#include <algorithm>
+
 const QString LivePreviewWindow::kTitle = QStringLiteral("实时预览");
 const QString LivePreviewWindow::kStatusLabel = QStringLiteral("标签_预览状态");
 const QString LivePreviewWindow::kWidthChoice = QStringLiteral("组合框_预览宽度");
@@ -48,6 +50,9 @@ namespace {
 // little longer so that this message is what the status line shows.
 constexpr int kPollMs = 50;
 constexpr int kPollAttempts = 12000 / kPollMs;
+// A loaded page takes this many codes in place before it is loaded afresh, so that whatever the
+// library keeps of widgets taken down never adds up.
+constexpr int kInPlaceLimit = 100;
 
 QString readResource(const QString &path)
 {
@@ -55,25 +60,47 @@ QString readResource(const QString &path)
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
+// The sample pictures of the windows' defaults show from the program's own files, and pictures
+// the owner typed as local files from theirs, both served by the program: the page itself reaches
+// no file.
+QString withServedPictures(const QString &html)
+{
+    return pageScheme::withServedLocalPictures(samplePictures::withServedPictures(html));
+}
+
 // The page: the shop-like frame with the program's shop style sheet, the widget library compiled
 // into the program (served from the program's own scheme, as the page is), the code in the first
 // custom-content module, and the scroll position of the page it replaces restored before the
-// widgets start (and again after, in case they moved it).
-QString livePage(const QString &code, double scrollX, double scrollY)
+// widgets start (and again after, in case they moved it). `generation` numbers the code.
+QString livePage(const QString &code, double scrollX, double scrollY, int generation)
 {
     QString page = readResource(QStringLiteral(":/runtime/live.html"));
     page.replace(shopPreview::kStyleWord, shopPreview::styleSheet());
     page.replace(QStringLiteral("<!--RUNTIME-->"), WidgetRuntime::scriptTags(pageScheme::appBase()));
     page.replace(QStringLiteral("<!--SCROLL-->"),
-                 QStringLiteral("<script>window.scrollTo(%1, %2);</script>").arg(scrollX).arg(scrollY));
+                 QStringLiteral("<script class=\"qihui-live\">window.scrollTo(%1, %2);</script>").arg(scrollX).arg(scrollY));
+    page.replace(QStringLiteral("<!--GENERATION-->"), QString::number(generation));
     // The code goes in last, so that words of the frame inside it stay as written.
     const qsizetype at = page.indexOf(QStringLiteral("<!--CODE-->"));
     if (at >= 0)
         page.replace(at, qsizetype(sizeof("<!--CODE-->") - 1), code);
-    // The sample pictures of the windows' defaults show from the program's own files, and pictures
-    // the owner typed as local files from theirs, both served by the program: the page itself
-    // reaches no file.
-    return pageScheme::withServedLocalPictures(samplePictures::withServedPictures(page));
+    return withServedPictures(page);
+}
+
+// A text as a JavaScript string literal (JSON's string syntax is a subset of JavaScript's).
+QString jsString(const QString &text)
+{
+    const QByteArray json = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(json.mid(1, json.size() - 2));
+}
+
+// What of the code the check found that the page reads differently in its module than in a
+// whole page: a script (it runs only in a whole page), markup that closes the module or swallows
+// what follows.
+bool readsByPlace(const pasteCheck::Finding &finding)
+{
+    return finding.kind == QLatin1String("script") || finding.kind == QLatin1String("unclosed") ||
+           finding.kind == QLatin1String("stray-close");
 }
 
 qint64 shopBytes(const QString &code)
@@ -102,6 +129,21 @@ public:
     double scrollX = 0;
     double scrollY = 0;
 
+    // Code numbered `generation` goes into the page in place of the code shown: the errors of
+    // the page count again once the page says the new code is in (what the old code did until
+    // then is not the new code's).
+    void awaitGeneration(int generation)
+    {
+        errors.clear();
+        m_awaited = generation;
+    }
+    // A whole page is loaded: every error counts.
+    void countEveryError()
+    {
+        errors.clear();
+        m_awaited = -1;
+    }
+
 protected:
     void consoleMessage(JavaScriptConsoleMessageLevel level, const QString &message, int line,
                         const QString &source) override
@@ -112,18 +154,24 @@ protected:
             if (words[0] == QLatin1String("qihui-live-scroll") && words.size() == 3) {
                 scrollX = words[1].toDouble();
                 scrollY = words[2].toDouble();
+            } else if (words[0] == QLatin1String("qihui-live-generation") && words.size() == 2) {
+                if (m_awaited >= 0 && words[1].toInt() == m_awaited)
+                    m_awaited = -1;
             } else if (words[0] == QLatin1String("qihui-live-done") && onDone) {
                 onDone();
             }
             return;
         }
-        if (level != ErrorMessageLevel)
+        if (level != ErrorMessageLevel || m_awaited >= 0)
             return;
         const QString where = QUrl(source).fileName();
         errors << QStringLiteral("%1:%2: %3").arg(where.isEmpty() ? QStringLiteral("page") : where).arg(line).arg(message);
         if (onError)
             onError();
     }
+
+private:
+    int m_awaited = -1;
 };
 
 class LiveRequestFilter : public QWebEngineUrlRequestInterceptor
@@ -338,14 +386,50 @@ void LivePreviewWindow::refresh()
 
 void LivePreviewWindow::display(const QString &code, double scrollX, double scrollY)
 {
-    m_page->errors.clear();
+    // The page loaded last takes new code in place while it is there and its widget library runs
+    // (no reload: the view keeps the page, and typing is not held up by a load). Code with a
+    // script of its own gets a whole page, where its scripts run as they will in the shop's.
+    if (m_shellReady && !m_loading && m_inPlaceUpdates < kInPlaceLimit &&
+        !code.contains(QLatin1String("<script"), Qt::CaseInsensitive))
+        showInPlace(code);
+    else
+        loadPage(code, scrollX, scrollY);
+}
+
+void LivePreviewWindow::loadPage(const QString &code, double scrollX, double scrollY)
+{
+    m_shellReady = false;
+    m_inPlace = false;
+    m_page->countEveryError();
     // Each window its own page address; only the newest page of a window is kept.
     const QString slot = QStringLiteral("live-%1").arg(quintptr(this), 0, 16);
-    m_shownUrl = pageScheme::setPage(slot, livePage(code, scrollX, scrollY));
+    m_shownUrl = pageScheme::setPage(slot, livePage(code, scrollX, scrollY, ++m_generation));
     if (m_loading)
         m_loadWaiting = true;
     else
         m_page->load(m_shownUrl);
+}
+
+void LivePreviewWindow::showInPlace(const QString &code)
+{
+    const int load = m_load;
+    const int generation = ++m_generation;
+    ++m_inPlaceUpdates;
+    m_inPlace = true;
+    m_page->awaitGeneration(generation);
+    const QString script = QStringLiteral("(function () { try { var l = window.__qihuiLive; "
+                                          "return !!(l && typeof l.show === 'function' && l.show(%1, %2)); } "
+                                          "catch (e) { return false; } })()")
+                               .arg(jsString(withServedPictures(code)))
+                               .arg(generation);
+    m_page->runJavaScript(script, [this, load, generation](const QVariant &shown) {
+        // (No answer at all: the page is going away with the window.)
+        if (!shown.isValid() || shown.toBool() || load != m_load || generation != m_generation)
+            return;
+        // The page would not take it (the code shown before acts by itself): a whole page.
+        loadPage(m_shownCode, m_scrollX, m_scrollY);
+    });
+    describe(load);
 }
 
 void LivePreviewWindow::onLoadFinished(bool ok)
@@ -356,10 +440,33 @@ void LivePreviewWindow::onLoadFinished(bool ok)
         showStatus();
         return;
     }
-    const int load = m_load;
+    m_inPlaceUpdates = 0;
+    describe(m_load);
+}
+
+void LivePreviewWindow::describe(int load)
+{
+    if (m_described == load)
+        return; // already under way for this code (shown in place, then loaded as a whole page)
+    m_described = load;
     pasteCheck::run(m_page, m_shownCode, m_shownReference, [this, load](QList<pasteCheck::Finding> findings) {
         if (load != m_load || m_status.ready)
             return;
+        // Markup that the page's parser reads differently inside the module than in a whole page
+        // (a script, what closes the module or swallows what follows) is shown as a whole page,
+        // as the shop will show it; the figures are those of that page.
+        // A whole page takes later code in place only when its own code left the module as it
+        // was (else what the code moved out of the module would stay).
+        const bool byPlace = std::any_of(findings.cbegin(), findings.cend(), readsByPlace);
+        if (m_inPlace && byPlace) {
+            m_status.widgets = 0;
+            m_status.unloadedPictures = 0;
+            m_status.errors.clear();
+            m_status.probed = false;
+            loadPage(m_shownCode, m_scrollX, m_scrollY);
+        } else if (!m_inPlace && !byPlace && !m_loading) {
+            m_shellReady = true;
+        }
         pasteCheck::nameFields(findings, m_kit);
         m_status.findings = pasteCheck::sizeFieldFindings(m_kit) + findings;
         m_status.checked = true;
@@ -394,12 +501,14 @@ void LivePreviewWindow::keepAsking(int load, int attempt)
 
 void LivePreviewWindow::probe(int load)
 {
+    // Only the figures of the code shown last (its generation) count.
     const QString script = QStringLiteral(
-        "(function () { var r = window.__widgetRuntime; var p = window.__qihuiUnloadedPictures; "
-        "if (!r || !r.done || typeof p !== 'number') return ''; "
-        "window.scrollTo(%1, %2); return JSON.stringify({widgets: r.widgets.length, errors: r.errors, pictures: p}); })()")
+        "(function () { var r = window.__widgetRuntime; var l = window.__qihuiLive; "
+        "if (!r || !r.done || !l || l.generation !== %3 || typeof l.pictures !== 'number') return ''; "
+        "window.scrollTo(%1, %2); return JSON.stringify({widgets: r.widgets.length, errors: r.errors, pictures: l.pictures}); })()")
                                .arg(m_scrollX)
-                               .arg(m_scrollY);
+                               .arg(m_scrollY)
+                               .arg(m_generation);
     m_page->runJavaScript(script, [this, load](const QVariant &v) {
         const QString json = v.toString();
         if (load != m_load || m_status.ready || m_status.probed || json.isEmpty())

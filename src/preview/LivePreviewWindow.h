@@ -102,7 +102,13 @@ protected:
 private:
     void scheduleUpdate();
     void display(const QString &code, double scrollX, double scrollY);
+    // Loads a whole page with `code`.
+    void loadPage(const QString &code, double scrollX, double scrollY);
+    // Puts `code` into the page shown, in place of its code, and makes its widgets anew.
+    void showInPlace(const QString &code);
     void onLoadFinished(bool ok);
+    // Checks the code shown and asks the page for its figures (once per code).
+    void describe(int load);
     // Asks the page for its widgets and errors once they are made.
     void probe(int load);
     // Asks again every little while, for a page that never says it is done.
@@ -133,4 +139,9 @@ private:
     bool m_loadWaiting = false; // m_shownUrl waits for that load to end
     double m_scrollX = 0;
     double m_scrollY = 0;
+    int m_generation = 0; // numbers the codes the page was given, whole or in place
+    int m_described = -1; // the code (by m_load) being checked and described
+    bool m_shellReady = false; // the page in the view is loaded and can take code in place
+    bool m_inPlace = false; // the code shown last went in in place
+    int m_inPlaceUpdates = 0; // codes the page took in place since it was loaded
 };

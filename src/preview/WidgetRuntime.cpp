@@ -1,5 +1,6 @@
 #include "preview/WidgetRuntime.h"
 
+#include "platform/PageScheme.h"
 #include "platform/ProgramFiles.h"
 #include "platform/QuietPage.h"
 
@@ -12,9 +13,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
@@ -82,7 +85,23 @@ public:
 
     QStringList errors;
 
+    // A page at a file: address (a page as a browser opens it from a folder, with the library
+    // beside it) reaches the files beside it, as it would in a browser; every other page reaches
+    // no file.
+    void reachFilesFor(const QUrl &page)
+    {
+        settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, page.isLocalFile());
+    }
+
 protected:
+    bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override
+    {
+        const bool accepted = QuietPage::acceptNavigationRequest(url, type, isMainFrame);
+        if (accepted && isMainFrame && url.scheme() != QLatin1String("data"))
+            reachFilesFor(url);
+        return accepted;
+    }
+
     void consoleMessage(JavaScriptConsoleMessageLevel level, const QString &message, int line,
                         const QString &source) override
     {
@@ -154,8 +173,10 @@ WidgetRuntime::WidgetRuntime(QObject *parent) : QObject(parent)
     m_view = new QWebEngineView;
     m_page = new RuntimePage(profile, m_view);
     m_page->setUrlRequestInterceptor(m_filter);
-    // Pictures a shop owner typed as local files must show (the page's own address is a file:).
-    m_page->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
+    // The pages come from the program's own scheme and reach no file; the pictures a shop owner
+    // typed as local files are served by the program (PageScheme.h).
+    m_page->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
+    m_page->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
     m_view->setPage(m_page);
     // A shop page's width, so the layout (and with it what counts as "in view") is a real one.
     m_view->resize(1280, 800);
@@ -208,7 +229,8 @@ QString WidgetRuntime::scriptTags(const QUrl &base)
 
 QString WidgetRuntime::resourceScriptTags()
 {
-    return scriptTags(QUrl(QStringLiteral("qrc:/")));
+    // The program's scheme serves the compiled-in files under qihui://app/.
+    return scriptTags(pageScheme::appBase());
 }
 
 QString WidgetRuntime::extract(const QString &dir, QString *error)
@@ -301,10 +323,19 @@ QString WidgetRuntime::harnessPage(const QString &code, const QString &scriptTag
     return page;
 }
 
-QUrl WidgetRuntime::defaultBaseUrl()
+QString WidgetRuntime::addressInCode(const QString &shown)
 {
-    // Never written: the address only gives the page its origin.
-    return QUrl::fromLocalFile(QDir::temp().filePath(QStringLiteral("qihui-widget-runtime.html")));
+    // Every served address in the text (a picture's src, or a style's url(…)).
+    static const QRegularExpression served(QStringLiteral("qihui://local/\\d+/[^\"'()\\s<>]+"));
+    QString text = shown;
+    for (qsizetype at = 0;;) {
+        const QRegularExpressionMatch m = served.match(text, at);
+        if (!m.hasMatch())
+            return text;
+        const QString typed = pageScheme::typedAddress(m.captured());
+        text.replace(m.capturedStart(), m.capturedLength(), typed);
+        at = m.capturedStart() + typed.size();
+    }
 }
 
 void WidgetRuntime::setNetworkBlocked(bool blocked)
@@ -337,16 +368,41 @@ RuntimeResult WidgetRuntime::runPage(const QString &html, const QUrl &baseUrl, i
     {
         QEventLoop loop;
         bool finished = false;
-        const auto connection = connect(m_page, &QWebEnginePage::loadFinished, &loop, [&](bool ok) {
+        QUrl address;
+        // Only the load of the page handed over counts (a navigation the page tried and was refused
+        // ends as a stopped load of another address).
+        const auto connection = connect(m_page, &QWebEnginePage::loadingChanged, &loop,
+                                        [&](const QWebEngineLoadingInfo &info) {
+                                            if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus ||
+                                                address.isEmpty() || info.url() != address)
+                                                return;
+                                            finished = true;
+                                            result.loaded = info.status() == QWebEngineLoadingInfo::LoadSucceededStatus;
+                                            loop.quit();
+                                        });
+        // A page handed over as text ends with its own load.
+        const auto byText = connect(m_page, &QWebEnginePage::loadFinished, &loop, [&](bool ok) {
+            if (!address.isEmpty())
+                return;
             finished = true;
             result.loaded = ok;
             loop.quit();
         });
         QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-        m_page->setHtml(html, baseUrl.isEmpty() ? defaultBaseUrl() : baseUrl);
+        if (baseUrl.isEmpty()) {
+            // A page of the program's own scheme, each runtime its own address; the local picture
+            // files the code names are served with it, and nothing else of the disk.
+            const QString slot = QStringLiteral("runtime-%1").arg(quintptr(this), 0, 16);
+            address = pageScheme::setPage(slot, pageScheme::withServedLocalPictures(html));
+            m_page->load(address);
+        } else {
+            m_page->reachFilesFor(baseUrl);
+            m_page->setHtml(html, baseUrl);
+        }
         if (!finished)
             loop.exec();
         disconnect(connection);
+        disconnect(byText);
     }
     if (!result.loaded)
         return result;
@@ -451,8 +507,8 @@ WidgetRuntime::Picture pictureFrom(const QJsonValue &value)
     const QJsonObject o = value.toObject();
     WidgetRuntime::Picture p;
     p.found = o.value(QStringLiteral("found")).toBool();
-    p.src = o.value(QStringLiteral("src")).toString();
-    p.lazy = o.value(QStringLiteral("lazy")).toString();
+    p.src = WidgetRuntime::addressInCode(o.value(QStringLiteral("src")).toString());
+    p.lazy = WidgetRuntime::addressInCode(o.value(QStringLiteral("lazy")).toString());
     p.complete = o.value(QStringLiteral("complete")).toBool();
     p.naturalWidth = o.value(QStringLiteral("naturalWidth")).toInt();
     return p;

@@ -42,12 +42,14 @@ struct RuntimeResult
 // (widget-bootstrap.js), offline, in a Qt WebEngine page that is never shown on screen.
 //
 // The page is the harness (":/runtime/harness.html") with the library's tags in its head (its style
-// sheets, as the marketplace's pages load them, and its scripts) and the code in its body. The
-// library and the bootstrap are compiled in under ":/kissy/build/…"
-// and ":/runtime/"; a page can load them from there (base URL qrc:/) or from a directory they were
-// written to (extract(), installedScriptTags()), which is what a page opened outside the program
-// needs. One WidgetRuntime keeps one view, so many snippets can be run one after the other
-// without starting a browser each time.
+// sheets, as the marketplace's pages load them, and its scripts) and the code in its body. It is
+// served from the program's own scheme (platform/PageScheme.h) and guarded like the live preview
+// (platform/PageGuard.h): it reaches no file of the machine, and the picture files the code names
+// by file: address are served to it by the program. The library and the bootstrap are compiled in
+// under ":/kissy/build/…" and ":/runtime/", which the scheme serves under qihui://app/; a page
+// opened outside the program loads them from a directory they were written to (extract(),
+// installedScriptTags()). One WidgetRuntime keeps one view, so many snippets can be run one after
+// the other without starting a browser each time.
 class WidgetRuntime final : public QObject
 {
     Q_OBJECT
@@ -64,7 +66,7 @@ public:
     // from `base` (a URL ending in "/" under which "kissy/build/…" and
     // "runtime/widget-bootstrap.js" are found).
     static QString scriptTags(const QUrl &base);
-    // The tags for the compiled-in copies (qrc:/).
+    // The tags for the compiled-in copies, as the program's scheme serves them (qihui://app/).
     static QString resourceScriptTags();
     // Writes the library and the bootstrap under `dir` (kissy/build/…, runtime/…), rewriting only
     // files whose bytes differ, and returns the tags that load them by file: URL. Empty on failure,
@@ -95,16 +97,19 @@ public:
     void setLoopbackAllowed(bool allowed);
 
     // Loads the harness with `code` and waits until the bootstrap is done or `timeoutMs` passed.
-    // `scriptTags` defaults to the compiled-in library. `baseUrl` is the page's address, against
-    // which relative addresses in the code resolve; by default a file: address in the temporary
-    // folder, because only a page of a local file may show pictures from local files (a qrc:
-    // page may not), and such a page still loads the compiled-in library.
+    // `scriptTags` defaults to the compiled-in library. By default the page is one of the
+    // program's scheme (see above). A `baseUrl` makes the page a document at that address instead,
+    // against which relative addresses resolve (a page as a browser would open it from a folder),
+    // with the reach such an address has; the page's guard still applies.
     RuntimeResult run(const QString &code, const QString &scriptTags = {}, const QUrl &baseUrl = {},
                       int timeoutMs = 20000);
     // As run(), with a whole page of the caller's (which loads the library itself, see
     // scriptTags()) in place of the harness.
     RuntimeResult runPage(const QString &html, const QUrl &baseUrl = {}, int timeoutMs = 20000);
-    static QUrl defaultBaseUrl();
+    // What a picture's address on the page (or a text holding addresses, such as a style's
+    // url(…)) stands for in the code: every local picture file the program serves to the page has
+    // its file: address back; other addresses are as they are.
+    static QString addressInCode(const QString &shown);
 
     // Evaluates a JavaScript expression on the current page and returns its value passed through
     // JSON (so objects arrive as QJsonObject). Undefined, a thrown error or a time-out give an
@@ -127,7 +132,8 @@ public:
         bool complete = false;
         int naturalWidth = 0;
     };
-    // The first picture matching a CSS selector.
+    // The first picture matching a CSS selector (src and lazy as the code names them,
+    // addressInCode()).
     Picture picture(const QString &selector);
     // The picture in panel `panel` of the widget created `widget`-th.
     Picture panelPicture(int widget, int panel);

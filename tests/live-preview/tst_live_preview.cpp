@@ -100,6 +100,9 @@ private Q_SLOTS:
     void typingIntoTheFlagshipUpdatesStatusAndPage();
     void flagshipSitsInItsColumnWithItsNavigationOverThePictures();
     void scrollPositionSurvivesAnUpdate();
+    void updatesTakeDownTheWidgetsTheyReplace();
+    void codeGoesInInPlaceUnlessItMustNot_data();
+    void codeGoesInInPlaceUnlessItMustNot();
     void brokenTemplateShowsItsError();
     void previewPageCarriesTheShopSheetBeforeTheMarketplaces();
     void emptyDemonstrationGivesTheLocalExample_data();
@@ -247,6 +250,80 @@ void TestLivePreview::scrollPositionSurvivesAnUpdate()
     QVERIFY2(qAbs(evaluate(QStringLiteral("window.scrollY")).toDouble() - before) <= slack, qPrintable(QString::number(evaluate(QStringLiteral("window.scrollY")).toDouble()) + QStringLiteral(" ") + QString::number(before)));
     m_live->resize(size);
     m_live->findChild<QComboBox *>(QStringLiteral("组合框_预览宽度"))->setCurrentIndex(0);
+}
+
+void TestLivePreview::updatesTakeDownTheWidgetsTheyReplace()
+{
+    // The page stays (no reload); each update makes the flagship's widgets anew and takes down
+    // the ones it replaces, whose timers would otherwise go on acting on markup that is gone.
+    QVERIFY(evaluate(QStringLiteral("(window.__samePage = true, window.__oldCarousel = __widgetRuntime.instances[1], true)")).toBool());
+    for (int i = 0; i < 3; ++i) {
+        setText(m_main.get(), QStringLiteral("编辑框_链接01"), QStringLiteral("http://shop.example/again-%1").arg(i));
+        m_live->refresh();
+        QVERIFY(waitForUpdate());
+    }
+    QVERIFY(evaluate(QStringLiteral("window.__samePage === true")).toBool());
+    QVERIFY(evaluate(QStringLiteral("!!document.querySelector('a[href=\"http://shop.example/again-2\"]')")).toBool());
+    QCOMPARE(evaluate(QStringLiteral("__widgetRuntime.instances.length")).toInt(), 4);
+    QCOMPARE(evaluate(QStringLiteral("document.querySelectorAll('.J_TWidget[data-widget-type]').length")).toInt(), 4);
+    QVERIFY(evaluate(QStringLiteral("window.__oldCarousel.container === null && window.__oldCarousel !== __widgetRuntime.instances[1]")).toBool());
+    // The new carousel switches.
+    QVERIFY(evaluate(QStringLiteral("(__widgetRuntime.instances[1].switchTo(2), true)")).toBool());
+    QTRY_COMPARE(evaluate(QStringLiteral("__widgetRuntime.instances[1].activeIndex")).toInt(), 2);
+    QVERIFY2(m_live->status().errors.isEmpty(), qPrintable(m_live->status().errors.join(u'\n')));
+}
+
+void TestLivePreview::codeGoesInInPlaceUnlessItMustNot_data()
+{
+    // The title typed first, then the title typed next: whether the page took the second code in
+    // place, and how the status line begins then (its figures are those of a whole page).
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("inPlace");
+    QTest::addColumn<QString>("status");
+    const QString plain = QStringLiteral("第一屏");
+    QTest::newRow("text") << plain << "第二屏" << true << "没有特效 · 图片 1 张打不开 · 代码";
+    QTest::newRow("a handler goes in in place and runs")
+        << plain << "<img src=\"qihui-none.png\" onerror=\"alert(1)\">" << true
+        << "没有特效 · 脚本出错 1 处 · 图片 2 张打不开 · 粘贴前要改 1 处 · 代码";
+    QTest::newRow("after a handler: a whole page") << "<b onclick=\"x()\">买</b>" << "第二屏" << false
+                                                   << "没有特效 · 图片 1 张打不开 · 代码";
+    QTest::newRow("after a script address: a whole page") << "<a href=\"javascript:go()\">去</a>" << "第二屏" << false
+                                                           << "没有特效 · 图片 1 张打不开 · 代码";
+    QTest::newRow("a script: a whole page") << plain << "<script>document.title = '换了'</script>" << false
+                                            << "没有特效 · 图片 1 张打不开 · 粘贴前要改 1 处 · 代码";
+    QTest::newRow("closing the module: a whole page") << plain << "</span></div></div>" << false
+                                                      << "没有特效 · 图片 1 张打不开 · 粘贴前要改 1 处 · 代码";
+    // What that code moved out of the module would stay on a page that took the next code in place.
+    QTest::newRow("after closing the module: a whole page") << "</span></div></div>" << "第二屏" << false
+                                                            << "没有特效 · 图片 1 张打不开 · 代码";
+}
+
+void TestLivePreview::codeGoesInInPlaceUnlessItMustNot()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, typed);
+    QFETCH(bool, inPlace);
+    QFETCH(QString, status);
+
+    if (!m_fields)
+        m_fields = std::make_unique<FieldsWindow>(m_services, m_main.get());
+    FieldsWindow *window = m_fields.get();
+    window->show();
+    window->reset();
+    m_main->openLivePreview(window);
+    setText(window, QStringLiteral("编辑框_标题"), before);
+    m_live->refresh();
+    QVERIFY(waitForUpdate());
+    QVERIFY(evaluate(QStringLiteral("(window.__samePage = true)")).toBool());
+    setText(window, QStringLiteral("编辑框_标题"), typed);
+    m_live->refresh();
+    QVERIFY(waitForUpdate());
+    QCOMPARE(evaluate(QStringLiteral("window.__samePage === true")).toBool(), inPlace);
+    auto *line = m_live->findChild<QLabel *>(QStringLiteral("标签_预览状态"));
+    QTRY_VERIFY2(line->text().startsWith(status), qPrintable(line->text()));
+    if (typed.contains(QStringLiteral("document.title")))
+        QCOMPARE(evaluate(QStringLiteral("document.title")).toString(), QStringLiteral("换了"));
 }
 
 void TestLivePreview::brokenTemplateShowsItsError()

@@ -309,14 +309,11 @@ GeometryRun GeometryPass::check(const QString &row, const TemplateCase &c, const
     view->resize(fullWidth ? kFullWindowWidth : kWindowWidth, kWindowHeight);
     // Scroll bars would take from the window's width what the shop's customers' windows give.
     view->settings()->setAttribute(QWebEngineSettings::ShowScrollBars, false);
-    // The page is a local one (a file: address, for the typed local pictures); the served
-    // pictures are remote to it.
-    view->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
+    // The served pictures come from this machine, which the runtime otherwise keeps its pages from.
     m_runtime.setLoopbackAllowed(true);
     const auto restore = qScopeGuard([&] {
         view->resize(1280, 800);
         view->settings()->setAttribute(QWebEngineSettings::ShowScrollBars, true);
-        view->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
         m_runtime.setLoopbackAllowed(false);
     });
 

@@ -76,8 +76,8 @@ QList<WidgetRuntime::Picture> panelPictures(WidgetRuntime &runtime, int widget, 
         const QJsonObject o = v.toObject();
         WidgetRuntime::Picture p;
         p.found = true;
-        p.src = o.value(QStringLiteral("src")).toString();
-        p.lazy = o.value(QStringLiteral("lazy")).toString();
+        p.src = WidgetRuntime::addressInCode(o.value(QStringLiteral("src")).toString());
+        p.lazy = WidgetRuntime::addressInCode(o.value(QStringLiteral("lazy")).toString());
         p.complete = o.value(QStringLiteral("complete")).toBool();
         p.naturalWidth = o.value(QStringLiteral("naturalWidth")).toInt();
         pictures << p;
@@ -135,7 +135,8 @@ static QString hoverCell(WidgetRuntime &runtime, const QString &trigger, const Q
             if (popups.size() != 1)
                 return false;
             const QJsonObject p = popups.first().toObject();
-            return p.value(QStringLiteral("src")).toString() == picture && p.value(QStringLiteral("complete")).toBool() &&
+            return WidgetRuntime::addressInCode(p.value(QStringLiteral("src")).toString()) == picture &&
+                   p.value(QStringLiteral("complete")).toBool() &&
                    p.value(QStringLiteral("naturalWidth")).toInt() == kBannerWidth;
         },
         5000);

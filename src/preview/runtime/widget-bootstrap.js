@@ -20,6 +20,10 @@
  *     }
  * "element" is the element's id, or its index among all J_TWidget elements when it has none.
  *
+ * A page that shows other markup in place of what it showed (the live preview) calls
+ * window.__widgetRuntime.restart(fill): the widgets made so far are stopped and taken down,
+ * fill() puts the new markup in, and the widgets are made anew with a fresh record.
+ *
  * Plain ES5 without a build step, like the rest of the code that runs in shop pages.
  */
 (function (win, doc) {
@@ -421,7 +425,7 @@
         // Lazy pictures are wired once every scope is marked, so an outer panel never loads the
         // pictures of a nested widget's hidden panels.
         var DataLazyload = mods.DataLazyload;
-        var pageLazy = createPageLazyload(S, DataLazyload);
+        pageLazy = createPageLazyload(S, DataLazyload);
         var refresh = function () {
             if (pageLazy) {
                 pageLazy.refresh();
@@ -477,6 +481,11 @@
     // ---------------------------------------------------------------------------------------
 
     var started = false;
+    // Counts the start-ups; the answer of one that a restart overtook is dropped.
+    var run = 0;
+    var timer = null;
+    // The loader of the pictures outside every widget, made with the widgets.
+    var pageLazy = null;
 
     function finish() {
         runtime.done = true;
@@ -487,6 +496,7 @@
             return;
         }
         started = true;
+        var mine = ++run;
         var S = win.KISSY;
         if (!S || typeof S.use !== 'function') {
             runtime.errors.push('KISSY is not loaded');
@@ -494,8 +504,8 @@
             return;
         }
         var settled = false;
-        var timer = setTimeout(function () {
-            if (!settled) {
+        timer = setTimeout(function () {
+            if (!settled && mine === run) {
                 settled = true;
                 runtime.errors.push('KISSY modules did not load: ' + MODULES);
                 finish();
@@ -503,7 +513,7 @@
         }, LOAD_TIMEOUT_MS);
         S.use(MODULES, {
             success: function (S2, Node, Switchable, Overlay, DataLazyload) {
-                if (settled) {
+                if (settled || mine !== run) {
                     return;
                 }
                 settled = true;
@@ -516,7 +526,7 @@
                 finish();
             },
             error: function () {
-                if (settled) {
+                if (settled || mine !== run) {
                     return;
                 }
                 settled = true;
@@ -527,7 +537,60 @@
         });
     }
 
+    // Stops every widget made so far (its own timers: autoplay, a pending switch, a running
+    // animation) and takes it down, so nothing of it acts on the page any more.
+    function stopAll() {
+        var instances = runtime.instances;
+        for (var i = 0; i < instances.length; i++) {
+            var w = instances[i];
+            var popup = runtime.widgets[i] && runtime.widgets[i].type === 'Popup';
+            try {
+                if (typeof w.stop === 'function') {
+                    w.stop();
+                }
+                if (w.anim && typeof w.anim.stop === 'function') {
+                    w.anim.stop();
+                }
+                if (typeof w._cancelSwitchTimer === 'function') {
+                    w._cancelSwitchTimer();
+                }
+                if (typeof w.destroy === 'function') {
+                    if (popup) {
+                        w.destroy();
+                    } else {
+                        w.destroy(true);
+                    }
+                }
+            } catch (e) {
+                // a widget half made: what is left of it goes with its markup
+            }
+        }
+        instances.length = 0;
+        if (pageLazy) {
+            try {
+                pageLazy.destroy();
+            } catch (e2) {
+                // nothing more to take down
+            }
+            pageLazy = null;
+        }
+    }
+
+    function restart(fill) {
+        stopAll();
+        clearTimeout(timer);
+        if (typeof fill === 'function') {
+            fill();
+        }
+        runtime.widgets = [];
+        runtime.errors = [];
+        runtime.done = false;
+        started = false;
+        start();
+    }
+
     Object.defineProperty(runtime, 'parseConfig', { value: parseConfig, enumerable: false });
+    Object.defineProperty(runtime, 'restart', { value: restart, enumerable: false });
 
     if (doc.readyState === 'loading') {
         doc.addEventListener('DOMContentLoaded', start, false);

@@ -174,7 +174,7 @@ QJsonObject hoverDescribe(WidgetRuntime &runtime, const QString &trigger)
 // Whether a look is the typed colour, or the typed picture in picture mode.
 bool looksLike(const QJsonObject &o, const QString &backgroundKey, const QString &imageKey, const QString &typed, bool colour)
 {
-    return colour ? o.value(backgroundKey).toString() == computed(typed) : o.value(imageKey).toString().contains(typed);
+    return colour ? o.value(backgroundKey).toString() == computed(typed) : WidgetRuntime::addressInCode(o.value(imageKey).toString()).contains(typed);
 }
 
 TemplateCase dropDown(RowFiller &f, bool colour)

@@ -63,7 +63,8 @@ QString hover(WidgetRuntime &runtime, const Hover &h)
             if (popups.size() != 1)
                 return false;
             const QJsonObject p = popups.first().toObject();
-            return p.value(QStringLiteral("src")).toString() == h.picture && p.value(QStringLiteral("complete")).toBool() &&
+            return WidgetRuntime::addressInCode(p.value(QStringLiteral("src")).toString()) == h.picture &&
+                   p.value(QStringLiteral("complete")).toBool() &&
                    p.value(QStringLiteral("naturalWidth")).toInt() == kBannerWidth;
         },
         5000);
@@ -169,7 +170,7 @@ TemplateCase blinds(RowFiller &f, int width)
                 return QStringLiteral("a strip does not show its own slice of the picture: %1").arg(seen);
         // At rest every strip shows picture 2; all strips turn together, every five seconds.
         for (const QJsonValue &picture : rest.value(QStringLiteral("pictures")).toArray())
-            if (!picture.toString().contains(second))
+            if (!WidgetRuntime::addressInCode(picture.toString()).contains(second))
                 return QStringLiteral("at rest a strip does not show picture 2: %1").arg(seen);
         if (!QTest::qWaitFor([&] { return runtime.activeIndex(0) == 1 && runtime.activeIndex(9) == 1; }, 9000))
             return QStringLiteral("the strips do not turn to the other picture by themselves");
@@ -180,7 +181,7 @@ TemplateCase blinds(RowFiller &f, int width)
                 [&] {
                     now = runtime.evaluate(measure).toObject();
                     for (const QJsonValue &picture : now.value(QStringLiteral("pictures")).toArray())
-                        if (!picture.toString().contains(first))
+                        if (!WidgetRuntime::addressInCode(picture.toString()).contains(first))
                             return false;
                     return true;
                 },
@@ -188,7 +189,7 @@ TemplateCase blinds(RowFiller &f, int width)
             return now;
         });
         for (const QJsonValue &picture : turned.value(QStringLiteral("pictures")).toArray())
-            if (!picture.toString().contains(first))
+            if (!WidgetRuntime::addressInCode(picture.toString()).contains(first))
                 return QStringLiteral("after turning a strip does not show picture 1: %1")
                     .arg(QString::fromUtf8(QJsonDocument(turned).toJson(QJsonDocument::Compact)));
         return {};
@@ -225,7 +226,8 @@ QString enlargedCell(WidgetRuntime &runtime, int group, int cell, QSize size, co
         [&] {
             seen = runtime.evaluate(state).toObject();
             return seen.value(QStringLiteral("visible")).toBool() && seen.value(QStringLiteral("shown")).toInt() == 1 &&
-                   seen.value(QStringLiteral("src")).toString() == picture && seen.value(QStringLiteral("complete")).toBool() &&
+                   WidgetRuntime::addressInCode(seen.value(QStringLiteral("src")).toString()) == picture &&
+                   seen.value(QStringLiteral("complete")).toBool() &&
                    seen.value(QStringLiteral("natural")).toInt() == kBannerWidth;
         },
         5000);

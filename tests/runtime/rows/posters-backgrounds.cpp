@@ -206,7 +206,7 @@ TemplateCase background(RowFiller &f, int mode, const QString &button)
         const QString colour = body.value(QStringLiteral("colour")).toString();
         const QString repeat = body.value(QStringLiteral("repeat")).toString();
         const QString attachment = body.value(QStringLiteral("attachment")).toString();
-        if (!image.contains(picture) || colour != QLatin1String("rgb(51, 102, 204)") ||
+        if (!WidgetRuntime::addressInCode(image).contains(picture) || colour != QLatin1String("rgb(51, 102, 204)") ||
             repeat != (tiled ? QLatin1String("repeat") : QLatin1String("no-repeat")) ||
             attachment != (fixed ? QLatin1String("fixed") : QLatin1String("scroll")))
             return QStringLiteral("the page background is %1 %2 %3 %4").arg(image.left(120), colour, repeat, attachment);
@@ -249,7 +249,7 @@ TemplateCase verticalBackgrounds(RowFiller &f)
             return QStringLiteral("the visible back picture is %1 high, expected 560").arg(view.value(QStringLiteral("height")).toDouble());
         const QString image =
             runtime.evaluate(QStringLiteral("getComputedStyle(document.querySelector('.J_TWidget').parentNode).backgroundImage")).toString();
-        if (!image.contains(back))
+        if (!WidgetRuntime::addressInCode(image).contains(back))
             return QStringLiteral("the back picture is \"%1\"").arg(image.left(120));
         if (!runtime.switchTo(0, 1) || !runtime.waitFor(QStringLiteral("window.__widgetRuntime.instances[0].activeIndex === 1"), 5000))
             return QStringLiteral("the front picture does not scroll away");
