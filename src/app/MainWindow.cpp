@@ -1,6 +1,6 @@
 #include "MainWindow.h"
 
-#include "ui/Artwork.h"
+#include "ui/drawings/Banners.h"
 #include "ui/BarRole.h"
 #include "ui/FixedLayout.h"
 #include "Catalogue.h"
@@ -139,9 +139,9 @@ void MainWindow::buildControls()
     m_form.build(FullscreenCarouselEditor::flagshipControls(kPages[0]));
     m_form.build(catalogueControls());
     m_form.widget(QStringLiteral("透明标签1"))->raise();
-    m_form.get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(artwork::banner(QSize(315, 55), false));
-    m_form.get<PictureBox>(QStringLiteral("图片框2"))->setPixmap(artwork::banner(QSize(315, 55), true));
-    m_form.get<PictureBox>(QStringLiteral("图片框2图"))->setPixmap(artwork::carouselIllustration(QSize(791, 180)));
+    m_form.get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(drawings::banner(QSize(315, 55), false));
+    m_form.get<PictureBox>(QStringLiteral("图片框2"))->setPixmap(drawings::banner(QSize(315, 55), true));
+    m_form.get<PictureBox>(QStringLiteral("图片框2图"))->setPixmap(drawings::carouselIllustration(QSize(791, 180)));
 
     markBarRole(m_form.widget(QStringLiteral("按钮_生成代码")), "generate");
     markBarRole(m_form.widget(QStringLiteral("按钮_清除数据")), "clear");

@@ -40,8 +40,7 @@ public:
                         {{ControlRow::Kind::Edit, "编辑框_标题", {10, 10, 200, 24}, "第一屏"}},
                         {},
                         {},
-                        QStringLiteral("按钮_生成代码"),
-                        false})
+                        {}})
     {
     }
     QString templatePath() const override { return QStringLiteral("live-preview-test/broken.html"); }
@@ -62,8 +61,7 @@ public:
                          {ControlRow::Kind::Edit, "编辑框_颜色", {10, 100, 60, 24}, "#FF0000"}},
                         {},
                         {},
-                        QStringLiteral("按钮_生成代码"),
-                        false})
+                        {}})
     {
     }
     QString templatePath() const override { return QStringLiteral("live-preview-test/fields.html"); }
@@ -311,7 +309,7 @@ void TestLivePreview::codeGoesInInPlaceUnlessItMustNot()
     FieldsWindow *window = m_fields.get();
     window->show();
     window->reset();
-    m_main->openLivePreview(window);
+    m_main->openLivePreview(*window);
     setText(window, QStringLiteral("编辑框_标题"), before);
     m_live->refresh();
     QVERIFY(waitForUpdate());

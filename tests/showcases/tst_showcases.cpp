@@ -67,7 +67,7 @@ public:
     explicit SplitPanelWindow(Services &services)
         : EffectWindow(services, nullptr,
                        {WindowId::SeamlessContent, QStringLiteral("自定义内容区无缝对接"), {}, QSize(600, 400), table(), {},
-                        {}, {}, false})
+                        {}, {}})
     {
         new ImageCheckPanel(kit(), ImageCheckPanel::variantB(),
                             {{QStringLiteral("编辑框_左图片1"), QStringLiteral("当前图片：左"), 282},

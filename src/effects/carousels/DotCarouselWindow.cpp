@@ -51,7 +51,9 @@ ControlTable controls()
 
 DotCarouselWindow::DotCarouselWindow(Services &services, const WindowHost *host, Dots dots)
     : EffectWindow(services, host,
-                   {.id = dots == Dots::Square ? WindowId::SquareDots : WindowId::RoundDots, dots == Dots::Square ? QStringLiteral("图片轮播（方点导航）") : QStringLiteral("图片轮播（圆点导航）"), Demonstration(dots == Dots::Square ? 28 : 27),
+                   {.id = dots == Dots::Square ? WindowId::SquareDots : WindowId::RoundDots,
+                    .title = dots == Dots::Square ? QStringLiteral("图片轮播（方点导航）") : QStringLiteral("图片轮播（圆点导航）"),
+                    .demonstration = Demonstration(dots == Dots::Square ? 28 : 27),
                     .size = QSize(600, 274),
                     .controls = controls(),
                     .clears = {{QStringLiteral("清除数据：清除〖图片地址〗〖链接地址〗〖标题〗〖价格〗中所有内容。"),

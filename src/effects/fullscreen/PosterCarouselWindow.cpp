@@ -5,7 +5,7 @@
 #include "gen/Constants.h"
 #include "preview/ImageViewer.h"
 
-#include "ui/Artwork.h"
+#include "ui/drawings/Banners.h"
 #include "ui/PictureBox.h"
 #include "effects/WindowHost.h"
 
@@ -113,7 +113,7 @@ PosterCarouselWindow::PosterCarouselWindow(Services &services, const WindowHost 
                     .generateButton = QStringLiteral("按钮4"),
                     .rows = {kImages, kLinks}})
 {
-    form().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(artwork::carouselIllustration(QSize(740, 193), false));
+    form().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(drawings::carouselIllustration(QSize(740, 193), false));
     wire(host ? host->arrowMaterial() : MaterialLink{});
     form().get<QComboBox>(QStringLiteral("组合框1"))->setCurrentIndex(2);
 }

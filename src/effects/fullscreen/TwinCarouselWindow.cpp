@@ -2,7 +2,7 @@
 
 #include "FullscreenCarouselEditor.h"
 
-#include "ui/Artwork.h"
+#include "ui/drawings/Banners.h"
 #include "ui/PictureBox.h"
 #include "effects/WindowHost.h"
 
@@ -19,7 +19,7 @@ TwinCarouselWindow::TwinCarouselWindow(Services &services, const WindowHost *hos
       m_editor(new FullscreenCarouselEditor(kit(), FullscreenCarouselEditor::Variant::Twin,
                                             host ? host->arrowMaterial() : MaterialLink{}))
 {
-    form().get<PictureBox>(QStringLiteral("图片框2图"))->setPixmap(artwork::carouselIllustration(QSize(745, 196)));
+    form().get<PictureBox>(QStringLiteral("图片框2图"))->setPixmap(drawings::carouselIllustration(QSize(745, 196)));
     form().get<QComboBox>(QStringLiteral("组合框1"))->setCurrentIndex(2);
 }
 

@@ -1,6 +1,6 @@
 #include "BlindsWindow.h"
 
-#include "AnimationSketches.h"
+#include "ui/drawings/PictureEffects.h"
 #include "gen/Constants.h"
 #include "gen/Numbers.h"
 #include "ui/PictureBox.h"
@@ -58,7 +58,7 @@ BlindsWindow::BlindsWindow(Services &services, const WindowHost *host)
                     .generateButton = QStringLiteral("按钮2"),
                     .rows = {kPictures, kLinks}})
 {
-    form().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(animationSketches::blinds(kSampleSize));
+    form().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(drawings::blinds(kSampleSize));
 }
 
 // The stored template (blinds.html) lays its ten strips of 95 px over the left 950 px of the stage,

@@ -1,6 +1,6 @@
 #include "EightPicture3DWindow.h"
 
-#include "AnimationSketches.h"
+#include "ui/drawings/PictureEffects.h"
 #include "gen/Constants.h"
 #include "ui/ImageCheckPanel.h"
 #include "ui/PictureBox.h"
@@ -56,7 +56,7 @@ EightPicture3DWindow::EightPicture3DWindow(Services &services, const WindowHost 
                     .clears = {{QStringLiteral("清除数据：清除〖图片地址〗〖链接地址〗中所有内容。")}},
                     .rows = {kPictureFields, kLinks}})
 {
-    form().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(animationSketches::eightRing(kSample.size()));
+    form().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(drawings::eightRing(kSample.size()));
     m_panel = new ImageCheckPanel(kit(), ImageCheckPanel::variantB(), checkFields());
 }
 

@@ -1,6 +1,6 @@
 #include "EnlargeWindow.h"
 
-#include "AnimationSketches.h"
+#include "ui/drawings/PictureEffects.h"
 #include "gen/Constants.h"
 #include "gen/Numbers.h"
 #include "preview/ImageViewer.h"
@@ -106,7 +106,7 @@ EnlargeWindow::EnlargeWindow(Services &services, const WindowHost *host)
                     .rows = {kWidths, kHeights, kSmall, kLarge, kLinks}})
 {
     auto *sample = form().get<QPushButton>(QStringLiteral("超级按钮1"));
-    sample->setIcon(QIcon(animationSketches::enlarge(kSampleSize)));
+    sample->setIcon(QIcon(drawings::enlarge(kSampleSize)));
     sample->setIconSize(kSampleSize);
     EffectKit &p = kit();
     p.trackImages(kAddressHolder, kHintHolder, imageFields());

@@ -1,6 +1,6 @@
 #include "HoverColourSixWindow.h"
 
-#include "AnimationSketches.h"
+#include "ui/drawings/PictureEffects.h"
 #include "gen/Constants.h"
 #include "ui/PictureBox.h"
 #include "ui/PicturePreviews.h"
@@ -80,7 +80,7 @@ HoverColourSixWindow::HoverColourSixWindow(Services &services, const WindowHost 
                     .controls = controls(),
                     .rows = {kPictures, kLinks, kPrices, kTitles, kDescriptions}})
 {
-    form().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(animationSketches::hoverColours(kSampleSize));
+    form().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(drawings::hoverColours(kSampleSize));
     EffectKit &p = kit();
     p.pairColour(QStringLiteral("颜色选择器_标题背景颜色"), QStringLiteral("编辑框_标题背景"));
     p.pairColour(QStringLiteral("颜色选择器_价格背景颜色"), QStringLiteral("编辑框_价格背景"));

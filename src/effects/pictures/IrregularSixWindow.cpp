@@ -1,6 +1,6 @@
 #include "IrregularSixWindow.h"
 
-#include "SwapSketches.h"
+#include "ui/drawings/PictureSwaps.h"
 #include "gen/Constants.h"
 #include "ui/ImageCheckPanel.h"
 #include "ui/PictureBox.h"
@@ -72,7 +72,7 @@ IrregularSixWindow::IrregularSixWindow(Services &services, const WindowHost *hos
            .clears = {{QStringLiteral("清除数据：清除〖鼠标未至图片〗〖鼠标至图片〗〖链接地址〗中所有内容。")}},
            .rows = {kFirst, kSecond, kLinks}})
 {
-    form().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(swapSketches::irregularSix(QSize(744, 224)));
+    form().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(drawings::irregularSix(QSize(744, 224)));
     m_panel = new ImageCheckPanel(kit(), panelOptions(), checkFields());
 }
 

@@ -1,6 +1,6 @@
 #include "PictureSwapsWindow.h"
 
-#include "SwapSketches.h"
+#include "ui/drawings/PictureSwaps.h"
 #include "gen/Constants.h"
 #include "platform/Services.h"
 #include "ui/ImageCheckPanel.h"
@@ -123,7 +123,7 @@ PictureSwapsWindow::PictureSwapsWindow(Services &services, const WindowHost *hos
                     .rows = {kNumbers, kFirst, kSecond, kLinks, kPrices, kSales}})
 {
     auto *sample = form().get<QPushButton>(QStringLiteral("超级按钮1"));
-    sample->setIcon(QIcon(swapSketches::nineCells(QSize(310, 480))));
+    sample->setIcon(QIcon(drawings::nineCells(QSize(310, 480))));
     sample->setIconSize(QSize(310, 480));
     EffectKit &p = kit();
     p.onClick(QStringLiteral("超级按钮1"), [&services] { services.openAddress(constants::kMakerShop); });

@@ -1,6 +1,6 @@
 #include "ThreeCellSwapWindow.h"
 
-#include "SwapSketches.h"
+#include "ui/drawings/PictureSwaps.h"
 #include "gen/Constants.h"
 #include "ui/ImageCheckPanel.h"
 #include "ui/PictureBox.h"
@@ -95,7 +95,7 @@ ThreeCellSwapWindow::ThreeCellSwapWindow(Services &services, const WindowHost *h
            .clears = {{QStringLiteral("清除数据：清除〖图片地址〗〖链接地址〗中所有内容。")}},
            .rows = {kFirst, kSecond, kLinks}})
 {
-    form().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(swapSketches::threeCells(QSize(960, 132)));
+    form().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(drawings::threeCells(QSize(960, 132)));
     EffectKit &p = kit();
     m_panel = new ImageCheckPanel(p, panelOptions(), checkFields());
     // "＞＞＞" copies each first picture into its row's second.

@@ -1,6 +1,6 @@
 #include "ServiceBarPortraitsWindow.h"
 
-#include "ServiceSketches.h"
+#include "ui/drawings/ServiceBars.h"
 #include "StatusCapture.h"
 #include "gen/StatusCode.h"
 #include "platform/Services.h"
@@ -168,7 +168,7 @@ EffectWindow::Design design()
 ServiceBarPortraitsWindow::ServiceBarPortraitsWindow(Services &services, const WindowHost *host)
     : StatusCaptureWindow(services, host, design())
 {
-    form().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(servicesketch::portraits({955, 88}));
+    form().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(drawings::servicePortraits({955, 88}));
     EffectKit &p = kit();
     const auto watch = [this, &p](const QString &id, const QString &link) {
         p.onFocusLost(id, [this, id, link] {

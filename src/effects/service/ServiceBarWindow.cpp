@@ -1,6 +1,6 @@
 #include "ServiceBarWindow.h"
 
-#include "ServiceSketches.h"
+#include "ui/drawings/ServiceBars.h"
 #include "StatusCapture.h"
 #include "gen/ContextSlots.h"
 #include "gen/Constants.h"
@@ -109,7 +109,7 @@ EffectWindow::Design design()
 ServiceBarWindow::ServiceBarWindow(Services &services, const WindowHost *host)
     : StatusCaptureWindow(services, host, design())
 {
-    form().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(servicesketch::bar({976, 113}));
+    form().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(drawings::serviceBar({976, 113}));
     EffectKit &p = kit();
     for (const Column &c : {kPreSale, kAfterSale})
         for (int n = 1; n <= kRows; ++n) {

@@ -1,6 +1,6 @@
 #include "FiveGroupsWindow.h"
 
-#include "VariantSketches.h"
+#include "ui/drawings/ShowcaseVariants.h"
 #include "gen/Constants.h"
 #include "ui/PictureBox.h"
 
@@ -80,7 +80,7 @@ FiveGroupsWindow::FiveGroupsWindow(Services &services, const WindowHost *host)
                     .clears = {{QStringLiteral("清除数据：清除〖图片地址左〗〖链接地址左〗〖标题〗〖图片地址右〗〖链接地址右〗中所有内容。")}},
                     .rows = {kLeftPictures, kLeftLinks, kRightPictures, kRightLinks, kTitles}})
 {
-    form().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(sketches::fiveGroups(QSize(564, 200)));
+    form().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(drawings::fiveGroups(QSize(564, 200)));
     EffectKit &p = kit();
     m_panel = new ImageCheckPanel(p, ImageCheckPanel::variantB(), checkFields());
     p.pairColour("颜色选择器_文字颜色", "编辑框_文字颜色");

@@ -1,6 +1,6 @@
 #include "FourPictureSwitchWindow.h"
 
-#include "PromotionSketches.h"
+#include "ui/drawings/Promotions.h"
 #include "gen/Constants.h"
 #include "ui/PictureBox.h"
 #include "ui/PicturePreviews.h"
@@ -89,7 +89,7 @@ FourPictureSwitchWindow::FourPictureSwitchWindow(Services &services, const Windo
                     .controls = controls(),
                     .rows = {kPicturesA, kPicturesB, kLinks, kPrices, kTitles, kDescriptions}})
 {
-    form().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(sketches::fourSwitch(kSampleSize));
+    form().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(drawings::fourSwitch(kSampleSize));
     EffectKit &p = kit();
     for (const QString &name : {QStringLiteral("模板背景色"), QStringLiteral("文字颜色"), QStringLiteral("标题背景颜色"),
                                 QStringLiteral("描述背景颜色")})

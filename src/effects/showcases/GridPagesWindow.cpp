@@ -1,6 +1,6 @@
 #include "GridPagesWindow.h"
 
-#include "ShowcaseSketches.h"
+#include "ui/drawings/Showcases.h"
 #include "gen/Constants.h"
 #include "ui/ImageCheckPanel.h"
 #include "ui/PictureBox.h"
@@ -134,7 +134,7 @@ GridPagesWindow::GridPagesWindow(Services &services, const WindowHost *host)
                     .generateButton = QStringLiteral("按钮2"),
                     .rows = families()})
 {
-    form().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(sketches::gridPages(QSize(560, 250)));
+    form().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(drawings::gridPages(QSize(560, 250)));
     EffectKit &p = kit();
     QList<ImageCheckPanel::Field> checked;
     for (int n = 1; n <= kGroups; ++n) {

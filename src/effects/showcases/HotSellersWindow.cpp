@@ -1,6 +1,6 @@
 #include "HotSellersWindow.h"
 
-#include "ShowcaseSketches.h"
+#include "ui/drawings/Showcases.h"
 #include "gen/Constants.h"
 #include "ui/ImageCheckPanel.h"
 #include "ui/PictureBox.h"
@@ -81,7 +81,7 @@ HotSellersWindow::HotSellersWindow(Services &services, const WindowHost *host)
                     .rows = {kPictures, kLinks, kPrices, kSales, kFavourites, kTitles}}),
       m_host(host)
 {
-    form().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(sketches::hotSellers(QSize(960, 150)));
+    form().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(drawings::hotSellers(QSize(960, 150)));
     EffectKit &p = kit();
     m_panel = new ImageCheckPanel(p, panelOptions(), checkFields());
 }

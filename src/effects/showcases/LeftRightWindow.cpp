@@ -1,6 +1,6 @@
 #include "LeftRightWindow.h"
 
-#include "VariantSketches.h"
+#include "ui/drawings/ShowcaseVariants.h"
 #include "gen/Constants.h"
 #include "ui/PictureBox.h"
 
@@ -72,7 +72,7 @@ LeftRightWindow::LeftRightWindow(Services &services, const WindowHost *host)
                     .clears = {{QStringLiteral("清除数据：清除〖图片地址〗〖宝贝标题〗〖商品链接〗〖价格〗中所有内容。")}},
                     .rows = {kPictures, kLinks, kTitles, kPrices}})
 {
-    form().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(sketches::leftRight(QSize(960, 150)));
+    form().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(drawings::leftRight(QSize(960, 150)));
     EffectKit &p = kit();
     m_panel = new ImageCheckPanel(p, ImageCheckPanel::variantB(), checkFields());
     p.pairColour("颜色选择器_文字加背景颜色", "编辑框_文字加背景颜色");

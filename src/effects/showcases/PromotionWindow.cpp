@@ -1,6 +1,6 @@
 #include "PromotionWindow.h"
 
-#include "PromotionSketches.h"
+#include "ui/drawings/Promotions.h"
 #include "gen/Constants.h"
 #include "ui/ColourPicker.h"
 #include "ui/PictureBox.h"
@@ -95,8 +95,8 @@ PromotionWindow::PromotionWindow(Services &services, const WindowHost *host)
                     .clears = {{QStringLiteral("是否要清除所有内容？")}},
                     .rows = {kPictures, kLinks, kRegular, kCurrent, kTitles, kReasons[0], kReasons[1], kReasons[2]}})
 {
-    form().get<PictureBox>(kStyleOneSample)->setPixmap(sketches::promotion(kSampleSize, 1));
-    form().get<PictureBox>(kStyleTwoSample)->setPixmap(sketches::promotion(kSampleSize, 2));
+    form().get<PictureBox>(kStyleOneSample)->setPixmap(drawings::promotion(kSampleSize, 1));
+    form().get<PictureBox>(kStyleTwoSample)->setPixmap(drawings::promotion(kSampleSize, 2));
     EffectKit &p = kit();
     p.pairColour(QStringLiteral("颜色选择器_背景颜色"), QStringLiteral("编辑框_背景颜色"));
     p.pairColour(kTitlePicker, kTitleColour);

@@ -1,6 +1,6 @@
 #include "RightNineGridWindow.h"
 
-#include "VariantSketches.h"
+#include "ui/drawings/ShowcaseVariants.h"
 #include "gen/Constants.h"
 #include "ui/PictureBox.h"
 
@@ -73,7 +73,7 @@ RightNineGridWindow::RightNineGridWindow(Services &services, const WindowHost *h
                     .generateButton = QStringLiteral("按钮_生成代码1"),
                     .rows = {kPictures, kLinks, kTitles, kPrices}})
 {
-    form().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(sketches::rightNineGrid(QSize(960, 150)));
+    form().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(drawings::rightNineGrid(QSize(960, 150)));
     EffectKit &p = kit();
     m_panel = new ImageCheckPanel(p, ImageCheckPanel::variantB(), checkFields());
     p.pairColour("颜色选择器_背景色", "编辑框_背景色");

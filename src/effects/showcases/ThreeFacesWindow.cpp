@@ -1,6 +1,6 @@
 #include "ThreeFacesWindow.h"
 
-#include "VariantSketches.h"
+#include "ui/drawings/ShowcaseVariants.h"
 #include "gen/Constants.h"
 #include "ui/ImageCheckPanel.h"
 #include "ui/PictureBox.h"
@@ -109,7 +109,7 @@ ThreeFacesWindow::ThreeFacesWindow(Services &services, const WindowHost *host)
                     .clears = {{QStringLiteral("清除数据：清除〖大图地址〗〖链接地址〗中所有内容。")}},
                     .rows = families()})
 {
-    form().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(sketches::threeFaces(QSize(950, 150)));
+    form().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(drawings::threeFaces(QSize(950, 150)));
     EffectKit &p = kit();
     m_panel = new ImageCheckPanel(p, ImageCheckPanel::variantB(), checkFields());
     p.pairColour("颜色选择器_边框色", "编辑框_边框颜色");

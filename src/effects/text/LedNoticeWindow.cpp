@@ -2,7 +2,7 @@
 
 #include "DemoStrip.h"
 #include "gen/Constants.h"
-#include "ui/Artwork.h"
+#include "ui/drawings/Banners.h"
 #include "ui/PictureBox.h"
 
 #include <QLabel>
@@ -47,9 +47,9 @@ LedNoticeWindow::LedNoticeWindow(Services &services, const WindowHost *host)
                     QSize(970, 306), controls(), {kLink},
                     {{QStringLiteral("是否要清除滚动内容？"), {}, {kNotice, kLink}, QStringLiteral("按钮3")}}})
 {
-    form().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(artwork::ledBoard({950, 80}));
-    form().get<PictureBox>(QStringLiteral("图片框2"))->setPixmap(artwork::ledFrame({50, 80}, true));
-    form().get<PictureBox>(QStringLiteral("图片框3"))->setPixmap(artwork::ledFrame({24, 80}, false));
+    form().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(drawings::ledBoard({950, 80}));
+    form().get<PictureBox>(QStringLiteral("图片框2"))->setPixmap(drawings::ledFrame({50, 80}, true));
+    form().get<PictureBox>(QStringLiteral("图片框3"))->setPixmap(drawings::ledFrame({24, 80}, false));
     // Red bold display type, like the lit dots of a board; the style sheet wins over the skin's.
     auto *label = form().get<QLabel>(QStringLiteral("透明标签1"));
     label->setStyleSheet(QStringLiteral("color: #FF2A1A; background: transparent; font-weight: bold; font-size: 28px; "

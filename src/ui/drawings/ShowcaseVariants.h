@@ -4,7 +4,7 @@
 
 // Sample pictures of the four showcase variants, drawn by the program: each shows where the
 // pictures, titles and thumbnails of its effect go.
-namespace sketches {
+namespace drawings {
 
 // Two boxes side by side, each a product picture with title and price beside four thumbnails.
 QPixmap leftRight(QSize size);
@@ -15,4 +15,4 @@ QPixmap rightNineGrid(QSize size);
 // Four columns, each a big picture over a row of three thumbnails.
 QPixmap threeFaces(QSize size);
 
-} // namespace sketches
+} // namespace drawings

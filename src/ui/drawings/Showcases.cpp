@@ -1,6 +1,6 @@
-#include "ShowcaseSketches.h"
+#include "ui/drawings/Showcases.h"
 
-#include "ui/SketchSheet.h"
+#include "ui/drawings/Sheet.h"
 
 #include <QPainter>
 
@@ -18,7 +18,7 @@ void textLine(QPainter &painter, const QRectF &place, const QColor &colour = kTe
 
 } // namespace
 
-QPixmap sketches::hotSellers(QSize size)
+QPixmap drawings::hotSellers(QSize size)
 {
     QPixmap pixmap;
     QPainter painter;
@@ -47,7 +47,7 @@ QPixmap sketches::hotSellers(QSize size)
     return pixmap;
 }
 
-QPixmap sketches::gridPages(QSize size)
+QPixmap drawings::gridPages(QSize size)
 {
     QPixmap pixmap;
     QPainter painter;

@@ -1,8 +1,8 @@
-#include "ServiceSketches.h"
+#include "ui/drawings/ServiceBars.h"
 
 #include <QPainter>
 
-namespace servicesketch {
+namespace drawings {
 
 namespace {
 
@@ -26,7 +26,7 @@ void statusIcon(QPainter &p, QPoint at)
 
 } // namespace
 
-QPixmap bar(QSize size)
+QPixmap serviceBar(QSize size)
 {
     QPixmap pixmap(size);
     pixmap.fill(Qt::white);
@@ -76,7 +76,7 @@ QPixmap bar(QSize size)
     return pixmap;
 }
 
-QPixmap portraits(QSize size)
+QPixmap servicePortraits(QSize size)
 {
     QPixmap pixmap(size);
     pixmap.fill(Qt::white);
@@ -113,4 +113,4 @@ QPixmap portraits(QSize size)
     return pixmap;
 }
 
-} // namespace servicesketch
+} // namespace drawings

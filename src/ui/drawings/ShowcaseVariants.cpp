@@ -1,4 +1,4 @@
-#include "VariantSketches.h"
+#include "ui/drawings/ShowcaseVariants.h"
 
 #include <QPainter>
 
@@ -44,7 +44,7 @@ void bar(QPainter &painter, const QRectF &r, const QColor &colour)
 
 } // namespace
 
-QPixmap sketches::leftRight(QSize size)
+QPixmap drawings::leftRight(QSize size)
 {
     return sheet(size, [](QPainter &p, qreal w, qreal h) {
         const qreal gap = 10, box = (w - 3 * gap) / 2;
@@ -64,7 +64,7 @@ QPixmap sketches::leftRight(QSize size)
     });
 }
 
-QPixmap sketches::fiveGroups(QSize size)
+QPixmap drawings::fiveGroups(QSize size)
 {
     return sheet(size, [](QPainter &p, qreal w, qreal h) {
         const qreal side = w * 0.36, middle = w - 2 * side - 40;
@@ -78,7 +78,7 @@ QPixmap sketches::fiveGroups(QSize size)
     });
 }
 
-QPixmap sketches::rightNineGrid(QSize size)
+QPixmap drawings::rightNineGrid(QSize size)
 {
     return sheet(size, [](QPainter &p, qreal w, qreal h) {
         const qreal big = qMin(w * 0.42, h - 50);
@@ -92,7 +92,7 @@ QPixmap sketches::rightNineGrid(QSize size)
     });
 }
 
-QPixmap sketches::threeFaces(QSize size)
+QPixmap drawings::threeFaces(QSize size)
 {
     return sheet(size, [](QPainter &p, qreal w, qreal h) {
         bar(p, {1, 1, w - 2, h - 2}, QColor(0xEC, 0xEC, 0xEC));

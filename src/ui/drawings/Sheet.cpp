@@ -1,4 +1,4 @@
-#include "SketchSheet.h"
+#include "ui/drawings/Sheet.h"
 
 #include <QPainter>
 
@@ -10,7 +10,7 @@ const QColor kPicture(0xDD, 0xE7, 0xF2);
 
 } // namespace
 
-void sketches::drawPicture(QPainter &painter, const QRectF &place)
+void drawings::drawPicture(QPainter &painter, const QRectF &place)
 {
     painter.setPen(kLine);
     painter.setBrush(kPicture);
@@ -28,7 +28,7 @@ void sketches::drawPicture(QPainter &painter, const QRectF &place)
     painter.drawEllipse(QPointF(place.right() - place.width() * 0.25, place.top() + place.height() * 0.25), sun, sun);
 }
 
-void sketches::beginSheet(QSize size, QPainter &painter, QPixmap &pixmap)
+void drawings::beginSheet(QSize size, QPainter &painter, QPixmap &pixmap)
 {
     pixmap = QPixmap(size);
     pixmap.fill(kPaper);

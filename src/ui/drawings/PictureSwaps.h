@@ -9,7 +9,7 @@ class QPainter;
 // Sketches of the finished picture swaps, drawn by the program, for the sample
 // picture of each window: the cells with their pictures, and one cell showing
 // its second picture under the mouse.
-namespace swapSketches {
+namespace drawings {
 
 // One row of three cells.
 QPixmap threeCells(QSize size);
@@ -26,4 +26,4 @@ QRectF irregularCell(int n);
 // The white mouse pointer of the sketches, its tip at `tip`, `size` pixels tall about 1.4 times.
 void pointer(QPainter &painter, QPointF tip, qreal size);
 
-} // namespace swapSketches
+} // namespace drawings

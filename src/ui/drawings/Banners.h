@@ -4,7 +4,7 @@
 
 // Pictures the program draws for itself: the banner, the flagship's illustration and the LED board
 // of the notice demonstration.
-namespace artwork {
+namespace drawings {
 
 // The banner; `neutral` is the plain one that shows when the branded one is hidden.
 QPixmap banner(QSize size, bool neutral);
@@ -15,4 +15,4 @@ QPixmap ledBoard(QSize size);
 // The metal frame at one end of an LED board; the left end carries the notice badge.
 QPixmap ledFrame(QSize size, bool left);
 
-} // namespace artwork
+} // namespace drawings

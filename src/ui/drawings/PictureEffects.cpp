@@ -1,8 +1,8 @@
-#include "AnimationSketches.h"
+#include "ui/drawings/PictureEffects.h"
 
-#include "SwapSketches.h"
+#include "ui/drawings/PictureSwaps.h"
 
-#include "ui/SketchSheet.h"
+#include "ui/drawings/Sheet.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -34,11 +34,11 @@ void numberAt(QPainter &painter, const QRectF &place, const QString &text, int p
 
 } // namespace
 
-QPixmap animationSketches::blinds(QSize size)
+QPixmap drawings::blinds(QSize size)
 {
     QPixmap pixmap;
     QPainter painter;
-    sketches::beginSheet(size, painter, pixmap);
+    drawings::beginSheet(size, painter, pixmap);
     const QRectF stage(8, 8, size.width() - 16, size.height() - 16);
     const qreal strip = stage.width() / 10;
     // The strips on the left show the new picture already, the others are still turning.
@@ -53,21 +53,21 @@ QPixmap animationSketches::blinds(QSize size)
         painter.setPen(QPen(Qt::white, 1.5));
         painter.drawLine(place.topRight(), place.bottomRight());
     }
-    sketches::drawPicture(painter, QRectF(stage.left() + stage.width() * 0.55, stage.top() + stage.height() * 0.2,
+    drawings::drawPicture(painter, QRectF(stage.left() + stage.width() * 0.55, stage.top() + stage.height() * 0.2,
                                           stage.width() * 0.3, stage.height() * 0.6));
     painter.end();
     return pixmap;
 }
 
-QPixmap animationSketches::enlarge(QSize size)
+QPixmap drawings::enlarge(QSize size)
 {
     QPixmap pixmap;
     QPainter painter;
-    sketches::beginSheet(size, painter, pixmap);
+    drawings::beginSheet(size, painter, pixmap);
     const qreal gap = 16, side = qMin((size.width() - 5 * gap) / 4, size.height() - 2 * gap);
     const qreal left = (size.width() - 4 * side - 3 * gap) / 2, top = (size.height() - side) / 2;
     for (int k = 0; k < 4; ++k)
-        sketches::drawPicture(painter, QRectF(left + k * (side + gap), top, side, side));
+        drawings::drawPicture(painter, QRectF(left + k * (side + gap), top, side, side));
     // The second thumbnail, enlarged to its own size over its neighbours.
     const QPointF centre(left + side * 1.5 + gap, size.height() / 2.0);
     const QRectF big(centre.x() - side * 1.15, 4, side * 2.3, size.height() - 8);
@@ -76,13 +76,13 @@ QPixmap animationSketches::enlarge(QSize size)
     painter.drawRect(big.translated(3, 3));
     painter.setBrush(Qt::white);
     painter.drawRect(big);
-    sketches::drawPicture(painter, big.adjusted(4, 4, -4, -4));
-    swapSketches::pointer(painter, centre, 16);
+    drawings::drawPicture(painter, big.adjusted(4, 4, -4, -4));
+    drawings::pointer(painter, centre, 16);
     painter.end();
     return pixmap;
 }
 
-QPixmap animationSketches::eightRing(QSize size)
+QPixmap drawings::eightRing(QSize size)
 {
     QPixmap pixmap(size);
     pixmap.fill(QColor(0x24, 0x24, 0x30));
@@ -101,7 +101,7 @@ QPixmap animationSketches::eightRing(QSize size)
         const QRectF card(at.x() - pw / 2, at.y() - ph / 2, pw, ph);
         painter.save();
         painter.setOpacity(0.45 + 0.55 * depth);
-        sketches::drawPicture(painter, card);
+        drawings::drawPicture(painter, card);
         painter.restore();
         numberAt(painter, card, QString(QChar(0x2460 + place)), int(12 + 10 * depth));
     }
@@ -111,11 +111,11 @@ QPixmap animationSketches::eightRing(QSize size)
     return pixmap;
 }
 
-QPixmap animationSketches::hoverColours(QSize size)
+QPixmap drawings::hoverColours(QSize size)
 {
     QPixmap pixmap;
     QPainter painter;
-    sketches::beginSheet(size, painter, pixmap);
+    drawings::beginSheet(size, painter, pixmap);
     const qreal gap = 10, w = (size.width() - 7 * gap) / 6, h = size.height() - 2 * gap;
     for (int k = 0; k < 6; ++k) {
         const QRectF card(gap + k * (w + gap), gap, w, h);
@@ -123,13 +123,13 @@ QPixmap animationSketches::hoverColours(QSize size)
         const qreal picture = h * 0.62, line = (h - picture) / 3;
         if (hovered)
             bar(painter, card, kPrice);
-        sketches::drawPicture(painter, QRectF(card.left(), card.top(), w, picture));
+        drawings::drawPicture(painter, QRectF(card.left(), card.top(), w, picture));
         bar(painter, QRectF(card.left(), card.top() + picture, w, line), hovered ? kPrice : kTitle);
         bar(painter, QRectF(card.left(), card.top() + picture + line, w, line), hovered ? kTitle : kPrice);
         bar(painter, QRectF(card.left() + w * 0.2, card.top() + picture + line * 2.35, w * 0.6, line * 0.3),
             hovered ? Qt::white : QColor(0x99, 0x99, 0x99));
         if (hovered)
-            swapSketches::pointer(painter, card.center() - QPointF(0, h * 0.1), 14);
+            drawings::pointer(painter, card.center() - QPointF(0, h * 0.1), 14);
     }
     painter.end();
     return pixmap;

@@ -3,7 +3,7 @@
 #include <QPixmap>
 
 // Sample pictures of the promotion and picture-switch showcases, drawn by the program.
-namespace sketches {
+namespace drawings {
 
 // The promotion slide (price bar with its badge, heading, three numbered reasons, title block,
 // big picture) beside three product cards. Style 1 is pink and green; style 2 red on dark rows.
@@ -12,4 +12,4 @@ QPixmap promotion(QSize size, int style);
 // and a description bar in pink.
 QPixmap fourSwitch(QSize size);
 
-} // namespace sketches
+} // namespace drawings

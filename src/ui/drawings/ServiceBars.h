@@ -3,12 +3,12 @@
 #include <QPixmap>
 
 // The mock-ups at the top of the customer-service bar windows: what the finished bar looks like.
-namespace servicesketch {
+namespace drawings {
 
 // The 950 bar: notice line, service-centre picture, two columns of contacts with status icons,
 // the follow-us button and the group number.
-QPixmap bar(QSize size);
+QPixmap serviceBar(QSize size);
 // The avatar bar: the online icon, then eleven contacts with round avatars in three groups.
-QPixmap portraits(QSize size);
+QPixmap servicePortraits(QSize size);
 
-} // namespace servicesketch
+} // namespace drawings

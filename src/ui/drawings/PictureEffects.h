@@ -4,7 +4,7 @@
 
 // Sketches of the finished picture animations, drawn by the program, for the sample picture at
 // the top of each window.
-namespace animationSketches {
+namespace drawings {
 
 // Two pictures meeting in ten vertical strips, the new one sweeping in from the left.
 QPixmap blinds(QSize size);
@@ -16,4 +16,4 @@ QPixmap eightRing(QSize size);
 // Six product cards (picture, title, price, description), the third in its hover colours.
 QPixmap hoverColours(QSize size);
 
-} // namespace animationSketches
+} // namespace drawings

@@ -1,6 +1,6 @@
-#include "SwapSketches.h"
+#include "ui/drawings/PictureSwaps.h"
 
-#include "ui/SketchSheet.h"
+#include "ui/drawings/Sheet.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -24,30 +24,30 @@ void swapped(QPainter &painter, const QRectF &place)
     // The arrow pointer.
     const QPointF tip(place.center().x() + r * 0.6, place.center().y() + r * 0.6);
     const qreal s = qBound(8.0, r * 0.7, 18.0);
-    swapSketches::pointer(painter, tip, s);
+    drawings::pointer(painter, tip, s);
 }
 
 } // namespace
 
-QPixmap swapSketches::threeCells(QSize size)
+QPixmap drawings::threeCells(QSize size)
 {
     QPixmap pixmap;
     QPainter painter;
-    sketches::beginSheet(size, painter, pixmap);
+    drawings::beginSheet(size, painter, pixmap);
     const qreal gap = 8, w = (size.width() - 4 * gap) / 3, h = size.height() - 2 * gap;
     for (int n = 0; n < 3; ++n) {
         const QRectF cell(gap + n * (w + gap), gap, w, h);
-        n == 1 ? swapped(painter, cell) : sketches::drawPicture(painter, cell);
+        n == 1 ? swapped(painter, cell) : drawings::drawPicture(painter, cell);
     }
     painter.end();
     return pixmap;
 }
 
-QPixmap swapSketches::nineCells(QSize size)
+QPixmap drawings::nineCells(QSize size)
 {
     QPixmap pixmap;
     QPainter painter;
-    sketches::beginSheet(size, painter, pixmap);
+    drawings::beginSheet(size, painter, pixmap);
     painter.fillRect(QRectF(1, 1, size.width() - 2, size.height() - 2), QColor(0xFF, 0xBE, 0x7D));
     const qreal gap = 6, w = (size.width() - 4 * gap) / 3, h = (size.height() - 4 * gap) / 3;
     for (int row = 0; row < 3; ++row)
@@ -55,7 +55,7 @@ QPixmap swapSketches::nineCells(QSize size)
             const QRectF cell(gap + column * (w + gap), gap + row * (h + gap), w, h);
             painter.fillRect(cell, Qt::white);
             const QRectF picture(cell.left(), cell.top(), w, h - 14);
-            row == 1 && column == 1 ? swapped(painter, picture) : sketches::drawPicture(painter, picture);
+            row == 1 && column == 1 ? swapped(painter, picture) : drawings::drawPicture(painter, picture);
             painter.setPen(Qt::NoPen);
             painter.setBrush(kPrice);
             painter.drawRoundedRect(QRectF(cell.left() + 4, cell.bottom() - 10, w * 0.3, 7), 2, 2);
@@ -66,7 +66,7 @@ QPixmap swapSketches::nineCells(QSize size)
     return pixmap;
 }
 
-QRectF swapSketches::irregularCell(int n)
+QRectF drawings::irregularCell(int n)
 {
     // Above: a wide picture, then two narrow ones; below the other way round. 10
     // px between.
@@ -77,11 +77,11 @@ QRectF swapSketches::irregularCell(int n)
     return cells[qBound(0, n, 5)];
 }
 
-QPixmap swapSketches::irregularSix(QSize size)
+QPixmap drawings::irregularSix(QSize size)
 {
     QPixmap pixmap;
     QPainter painter;
-    sketches::beginSheet(size, painter, pixmap);
+    drawings::beginSheet(size, painter, pixmap);
     const qreal margin = 6;
     const qreal sx = (size.width() - 2 * margin) / 950.0, sy = (size.height() - 2 * margin) / 490.0;
     static const QString numbers[] = {QStringLiteral("①"), QStringLiteral("②"), QStringLiteral("③"),
@@ -94,7 +94,7 @@ QPixmap swapSketches::irregularSix(QSize size)
     for (int n = 0; n < 6; ++n) {
         const QRectF m = irregularCell(n);
         const QRectF cell(margin + m.left() * sx, margin + m.top() * sy, m.width() * sx, m.height() * sy);
-        n == 4 ? swapped(painter, cell) : sketches::drawPicture(painter, cell);
+        n == 4 ? swapped(painter, cell) : drawings::drawPicture(painter, cell);
         painter.setPen(QColor(0x33, 0x33, 0x33));
         painter.setFont(font);
         painter.drawText(cell.adjusted(6, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, numbers[n]);
@@ -106,7 +106,7 @@ QPixmap swapSketches::irregularSix(QSize size)
     return pixmap;
 }
 
-void swapSketches::pointer(QPainter &painter, QPointF tip, qreal s)
+void drawings::pointer(QPainter &painter, QPointF tip, qreal s)
 {
     QPainterPath arrow;
     arrow.moveTo(tip);

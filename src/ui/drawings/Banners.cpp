@@ -1,10 +1,10 @@
-#include "Artwork.h"
+#include "ui/drawings/Banners.h"
 
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 
-namespace artwork {
+namespace drawings {
 
 QPixmap banner(QSize size, bool neutral)
 {
@@ -79,9 +79,9 @@ QPixmap carouselIllustration(QSize size, bool thumbnails)
     return pixmap;
 }
 
-} // namespace artwork
+} // namespace drawings
 
-namespace artwork {
+namespace drawings {
 
 QPixmap ledBoard(QSize size)
 {
@@ -130,4 +130,4 @@ QPixmap ledFrame(QSize size, bool left)
     return pixmap;
 }
 
-} // namespace artwork
+} // namespace drawings

@@ -1,4 +1,4 @@
-#include "PromotionSketches.h"
+#include "ui/drawings/Promotions.h"
 
 #include <QPainter>
 
@@ -58,7 +58,7 @@ const Palette kStyles[] = {
 
 } // namespace
 
-QPixmap sketches::promotion(QSize size, int style)
+QPixmap drawings::promotion(QSize size, int style)
 {
     const Palette &c = kStyles[style == 2 ? 1 : 0];
     QPixmap pixmap(size);
@@ -111,7 +111,7 @@ QPixmap sketches::promotion(QSize size, int style)
     return pixmap;
 }
 
-QPixmap sketches::fourSwitch(QSize size)
+QPixmap drawings::fourSwitch(QSize size)
 {
     const QColor pink(0xFF, 0x47, 0xA6);
     QPixmap pixmap(size);
