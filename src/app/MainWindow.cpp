@@ -143,7 +143,7 @@ void MainWindow::buildControls()
     m_form.get<PictureBox>(QStringLiteral("图片框2"))->setPixmap(drawings::banner(QSize(315, 55), true));
     m_form.get<PictureBox>(QStringLiteral("图片框2图"))->setPixmap(drawings::carouselIllustration(QSize(791, 180)));
 
-    markBarRole(m_form.widget(QStringLiteral("按钮_生成代码")), "generate");
+    markBarRole(m_form.widget(QStringLiteral("按钮_生成代码")), "generate", BarPlace::KeepPlace);
     markBarRole(m_form.widget(QStringLiteral("按钮_清除数据")), "clear");
     markBarRole(m_form.widget(QStringLiteral("按钮_检查图片")), "check");
     markBarRole(m_form.widget(QStringLiteral("按钮_预览效果")), "preview");

@@ -93,10 +93,21 @@ public:
         settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, page.isLocalFile());
     }
 
+    // The page handed over as text is the runtime's own load, wherever its address lies: a page of
+    // ours before it does not keep the runtime from leaving it for a folder page.
+    void setProgramPage(const QString &html, const QUrl &baseUrl)
+    {
+        m_programLoad = true;
+        setHtml(html, baseUrl);
+        m_programLoad = false;
+    }
+
 protected:
     bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override
     {
-        const bool accepted = QuietPage::acceptNavigationRequest(url, type, isMainFrame);
+        const bool program = m_programLoad && isMainFrame && type == NavigationTypeTyped;
+        const bool accepted = program ? QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame)
+                                      : QuietPage::acceptNavigationRequest(url, type, isMainFrame);
         if (accepted && isMainFrame && url.scheme() != QLatin1String("data"))
             reachFilesFor(url);
         return accepted;
@@ -110,6 +121,9 @@ protected:
         const QString where = source.isEmpty() ? QStringLiteral("page") : QUrl(source).fileName();
         errors << QStringLiteral("%1:%2: %3").arg(where.isEmpty() ? source : where).arg(line).arg(message);
     }
+
+private:
+    bool m_programLoad = false;
 };
 
 // Refuses the page's requests to the network, so that a run never waits for or depends on an
@@ -397,7 +411,7 @@ RuntimeResult WidgetRuntime::runPage(const QString &html, const QUrl &baseUrl, i
             m_page->load(address);
         } else {
             m_page->reachFilesFor(baseUrl);
-            m_page->setHtml(html, baseUrl);
+            m_page->setProgramPage(html, baseUrl);
         }
         if (!finished)
             loop.exec();

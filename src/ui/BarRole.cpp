@@ -6,12 +6,12 @@
 
 #include <algorithm>
 
-void markBarRole(QWidget *button, const char *role)
+void markBarRole(QWidget *button, const char *role, BarPlace place)
 {
     if (!button)
         return;
     button->setProperty("barRole", QString::fromLatin1(role));
-    if (qstrcmp(role, "generate") == 0) {
+    if (qstrcmp(role, "generate") == 0 && place == BarPlace::Unified) {
         // One size everywhere, in the middle of its row. A wider button keeps its right edge (the
         // bar's end) and a narrower one its left edge, as far as its parent's edge allows: the
         // button grows into the bar's end, not over a neighbour, and nothing else moves.

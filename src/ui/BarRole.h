@@ -11,6 +11,8 @@ inline constexpr QSize kGenerateSize(80, 32);
 
 // Marks a button of a window's button bar with its role ("preview", "check", "clear",
 // "generate"), so the skin gives every window's button of that role one look, whatever the
-// button is named in its window. The generate button takes the one size of every window's
-// generate button.
-void markBarRole(QWidget *button, const char *role);
+// button is named in its window. The generate button also takes the one size of every window's
+// generate button, unless its window is laid out pixel for pixel (`BarPlace::KeepPlace`): the
+// main window's pages keep the places they were designed with.
+enum class BarPlace { Unified, KeepPlace };
+void markBarRole(QWidget *button, const char *role, BarPlace place = BarPlace::Unified);

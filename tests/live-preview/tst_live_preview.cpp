@@ -117,6 +117,8 @@ private Q_SLOTS:
 private:
     QJsonValue evaluate(const QString &expression);
     bool waitForUpdate(int timeoutMs = 20000);
+    // The one fields window, shown with its design texts and followed by the live preview.
+    FieldsWindow *followFieldsWindow();
 
     FakeServices m_services;
     std::unique_ptr<MainWindow> m_main;
@@ -167,6 +169,16 @@ bool TestLivePreview::waitForUpdate(int timeoutMs)
 {
     QSignalSpy updated(m_live, &LivePreviewWindow::updated);
     return updated.wait(timeoutMs) && m_live->status().ready;
+}
+
+FieldsWindow *TestLivePreview::followFieldsWindow()
+{
+    if (!m_fields)
+        m_fields = std::make_unique<FieldsWindow>(m_services, m_main.get());
+    m_fields->show();
+    m_fields->reset();
+    m_main->openLivePreview(*m_fields);
+    return m_fields.get();
 }
 
 void TestLivePreview::typingIntoTheFlagshipUpdatesStatusAndPage()
@@ -304,12 +316,7 @@ void TestLivePreview::codeGoesInInPlaceUnlessItMustNot()
     QFETCH(bool, inPlace);
     QFETCH(QString, status);
 
-    if (!m_fields)
-        m_fields = std::make_unique<FieldsWindow>(m_services, m_main.get());
-    FieldsWindow *window = m_fields.get();
-    window->show();
-    window->reset();
-    m_main->openLivePreview(*window);
+    FieldsWindow *window = followFieldsWindow();
     setText(window, QStringLiteral("编辑框_标题"), before);
     m_live->refresh();
     QVERIFY(waitForUpdate());
@@ -466,12 +473,7 @@ void TestLivePreview::checkNamesWhatTheShopTakesOut()
     QFETCH(QString, typed);
     QFETCH(QStringList, expected);
 
-    if (!m_fields)
-        m_fields = std::make_unique<FieldsWindow>(m_services, m_main.get());
-    FieldsWindow *window = m_fields.get();
-    window->show();
-    window->reset();
-    m_main->openLivePreview(*window);
+    FieldsWindow *window = followFieldsWindow();
     setText(window, field, typed);
     m_live->refresh();
     QVERIFY(waitForUpdate());

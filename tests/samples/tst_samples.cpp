@@ -283,7 +283,10 @@ void TestSamples::defaultsShowEveryPictureInTheLivePreview()
         QVERIFY2(QSet<QString>(addresses.begin(), addresses.end()).size() > 1, qPrintable(addresses.first()));
 
     // Offline, as scripts and tests run it: no picture of the page fails to load.
-    m_main->openLivePreview(*static_cast<EffectWindow *>(window));
+    if (auto *effect = qobject_cast<EffectWindow *>(window))
+        m_main->openLivePreview(*effect);
+    else
+        m_main->openFlagshipPreview();
     LivePreviewWindow *live = m_main->livePreview();
     QVERIFY(live);
     live->setNetworkBlocked(true);

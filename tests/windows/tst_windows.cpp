@@ -500,8 +500,6 @@ void TestWindows::mainWindowPages()
         const QRect place(w->mapTo(&main, QPoint()), w->size());
         if (!inside.contains(place) && !w->parentWidget()->inherits("QTabBar"))
             found << QStringLiteral("outside the window: %1").arg(describeWidget(w));
-        if (w->property("barRole").toString() == QLatin1String("generate") && w->size() != bar::kGenerateSize)
-            found << QStringLiteral("a generate button of another size: %1").arg(describeWidget(w));
     }
     QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
     QCOMPARE(main.maximumSize(), main.minimumSize()); // fixed, at the page's size

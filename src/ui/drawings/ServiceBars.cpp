@@ -24,17 +24,24 @@ void statusIcon(QPainter &p, QPoint at)
     p.restore();
 }
 
+// A white page the size of `pixmap`, with `p` drawing on it in the bars' 12-pixel type.
+void beginPage(QPixmap &pixmap, QPainter &p)
+{
+    pixmap.fill(Qt::white);
+    p.begin(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    QFont font = p.font();
+    font.setPixelSize(12);
+    p.setFont(font);
+}
+
 } // namespace
 
 QPixmap serviceBar(QSize size)
 {
     QPixmap pixmap(size);
-    pixmap.fill(Qt::white);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    QFont font = p.font();
-    font.setPixelSize(12);
-    p.setFont(font);
+    QPainter p;
+    beginPage(pixmap, p);
     p.setPen(QPen(QColor(0xDD, 0xDD, 0xDD), 1, Qt::DashLine));
     p.drawLine(0, 24, size.width(), 24);
     p.setPen(kRed);
@@ -45,6 +52,7 @@ QPixmap serviceBar(QSize size)
     centre.setColorAt(1, kRed);
     p.fillRect(QRect(0, 25, 196, size.height() - 25), centre);
     p.setPen(Qt::white);
+    QFont font = p.font();
     font.setPixelSize(22);
     font.setBold(true);
     p.setFont(font);
@@ -79,12 +87,8 @@ QPixmap serviceBar(QSize size)
 QPixmap servicePortraits(QSize size)
 {
     QPixmap pixmap(size);
-    pixmap.fill(Qt::white);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    QFont font = p.font();
-    font.setPixelSize(12);
-    p.setFont(font);
+    QPainter p;
+    beginPage(pixmap, p);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0x2E, 0x9B, 0xE6));
     p.drawRoundedRect(QRect(6, 30, 140, 40), 6, 6);

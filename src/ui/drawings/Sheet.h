@@ -6,8 +6,8 @@ class QPainter;
 class QRectF;
 
 // What the sample pictures of every effect family draw with: a sheet to draw on and the sign for
-// "a picture goes here". The families draw their own effects with these, each in its own sketches
-// file; none reaches into another family's.
+// "a picture goes here". Every picture the program draws lives in this folder, one file per
+// family of effects, all in the namespace `drawings`.
 namespace drawings {
 
 // The sign for "a picture goes here": a pale frame with hills and a sun.
