@@ -94,18 +94,20 @@ public:
     }
 
     // The page handed over as text is the runtime's own load, wherever its address lies: a page of
-    // ours before it does not keep the runtime from leaving it for a folder page.
+    // ours before it does not keep the runtime from leaving it for a folder page. The engine asks
+    // about that navigation later, so the permission waits for it and is used once.
     void setProgramPage(const QString &html, const QUrl &baseUrl)
     {
         m_programLoad = true;
         setHtml(html, baseUrl);
-        m_programLoad = false;
     }
 
 protected:
     bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override
     {
         const bool program = m_programLoad && isMainFrame && type == NavigationTypeTyped;
+        if (program)
+            m_programLoad = false;
         const bool accepted = program ? QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame)
                                       : QuietPage::acceptNavigationRequest(url, type, isMainFrame);
         if (accepted && isMainFrame && url.scheme() != QLatin1String("data"))
