@@ -103,7 +103,9 @@
     // element, its own text, a background or a border. A bare box that only holds others shows
     // nothing of its own (its overflow still counts for the page's width).
     function paints(el) {
-        if (/^(IMG|INPUT|TEXTAREA|SELECT|BUTTON|VIDEO|CANVAS|IFRAME|OBJECT|EMBED|SVG)$/i.test(el.tagName)) {
+        // A marquee's strip is where its content runs: between two passes the content lies wholly
+        // outside it for a moment, and the strip is still the effect's place on the page.
+        if (/^(IMG|INPUT|TEXTAREA|SELECT|BUTTON|VIDEO|CANVAS|IFRAME|OBJECT|EMBED|SVG|MARQUEE)$/i.test(el.tagName)) {
             return true;
         }
         for (var n = el.firstChild; n; n = n.nextSibling) {
