@@ -39,6 +39,13 @@ NumberedRows NumberedRows::followsCount(int shownAlways) const
     return rows;
 }
 
+NumberedRows NumberedRows::greysBeyondCount(int shownAlways) const
+{
+    NumberedRows rows = followsCount(shownAlways);
+    rows.greyedBeyond = true;
+    return rows;
+}
+
 namespace rowRoles {
 
 QStringList linkFields(const QList<NumberedRows> &families)
@@ -91,11 +98,13 @@ QList<ImageCheckPanel::Field> checkFields(const QList<NumberedRows> &families)
     return fields;
 }
 
-QList<QStringList> countedRows(const QList<NumberedRows> &families)
+namespace {
+
+QList<QStringList> rowsFollowingTheCount(const QList<NumberedRows> &families, bool greyed)
 {
     QList<QStringList> rows;
     for (const NumberedRows &family : families) {
-        if (family.alwaysShown < 0)
+        if (family.alwaysShown < 0 || family.greyedBeyond != greyed)
             continue;
         for (int k = 0; k < family.family.count; ++k) {
             if (rows.size() <= k)
@@ -106,6 +115,12 @@ QList<QStringList> countedRows(const QList<NumberedRows> &families)
     }
     return rows;
 }
+
+} // namespace
+
+QList<QStringList> countedRows(const QList<NumberedRows> &families) { return rowsFollowingTheCount(families, false); }
+
+QList<QStringList> greyedRows(const QList<NumberedRows> &families) { return rowsFollowingTheCount(families, true); }
 
 SubstitutionList steps(const EffectKit &inputs, const NumberedRows &family)
 {

@@ -16,7 +16,9 @@
 //   picture      they hold picture addresses: the image tracking and the picture check follow
 //                them, row n captioned with the hint text and its number ("当前图片：图片地址 编号01")
 //                when there is one;
-//   followsCount the rows beyond the chosen count hide (the first `alwaysShown` rows always show).
+//   followsCount the rows beyond the chosen count hide (the first `alwaysShown` rows always show);
+//   greysBeyondCount the rows beyond the chosen count stay in sight, greyed with a tooltip saying
+//                they do not count (row numbers, which stay while their fields hide).
 // A window lists its families in the order their substitution steps run; every derived list
 // (link fields, clear lists, picture lists, steps) keeps that order.
 struct NumberedRows
@@ -31,6 +33,7 @@ struct NumberedRows
     int hintDigits = 2;
     std::optional<int> frameLeft = std::nullopt; // where the check frame moves for these pictures
     int alwaysShown = -1;                        // -1: the rows do not follow the count
+    bool greyedBeyond = false;                   // beyond the count: greyed, not hidden
 
     NumberedRows fills(const QString &templateWord, int digits = 1) const;
     NumberedRows shopLink() const;
@@ -38,6 +41,7 @@ struct NumberedRows
     NumberedRows picture(const QString &hintText = {}, int digits = 2,
                          std::optional<int> checkFrameLeft = std::nullopt) const;
     NumberedRows followsCount(int shownAlways) const;
+    NumberedRows greysBeyondCount(int shownAlways) const;
 
     QString name(int number) const { return numbered(family.pattern, number, family.digits); }
     QStringList names() const { return familyNames(family.pattern, family.count, family.digits, family.firstNumber); }
@@ -57,6 +61,8 @@ QList<ImageCheckPanel::Field> checkFields(const QList<NumberedRows> &families);
 // Row k (from 0) of the families that follow the count: the names of their row k, or nothing for
 // a row that always shows. For EffectKit::showRows and rowUse::greyRowsBeyond.
 QList<QStringList> countedRows(const QList<NumberedRows> &families);
+// The same for the families greyed beyond the count. For rowUse::greyRowsBeyond.
+QList<QStringList> greyedRows(const QList<NumberedRows> &families);
 // One step per row of every family that fills a word.
 SubstitutionList steps(const EffectKit &inputs, const QList<NumberedRows> &families);
 SubstitutionList steps(const EffectKit &inputs, const NumberedRows &family);

@@ -100,10 +100,15 @@ void TestCarousels::arrowCountShowsRowsAndKeepsTexts()
     for (int n = 1; n <= 8; ++n) {
         QCOMPARE(window->findChild<QWidget *>(QStringLiteral("编辑框_图片地址%1").arg(n))->isHidden(), n > 2);
         QCOMPARE(window->findChild<QWidget *>(QStringLiteral("编辑框_链接地址%1").arg(n))->isHidden(), n > 2);
-        QVERIFY(!window->findChild<QWidget *>(QStringLiteral("编号%1").arg(n, 2, 10, QLatin1Char('0')))->isHidden());
+        // The numbers stay in sight; those beyond the count are greyed and say so.
+        const QWidget *number = window->findChild<QWidget *>(QStringLiteral("编号%1").arg(n, 2, 10, QLatin1Char('0')));
+        QVERIFY(!number->isHidden());
+        QCOMPARE(number->isEnabled(), n <= 2);
+        QCOMPARE(number->toolTip(), n > 2 ? QStringLiteral("图片张数为 2 时不使用") : QString());
     }
     window->findChild<QComboBox *>("组合框1")->setCurrentIndex(6);
     QVERIFY(!window->findChild<QWidget *>("编辑框_图片地址8")->isHidden());
+    QVERIFY(window->findChild<QWidget *>("编号08")->isEnabled());
     QCOMPARE(text(window, "编辑框_图片地址7"), QStringLiteral("seven"));
 }
 

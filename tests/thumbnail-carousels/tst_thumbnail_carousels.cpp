@@ -135,7 +135,9 @@ void TestThumbnailCarousels::countShowsRowsAndKeepsTexts()
     for (int k = 1; k <= 5; ++k) {
         for (const char *field : {"编辑框_大图地址%1", "编辑框_小图地址%1", "编辑框_链接%1"})
             QVERIFY2(rowHidden(field, k) == (k > 2), field);
-        QVERIFY(!child(window, QStringLiteral("编号%1").arg(k, 3, 10, QLatin1Char('0')))->isHidden());
+        const QWidget *number = child(window, QStringLiteral("编号%1").arg(k, 3, 10, QLatin1Char('0')));
+        QVERIFY(!number->isHidden());
+        QCOMPARE(number->isEnabled(), k <= 2);
     }
     select(window, 3);
     for (int k = 1; k <= 5; ++k)

@@ -219,14 +219,6 @@ bool isField(const QWidget *w)
 // The containers a mode shows and hides: group boxes (shape boxes are drawings, not modes).
 bool isContainer(const QWidget *w) { return w->inherits("QGroupBox"); }
 
-// A row number ("03", "005"): the count's rows hide their fields and keep their numbers so far,
-// which the rows' own declaration is to change; every other caption is held to its field.
-bool isRowNumber(const QLabel *label)
-{
-    static const QRegularExpression digits(QStringLiteral("^\\d+$"));
-    return digits.match(label->text().trimmed()).hasMatch();
-}
-
 // Captions and hints left in sight by a mode that is gone: a text lying inside a hidden group of
 // its own parent that no shown group covers, or a text whose field beside it (on its row, a few
 // pixels to its right) is hidden with nothing shown in its place. A caption inside its mode's
@@ -236,7 +228,8 @@ QStringList strayCaptions(QWidget *window)
     QStringList found;
     for (QLabel *label : window->findChildren<QLabel *>()) {
         QWidget *parent = label->parentWidget();
-        if (!label->isVisible() || label->text().trimmed().isEmpty() || !label->pixmap().isNull() || !parent)
+        // A greyed caption (a row number beyond the count) shows that it does not count.
+        if (!label->isVisible() || !label->isEnabled() || label->text().trimmed().isEmpty() || !label->pixmap().isNull() || !parent)
             continue;
         const QRect place = label->geometry();
         QList<QWidget *> siblings;
@@ -265,7 +258,7 @@ QStringList strayCaptions(QWidget *window)
                 (!beside || r.left() < beside->geometry().left()))
                 beside = w;
         }
-        if (beside && !beside->isVisibleTo(parent) && !shownOver(beside->geometry(), false) && !isRowNumber(label))
+        if (beside && !beside->isVisibleTo(parent) && !shownOver(beside->geometry(), false))
             found << QStringLiteral("stays with its field %1 hidden: %2").arg(beside->objectName(), describeWidget(label));
     }
     return found;
@@ -276,6 +269,8 @@ int horizontalOverlap(const QRect &a, const QRect &b) { return std::max(0, std::
 // What lies out of place in `window` now: controls outside the client area, a window larger than
 // the work area, a generate button of another size than the kit's, column captions that do not
 // stand over their columns (the pairs the control tables declare) and captions left by a mode.
+constexpr int kBarMargin = 6;
+
 QStringList outOfPlace(QWidget *window)
 {
     QStringList found;
@@ -297,6 +292,10 @@ QStringList outOfPlace(QWidget *window)
         // One generate button, one size, in every window and mode.
         if (w->property("barRole").toString() == QLatin1String("generate") && w->size() != bar::kGenerateSize)
             found << QStringLiteral("a generate button of another size: %1").arg(describeWidget(w));
+        // A bar button keeps a margin from the window's edges, as every bar the kit lays out does.
+        if (!w->property("barRole").toString().isEmpty() && !pastEdges &&
+            !roomOf(w).adjusted(kBarMargin, 0, -kBarMargin, -kBarMargin).contains(place))
+            found << QStringLiteral("a bar button at its window's edge: %1").arg(describeWidget(w));
         const QStringList heads = w->property("heads").toStringList();
         auto *heading = qobject_cast<ColumnHeading *>(w);
         for (int i = 0; i < heads.size(); ++i) {

@@ -25,6 +25,10 @@ const NumberedRows kLinks = NumberedRows{{K::Edit, "编辑框_链接地址%1", k
                                 .shopLink()
                                 .clearedBy()
                                 .followsCount(2);
+// The rows' numbers stay in sight, greyed beyond the count.
+const NumberedRows kNumbers = NumberedRows{{K::Label, "编号%1", kRows, 2, {14, 34, 26, 16}, {0, 28},
+                                            [](int n) { return padded(n, 2); }, 0, kRowsGroup}}
+                                  .greysBeyondCount(2);
 
 ControlTable controls()
 {
@@ -37,8 +41,7 @@ ControlTable controls()
         {K::Label, {}, {140, 8, 160, 16}, "图片地址（850*460px）", 0, rows},
         {K::Label, {}, {500, 8, 60, 16}, "链接地址", 0, rows},
     };
-    table += expand({K::Label, "编号%1", kRows, 2, {14, 34, 26, 16}, {0, 28}, [](int n) { return padded(n, 2); }, 0, rows});
-    table += kPictures.controls() + kLinks.controls();
+    table += kNumbers.controls() + kPictures.controls() + kLinks.controls();
     table += ControlTable{
         {K::Group, arrows, {10, 308, 700, 72}},
         {K::Label, {}, {10, 14, 66, 16}, "箭头图片：", 0, arrows},
@@ -68,7 +71,7 @@ ArrowCarouselWindow::ArrowCarouselWindow(Services &services, const WindowHost *h
                     .size = QSize(720, 434),
                     .controls = controls(),
                     .clears = {{QStringLiteral("清除数据：清除〖图片地址〗〖链接地址〗中所有内容。")}},
-                    .rows = {kPictures, kLinks}})
+                    .rows = {kPictures, kLinks, kNumbers}})
 {
     EffectKit &p = kit();
     connect(form().get<QComboBox>(kCount), &QComboBox::currentIndexChanged, this,

@@ -51,7 +51,7 @@ QList<NumberedRows> families()
 {
     QList<NumberedRows> counted;
     for (const NumberedRows &family : rows().families())
-        counted.append(family.followsCount(2));
+        counted.append(family.family.kind == ControlRow::Kind::Label ? family.greysBeyondCount(2) : family.followsCount(2));
     return counted;
 }
 

@@ -54,6 +54,13 @@ NumberedRows ThumbnailRows::linkRows() const
         .clearedBy();
 }
 
+NumberedRows ThumbnailRows::numberRows() const
+{
+    using K = ControlRow::Kind;
+    return NumberedRows{{K::Label, "编号%1", count, numberDigits, {10, 36, 32, 16}, {0, 30},
+                         [digits = numberDigits](int n) { return padded(n, digits); }, 0, group}};
+}
+
 QList<QPair<QString, QString>> ThumbnailRows::copies() const
 {
     QList<QPair<QString, QString>> pairs;
@@ -77,7 +84,5 @@ ControlTable ThumbnailRows::controls() const
         {K::Label, {}, {c.smallLeft + 20, 10, c.smallWidth - 20, 16}, smallCaption, 0, group, {numbered(small, 1, nameDigits)}},
         {K::Label, {}, {c.linkLeft + 10, 10, c.linkWidth - 10, 16}, linkCaption, 0, group, {numbered(links, 1, nameDigits)}},
     };
-    table += expand({K::Label, "编号%1", count, numberDigits, {10, 36, 32, 16}, {0, 30},
-                     [digits = numberDigits](int n) { return padded(n, digits); }, 0, group});
-    return table + bigRows().controls() + smallRows().controls() + linkRows().controls();
+    return table + numberRows().controls() + bigRows().controls() + smallRows().controls() + linkRows().controls();
 }

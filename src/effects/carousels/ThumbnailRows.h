@@ -38,7 +38,9 @@ struct ThumbnailRows
     NumberedRows bigRows() const;
     NumberedRows smallRows() const;
     NumberedRows linkRows() const;
-    QList<NumberedRows> families() const { return {bigRows(), smallRows(), linkRows()}; }
+    // The rows' numbers ("编号001").
+    NumberedRows numberRows() const;
+    QList<NumberedRows> families() const { return {bigRows(), smallRows(), linkRows(), numberRows()}; }
     QList<QPair<QString, QString>> copies() const;
 
     // The group box with its captions and rows. Rows are 30 px apart.

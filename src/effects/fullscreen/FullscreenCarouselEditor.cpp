@@ -6,6 +6,7 @@
 #include "platform/Services.h"
 #include "preview/ImageViewer.h"
 #include "preview/ShopPreview.h"
+#include "ui/RowUse.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -41,28 +42,27 @@ RowsLayout rowsLayout(Editor::Variant variant)
     return {QStringLiteral("分组框1"), 10, 35, 29, {38, 268, 468}, {224, 194, 194}, 24, constants::kMarketHome};
 }
 
-Family rowLabels(const RowsLayout &l)
+// Each row's number, which stays in sight, greyed beyond the count.
+NumberedRows rowNumbers(Editor::Variant variant)
 {
-    return {K::Label,       "透明标签%1", kRows, 1, {l.x0, l.y0 + 1, 24, 16}, {0, l.rowStep},
-            [](int n) { return padded(n - kFirstLabel + 1, 3); },
-            0,              l.group,      kFirstLabel};
+    const RowsLayout l = rowsLayout(variant);
+    return NumberedRows{{K::Label, "透明标签%1", kRows, 1, {l.x0, l.y0 + 1, 24, 16}, {0, l.rowStep},
+                         [](int n) { return padded(n - kFirstLabel + 1, 3); }, 0, l.group, kFirstLabel}}
+        .greysBeyondCount(0);
 }
 
 // The label and the three fields of each image row, row by row; rows beyond the design count
 // start hidden.
 ControlTable imageRows(Editor::Variant variant)
 {
-    const RowsLayout layout = rowsLayout(variant);
-    const ControlTable labels = expand(rowLabels(layout));
-    QList<ControlTable> columns;
+    QList<ControlTable> columns{rowNumbers(variant).controls()};
     for (const NumberedRows &family : Editor::rows(variant))
         columns.append(family.controls());
     ControlTable table;
     for (int k = 0; k < kRows; ++k) {
-        table.append(labels[k]);
-        for (const ControlTable &column : columns) {
+        for (const ControlTable &column : std::as_const(columns)) {
             ControlRow field = column[k];
-            if (k >= kDesignCount)
+            if (k >= kDesignCount && field.kind != K::Label)
                 field.flags |= ControlRow::Hidden;
             table.append(field);
         }
@@ -286,9 +286,15 @@ void Editor::wire()
     EffectKit &p = m_kit;
     ControlForm &form = p.form();
 
-    const QList<QStringList> rows = rowRoles::countedRows(m_rows);
+    const QList<QStringList> rows = rowRoles::countedRows(m_rows),
+                             numbers = rowRoles::greyedRows({rowNumbers(m_variant)});
+    const auto showCount = [&p, rows, numbers](int count) {
+        p.showRows(rows, count);
+        rowUse::greyRowsBeyond(p.form(), numbers, count);
+    };
     connect(form.get<QComboBox>(kCount), &QComboBox::currentIndexChanged, this,
-            [&p, rows](int index) { p.showRows(rows, index + 2); });
+            [showCount](int index) { showCount(index + 2); });
+    showCount(imageCount());
 
     if (m_variant == Variant::Flagship) {
         connect(form.get<QComboBox>(kCentringPreset), &QComboBox::currentIndexChanged, this,

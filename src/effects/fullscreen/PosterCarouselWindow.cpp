@@ -32,6 +32,10 @@ const NumberedRows kLinks = NumberedRows{{K::Edit, "编辑框_图片链接%1", k
                                 .shopLink()
                                 .clearedBy(kClear)
                                 .followsCount(0);
+// The rows' numbers stay in sight, greyed beyond the count.
+const NumberedRows kNumbers = NumberedRows{{K::Label, "编号%1", kRows, 1, {12, 39, 28, 16}, {0, 29},
+                                            [](int n) { return padded(n, 3); }, 0, kRowsGroup}}
+                                  .greysBeyondCount(0);
 constexpr quint32 kGreyedArrow = 0xECECEC; // 15527148
 constexpr quint32 kWhite = 0xFFFFFF;
 
@@ -53,14 +57,14 @@ ControlTable PosterCarouselWindow::controls()
         {K::Label, {}, {510, 14, 60, 16}, "图片链接", 0, rows, {kLinks.name(1)}},
     };
     // Row by row, its number before its fields; rows beyond the design count start hidden.
-    const ControlTable images = kImages.controls(), links = kLinks.controls();
+    const ControlTable numbers = kNumbers.controls(), images = kImages.controls(), links = kLinks.controls();
     for (int k = 0; k < kRows; ++k) {
-        ControlRow image = images[k], link = links[k];
+        ControlRow number = numbers[k], image = images[k], link = links[k];
         if (k >= kDesignCount) {
             image.flags |= ControlRow::Hidden;
             link.flags |= ControlRow::Hidden;
         }
-        table += ControlTable{{K::Label, {}, {12, image.place.y() + 4, 28, 16}, padded(k + 1, 3), 0, rows}, image, link};
+        table += ControlTable{number, image, link};
     }
     table += ControlTable{
         {K::Group, arrows, {10, 445, 720, 42}},
@@ -111,11 +115,12 @@ PosterCarouselWindow::PosterCarouselWindow(Services &services, const WindowHost 
                     .controls = controls(),
                     .clears = {{.question = QStringLiteral("清除数据：清除〖图片地址〗〖链接地址〗中所有内容。"), .button = kClear}},
                     .generateButton = QStringLiteral("按钮4"),
-                    .rows = {kImages, kLinks}})
+                    .rows = {kImages, kLinks, kNumbers}})
 {
     form().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(drawings::carouselIllustration(QSize(740, 193), false));
     wire(host ? host->arrowMaterial() : MaterialLink{});
     form().get<QComboBox>(QStringLiteral("组合框1"))->setCurrentIndex(2);
+    showCountedRows(kDesignCount);
 }
 
 int PosterCarouselWindow::imageCount() const

@@ -112,11 +112,11 @@ ControlTable controls()
     for (int n = 1; n <= kGroups; ++n)
         table += group(n);
     table += ControlTable{
-        {K::Button, "按钮_预览效果", {480, 506, 80, 32}, "预览效果", ControlRow::Disabled},
-        {K::Button, "按钮_检查图片", {566, 506, 80, 32}, "预览图片"},
-        {K::Button, "按钮_清除当前", {652, 506, 110, 32}, "清除当前分组内容"},
-        {K::Button, "按钮_清除全部", {768, 506, 110, 32}, "清除全部分组内容"},
-        {K::Button, "按钮2", {884, 506, 66, 32}, "生成代码"},
+        {K::Button, "按钮_预览效果", {466, 506, 80, 32}, "预览效果", ControlRow::Disabled},
+        {K::Button, "按钮_检查图片", {552, 506, 80, 32}, "预览图片"},
+        {K::Button, "按钮_清除当前", {638, 506, 110, 32}, "清除当前分组内容"},
+        {K::Button, "按钮_清除全部", {754, 506, 110, 32}, "清除全部分组内容"},
+        {K::Button, "按钮2", {870, 506, 80, 32}, "生成代码"},
     };
     table += ImageCheckPanel::controls(panelOptions(), {{580, 8, 370, 280}, {220, 220}, "如果不显示图片，请检查图片地址。"});
     return table;
