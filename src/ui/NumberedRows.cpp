@@ -8,6 +8,13 @@ NumberedRows NumberedRows::fills(const QString &templateWord, int digits) const
     return rows;
 }
 
+NumberedRows NumberedRows::fills(std::function<QString(int number)> wordOf) const
+{
+    NumberedRows rows = *this;
+    rows.wordOfRow = std::move(wordOf);
+    return rows;
+}
+
 NumberedRows NumberedRows::shopLink() const
 {
     NumberedRows rows = *this;
@@ -32,11 +39,34 @@ NumberedRows NumberedRows::picture(const QString &hintText, int digits, std::opt
     return rows;
 }
 
+NumberedRows NumberedRows::picture(std::function<QString(int number)> captionOf, std::optional<int> checkFrameLeft) const
+{
+    NumberedRows rows = *this;
+    rows.pictures = true;
+    rows.hintOfRow = std::move(captionOf);
+    rows.frameLeft = checkFrameLeft;
+    return rows;
+}
+
 NumberedRows NumberedRows::followsCount(int shownAlways) const
 {
     NumberedRows rows = *this;
     rows.alwaysShown = shownAlways;
     return rows;
+}
+
+QString NumberedRows::wordOf(int number) const
+{
+    if (wordOfRow)
+        return wordOfRow(number);
+    return word.isEmpty() ? QString() : numbered(word, number, wordDigits);
+}
+
+QString NumberedRows::captionOf(int number) const
+{
+    if (hintOfRow)
+        return hintOfRow(number);
+    return hint.isEmpty() ? QString() : hint + padded(number, hintDigits);
 }
 
 namespace rowRoles {
@@ -84,8 +114,7 @@ QList<ImageCheckPanel::Field> checkFields(const QList<NumberedRows> &families)
             continue;
         for (int k = 0; k < family.family.count; ++k) {
             const int number = family.family.firstNumber + k;
-            const QString caption = family.hint.isEmpty() ? QString() : family.hint + padded(number, family.hintDigits);
-            fields.append({family.name(number), caption, family.frameLeft});
+            fields.append({family.name(number), family.captionOf(number), family.frameLeft});
         }
     }
     return fields;
@@ -110,11 +139,10 @@ QList<QStringList> countedRows(const QList<NumberedRows> &families)
 SubstitutionList steps(const EffectKit &inputs, const NumberedRows &family)
 {
     SubstitutionList list;
-    if (family.word.isEmpty())
-        return list;
     for (int k = 0; k < family.family.count; ++k) {
         const int number = family.family.firstNumber + k;
-        list.append(inputs.fromControl(numbered(family.word, number, family.wordDigits), family.name(number)));
+        if (const QString word = family.wordOf(number); !word.isEmpty())
+            list.append(inputs.fromControl(word, family.name(number)));
     }
     return list;
 }
