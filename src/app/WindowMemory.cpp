@@ -71,6 +71,7 @@ void WindowMemory::attach(WindowId id, EffectWindow &window)
     window.keepDesignInputs();
     const QString key = windowKey(id);
     m_open.insert(key, &window);
+    m_effects.insert(key, &window);
     if (m_windows.contains(key))
         applyTo(&window, kept(key));
     window.installEventFilter(this);
@@ -134,7 +135,7 @@ QJsonObject WindowMemory::designOf(const QString &key) const
 {
     if (key == kFlagship)
         return m_flagshipDesign;
-    if (auto *effect = qobject_cast<EffectWindow *>(m_open.value(key).data()))
+    if (const QPointer<EffectWindow> effect = m_effects.value(key))
         return effect->designInputs();
     return {};
 }

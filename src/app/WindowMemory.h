@@ -106,6 +106,7 @@ private:
     QJsonObject m_projectExtra;  // top-level entries of a project this program does not know
     QJsonObject m_stateExtra;    // the same of the state file
     QHash<QString, QPointer<QWidget>> m_open;
+    QHash<QString, QPointer<EffectWindow>> m_effects; // the effect windows of m_open, by the same key
     QPointer<QWidget> m_flagship;
     QJsonObject m_flagshipDesign;
     QPointer<QLineEdit> m_shopAddress;

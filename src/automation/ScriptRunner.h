@@ -23,6 +23,7 @@ namespace automation {
 // and ends the run with exit code 2.
 class ScriptRunner
 {
+    Q_DISABLE_COPY_MOVE(ScriptRunner)
 public:
     ScriptRunner(MainWindow &main, ScriptServices &services, std::FILE *out = stdout, std::FILE *err = stderr);
     ~ScriptRunner();

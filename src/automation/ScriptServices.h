@@ -22,6 +22,7 @@ class HttpClient;
 // as opened, and no local file is read for it.
 class ScriptServices final : public FakeServices
 {
+    Q_DISABLE_COPY_MOVE(ScriptServices)
 public:
     ScriptServices();
     ~ScriptServices() override;

@@ -13,6 +13,7 @@ class HttpClient;
 // HTTP client and the primary screen.
 class QtServices : public Services
 {
+    Q_DISABLE_COPY_MOVE(QtServices)
 public:
     QtServices();
     ~QtServices() override;

@@ -11,6 +11,7 @@ class QWebEnginePage;
 // it; it is created at the first bind(), so a window that never drives a page never starts one.
 class WebPageAutomation final : public PageAutomation
 {
+    Q_DISABLE_COPY_MOVE(WebPageAutomation)
 public:
     // Time allowed for the page to load, and for one script to answer.
     static constexpr int kLoadTimeoutMs = 3000;

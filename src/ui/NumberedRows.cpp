@@ -8,6 +8,13 @@ NumberedRows NumberedRows::fills(const QString &templateWord, int digits) const
     return rows;
 }
 
+NumberedRows NumberedRows::fills(std::function<QString(int number)> wordOf) const
+{
+    NumberedRows rows = *this;
+    rows.wordOfRow = std::move(wordOf);
+    return rows;
+}
+
 NumberedRows NumberedRows::shopLink() const
 {
     NumberedRows rows = *this;
@@ -32,6 +39,15 @@ NumberedRows NumberedRows::picture(const QString &hintText, int digits, std::opt
     return rows;
 }
 
+NumberedRows NumberedRows::picture(std::function<QString(int number)> captionOf, std::optional<int> checkFrameLeft) const
+{
+    NumberedRows rows = *this;
+    rows.pictures = true;
+    rows.hintOfRow = std::move(captionOf);
+    rows.frameLeft = checkFrameLeft;
+    return rows;
+}
+
 NumberedRows NumberedRows::followsCount(int shownAlways) const
 {
     NumberedRows rows = *this;
@@ -44,6 +60,20 @@ NumberedRows NumberedRows::greysBeyondCount(int shownAlways) const
     NumberedRows rows = followsCount(shownAlways);
     rows.greyedBeyond = true;
     return rows;
+}
+
+QString NumberedRows::wordOf(int number) const
+{
+    if (wordOfRow)
+        return wordOfRow(number);
+    return word.isEmpty() ? QString() : numbered(word, number, wordDigits);
+}
+
+QString NumberedRows::captionOf(int number) const
+{
+    if (hintOfRow)
+        return hintOfRow(number);
+    return hint.isEmpty() ? QString() : hint + padded(number, hintDigits);
 }
 
 namespace rowRoles {
@@ -91,8 +121,7 @@ QList<ImageCheckPanel::Field> checkFields(const QList<NumberedRows> &families)
             continue;
         for (int k = 0; k < family.family.count; ++k) {
             const int number = family.family.firstNumber + k;
-            const QString caption = family.hint.isEmpty() ? QString() : family.hint + padded(number, family.hintDigits);
-            fields.append({family.name(number), caption, family.frameLeft});
+            fields.append({family.name(number), family.captionOf(number), family.frameLeft});
         }
     }
     return fields;
@@ -125,11 +154,10 @@ QList<QStringList> greyedRows(const QList<NumberedRows> &families) { return rows
 SubstitutionList steps(const EffectKit &inputs, const NumberedRows &family)
 {
     SubstitutionList list;
-    if (family.word.isEmpty())
-        return list;
     for (int k = 0; k < family.family.count; ++k) {
         const int number = family.family.firstNumber + k;
-        list.append(inputs.fromControl(numbered(family.word, number, family.wordDigits), family.name(number)));
+        if (const QString word = family.wordOf(number); !word.isEmpty())
+            list.append(inputs.fromControl(word, family.name(number)));
     }
     return list;
 }

@@ -367,6 +367,8 @@ RegisterRows::RegisterRows(std::initializer_list<CheckRow> rows)
         checkRows().append(row);
 }
 
+RegisterRows::RegisterRows(const QList<CheckRow> &rows) { checkRows().append(rows); }
+
 QString onPage::jsString(const QString &text)
 {
     const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);

@@ -138,16 +138,18 @@ private:
 struct CheckRow
 {
     QString name;   // the row's name in the test output, e.g. "accordion-950"
-    QString opener; // the catalogue button that opens the window
+    QString opener; // the catalogue button that opens the window; empty: the main window's own page
     std::function<TemplateCase(RowFiller &)> fill;
     QString generateButton = QStringLiteral("按钮_生成代码");
 };
 
 QList<CheckRow> &checkRows();
-// A file of rows registers them with a static instance: `const RegisterRows rows{{...}, {...}};`
+// A file of rows registers them with a static instance: `const RegisterRows rows{{...}, {...}};`,
+// or, for rows made in a loop (one per count), `const RegisterRows rows(someRows());`.
 struct RegisterRows
 {
     RegisterRows(std::initializer_list<CheckRow> rows);
+    explicit RegisterRows(const QList<CheckRow> &rows);
 };
 
 // What rows' own checks do on the page a row's code was run on.

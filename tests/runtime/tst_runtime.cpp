@@ -1,7 +1,8 @@
 // The template check: code generated through the real windows runs with the bundled widget
 // library and the bootstrap in an offscreen browser, and must bring up exactly the widgets its
 // template declares, without errors, with lazy pictures that load when their panel is shown.
-// Then the geometry pass measures the same code on a shop-like page (Geometry.h).
+// Then the geometry pass measures the same code on a shop-like page (Geometry.h). Every window's
+// rows are declared in rows/*.cpp; this file runs them, and holds the checks of the harness itself.
 #include "app/Branding.h"
 #include "app/MainWindow.h"
 #include "effects/EffectWindow.h"
@@ -9,11 +10,8 @@
 #include "preview/WidgetRuntime.h"
 #include "Geometry.h"
 #include "TemplateCheck.h"
-#include "ui/ControlRow.h"
 
 #include <QBuffer>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -22,7 +20,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -30,163 +27,24 @@
 
 #include <memory>
 
-// rows/fullscreen-carousels.cpp: the flagship and the twin as a shop page shows them.
-QString fullscreenCarouselOnAShopPage(WidgetRuntime &runtime, int n, const QString &code);
-
 namespace {
 
-// The catalogue button that opens a window; the flagship is the main window's own page.
-QString catalogueButton(const QString &window)
+// The declared row called `name` (rows/*.cpp), or null.
+const CheckRow *declaredRow(const QString &name)
 {
-    static const QHash<QString, QString> buttons{
-        {QStringLiteral("twin"), QStringLiteral("超级按钮1")},
-        {QStringLiteral("poster"), QStringLiteral("按钮2")},
-        {QStringLiteral("square-dots"), QStringLiteral("按钮14")},
-        {QStringLiteral("round-dots"), QStringLiteral("按钮15")},
-        {QStringLiteral("arrows"), QStringLiteral("按钮4")},
-        {QStringLiteral("hot8"), QStringLiteral("按钮11")},
-        {QStringLiteral("grid-slide"), QStringLiteral("按钮10")},
-        {QStringLiteral("grid-fade"), QStringLiteral("按钮10")},
-    };
-    return buttons.value(window);
+    for (const CheckRow &row : checkRows())
+        if (row.name == name)
+            return &row;
+    return nullptr;
 }
 
-// The arrow carousel: no triggers, every picture at the 850 x 460 its field promises, the arrows
-// at their own size, and the last picture loads when its panel is reached. (On the shop page the
-// geometry pass presses its next button.)
-QString arrowCarouselOnShopPage(WidgetRuntime &runtime, int n, const QString &last)
-{
-    if (const QString origin = navigationOrigin(runtime, 0); origin != QLatin1String("none"))
-        return QStringLiteral("the carousel has triggers; they came from: ") + origin;
-    const QString sizes = runtime
-                              .evaluate(QStringLiteral(
-                                  "(function () { var out = [], all = document.querySelectorAll('.content img'); "
-                                  "for (var i = 0; i < all.length; i++) { var r = all[i].getBoundingClientRect(); "
-                                  "if (r.width !== 850 || r.height !== 460) out.push('picture ' + (i + 1) + ' is ' + r.width + ' x ' + r.height); } "
-                                  "var arrows = document.querySelectorAll('.prev img, .next img'); "
-                                  "for (i = 0; i < arrows.length; i++) { var a = arrows[i], s = a.getBoundingClientRect(); "
-                                  "if (!a.complete || s.width !== a.naturalWidth || s.height !== a.naturalHeight) "
-                                  "out.push('an arrow of ' + a.naturalWidth + ' x ' + a.naturalHeight + ' shows at ' + s.width + ' x ' + s.height); } "
-                                  "return out.join('; '); })()"))
-                              .toString();
-    if (!sizes.isEmpty())
-        return sizes;
-    if (!runtime.switchTo(0, n - 1))
-        return QStringLiteral("the carousel cannot be switched");
-    WidgetRuntime::Picture shown;
-    if (!QTest::qWaitFor(
-            [&] {
-                shown = runtime.panelPicture(0, n - 1);
-                return shown.src == last && shown.complete && shown.naturalWidth == kBannerWidth;
-            },
-            5000))
-        return QStringLiteral("after switching to panel %1 its picture is not the typed address loaded: %2").arg(n).arg(pictureText(shown));
-    return {};
-}
-
-// `code`: what the window generated, which a row may run again on a page of its own.
-TemplateCase templateCase(const QString &window, int n, const Pictures &pictures, const QString &code = {})
+// What a row's window generated, with what the row declared and typed.
+struct Generated
 {
     TemplateCase c;
-    c.n = n;
-    c.templatePath = QStringLiteral("fullscreen-carousel/%1/%2.html").arg(window).arg(n);
-    c.lastPicture = pictures.banners.at(n - 1);
-    if (window == QLatin1String("square-dots") || window == QLatin1String("round-dots")) {
-        const bool square = window == QLatin1String("square-dots");
-        c.window = square ? QStringLiteral("window 图片轮播（方点导航）") : QStringLiteral("window 图片轮播（圆点导航）");
-        c.templatePath = QStringLiteral("picture-carousel/%1.html").arg(window);
-        c.types = QStringList{QStringLiteral("Slide")};
-        c.navigated = 0;
-    } else if (window == QLatin1String("arrows")) {
-        c.window = QStringLiteral("window 图片轮播（方向箭头）");
-        c.templatePath = QStringLiteral("picture-carousel/arrows/%1-mended.html").arg(n);
-        c.pictureSize = QSize(850, 460); // the size the picture fields promise
-        c.types = QStringList{QStringLiteral("Carousel")}; // the outer J_TWidget box names no widget
-        // The arrows are its only navigation: the mended code asks for no triggers (hasTriggers
-        // false), so the library makes up no list of numbers, and no switchable is checked
-        // through triggers (navigated stays -1, libraryNavigation false); alsoCheck switches.
-        // The right arrow is the previous button, the left one the next button.
-        c.fixedPictures = {{QStringLiteral(".prev img"), pictures.arrowRight},
-                           {QStringLiteral(".next img"), pictures.arrowLeft}};
-        c.onePanel = true;
-        c.alsoCheck = [n, last = c.lastPicture](WidgetRuntime &runtime, const RuntimeResult &) -> QString {
-            return arrowCarouselOnShopPage(runtime, n, last);
-        };
-    } else if (window == QLatin1String("hot8")) {
-        c.window = QStringLiteral("window 商品展示轮播（8款热销）");
-        c.templatePath = QStringLiteral("showcase/hot8-shop.html");
-        c.types = QStringList{QStringLiteral("Carousel")};
-        c.navigated = 0;
-        // The thumbnails are the triggers, outside the panels: the eighth shows product 8 at once.
-        c.fixedPictures = {{QStringLiteral(".qihui_hot8_thumbs li:nth-child(8) img"), pictures.banners.at(7)}};
-        // The previous and next buttons can be seen (a sign that stands out from the bar) and
-        // pressing one moves the carousel on.
-        c.alsoCheck = [](WidgetRuntime &runtime, const RuntimeResult &) -> QString {
-            const QJsonArray buttons = runtime
-                                           .evaluate(QStringLiteral(
-                                               "Array.prototype.map.call(document.querySelectorAll('.prev, .next'), function (b) { "
-                                               "var r = b.getBoundingClientRect(), s = getComputedStyle(b); "
-                                               "return {text: b.textContent, width: r.width, height: r.height, colour: s.color, "
-                                               "background: s.backgroundColor}; })"))
-                                           .toArray();
-            if (buttons.size() != 2)
-                return QStringLiteral("%1 previous and next buttons, expected 2").arg(buttons.size());
-            for (const QJsonValue &v : buttons) {
-                const QJsonObject b = v.toObject();
-                const QString sign = b.value(QStringLiteral("text")).toString().trimmed();
-                if ((sign != QLatin1String("<") && sign != QLatin1String(">")) || b.value(QStringLiteral("width")).toDouble() != 26 ||
-                    b.value(QStringLiteral("height")).toDouble() != 110 ||
-                    geometry::contrast(b.value(QStringLiteral("colour")).toString(), b.value(QStringLiteral("background")).toString()) < 3 ||
-                    b.value(QStringLiteral("background")).toString() == QLatin1String("rgba(0, 0, 0, 0)"))
-                    return QStringLiteral("a previous or next button cannot be seen: %1")
-                        .arg(QString::fromUtf8(QJsonDocument(buttons).toJson(QJsonDocument::Compact)));
-            }
-            // From product 4 the next button shows product 5 and the previous one product 4 again.
-            if (!runtime.switchTo(0, 3) || !QTest::qWaitFor([&] { return runtime.activeIndex(0) == 3; }, 3000))
-                return QStringLiteral("the carousel does not show product 4");
-            for (const auto &[button, expected] : {std::pair{"next", 4}, std::pair{"prev", 3}}) {
-                // The library answers the button's mouse-down.
-                runtime.evaluate(QStringLiteral("(function () { var ev = document.createEvent('MouseEvents'); "
-                                                "ev.initMouseEvent('mousedown', true, true, window, 0, 0, 0, 0, 0, false, false, false, false, 0, null); "
-                                                "document.querySelector('.%1').dispatchEvent(ev); return 1; })()")
-                                     .arg(QLatin1String(button)));
-                if (!QTest::qWaitFor([&] { return runtime.activeIndex(0) == expected; }, 3000))
-                    return QStringLiteral("pressing the %1 button does not show product %2").arg(QLatin1String(button)).arg(expected + 1);
-            }
-            return QString();
-        };
-        c.pictureSize = QSize(310, 310); // square product pictures
-    } else if (window.startsWith(QLatin1String("grid-"))) {
-        const bool fade = window == QLatin1String("grid-fade");
-        c.window = fade ? QStringLiteral("window 商品展示轮播（分页格子）, 选择框2 ticked")
-                        : QStringLiteral("window 商品展示轮播（分页格子）, 选择框2 not ticked");
-        c.templatePath = fade ? QStringLiteral("showcase/grid-pages-fade-mended.html") : QStringLiteral("showcase/grid-pages-slide.html");
-        c.types = QStringList{QStringLiteral("Tabs")};
-        c.navigated = 0;
-        // Page n shows pictures 1 … 8 of group n.
-        c.lastPanelPictures = pictures.banners.mid((n - 1) * 8, 8);
-        c.lastPicture = c.lastPanelPictures.first();
-        // The tab heads lie under covers; the cover of the tab on show is lifted.
-        c.onePanel = true;
-        c.pictureSize = QSize(220, 220); // square product pictures
-    } else if (window == QLatin1String("poster")) {
-        c.window = QStringLiteral("poster window 全屏轮播（带缩略图/箭头） (全屏海报轮播（带箭头）)");
-        c.types = QStringList{QStringLiteral("Carousel")};
-        c.navigated = 0;
-    } else {
-        c.window = window == QLatin1String("flagship") ? QStringLiteral("flagship page of the main window")
-                                                       : QStringLiteral("twin window 全屏轮播（带缩略图/箭头）");
-        c.templatePath = QStringLiteral("fullscreen-carousel/%1/%2-marker.html").arg(window).arg(n);
-        c.types = QStringList{QStringLiteral("Tabs"), QStringLiteral("Carousel"), QStringLiteral("Popup"),
-                              QStringLiteral("Popup")};
-        c.thumbSize = QSize(186, 48); // the window's thumbnail size
-        c.navigated = 1;
-        c.alsoCheck = [n, code](WidgetRuntime &runtime, const RuntimeResult &) {
-            return fullscreenCarouselOnAShopPage(runtime, n, code);
-        };
-    }
-    return c;
-}
+    QString code;
+    QStringList typed;
+};
 
 } // namespace
 
@@ -196,8 +54,6 @@ class TestRuntime : public QObject
 private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();
-    void templateCheck_data();
-    void templateCheck();
     void windowRows_data();
     void windowRows();
     void brokenConfigNamesWindowAndVariant();
@@ -215,13 +71,11 @@ private Q_SLOTS:
     void lazyPictureInViewIsStillLoading();
 
 private:
-    // Generates code for `window` ("flagship", "twin", "poster", "square-dots", "round-dots",
-    // "arrows", "hot8", "grid-slide", "grid-fade") with `n` pictures (grid: pages) through the
-    // window itself, typing the local pictures into its fields.
-    QString generate(const QString &window, int n);
-    // Types the pictures for `window` into `w` and returns the name of its generate button.
-    QString fill(QWidget *w, const QString &window, int n);
-    void setText(QWidget *window, const QString &name, const QString &text);
+    // Opens the window of the declared row `name` (for a row without a catalogue button, the main
+    // window's own page), types the row's inputs and generates. The test fails when a control the
+    // row names is missing, when nothing is generated, when the code lacks a typed input or when
+    // it keeps a word of its template.
+    void generate(const QString &name, Generated &out);
     // The geometry pass of a row whose template check passed; a known fault of the row is
     // reported as an expected failure.
     void verifyGeometry(const QString &row, const TemplateCase &c, const QString &code, const QStringList &typed);
@@ -231,7 +85,6 @@ private:
     std::unique_ptr<WidgetRuntime> m_runtime;
     std::unique_ptr<GeometryPass> m_geometry;
     qint64 m_geometryMs = 0;
-    QStringList m_missing; // controls a generation looked for and did not find
 };
 
 void TestRuntime::initTestCase()
@@ -283,182 +136,80 @@ void TestRuntime::verifyGeometry(const QString &row, const TemplateCase &c, cons
     }
 }
 
-void TestRuntime::setText(QWidget *window, const QString &name, const QString &text)
-{
-    auto *edit = window->findChild<QLineEdit *>(name);
-    if (!edit) {
-        m_missing << name;
-        return;
-    }
-    edit->selectAll();
-    edit->insert(text);
-}
-
-QString TestRuntime::generate(const QString &window, int n)
-{
-    FakeServices services;
-    MainWindow main(services, Branding::makers());
-    const QString opener = catalogueButton(window);
-    QWidget *w = opener.isEmpty() ? &main : main.openFromCatalogue(opener);
-    if (!w) {
-        m_missing << window;
-        return {};
-    }
-    auto *button = w->findChild<QPushButton *>(fill(w, window, n));
-    if (!button) {
-        m_missing << QStringLiteral("generate button");
-        return {};
-    }
-    services.clipboard.clear();
-    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(4, 4));
-    main.registry().closeAll();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // before their host goes
-    return services.clipboard;
-}
-
-QString TestRuntime::fill(QWidget *w, const QString &window, int n)
-{
-    const auto choose = [&](const QString &name, int index) {
-        if (auto *count = w->findChild<QComboBox *>(name))
-            count->setCurrentIndex(index);
-        else
-            m_missing << name;
-    };
-    if (window == QLatin1String("square-dots") || window == QLatin1String("round-dots")) {
-        for (int row = 1; row <= n; ++row)
-            setText(w, numbered(QStringLiteral("编辑框_图片地址%1"), row, 1), m_pictures.banners[row - 1]);
-        return QStringLiteral("按钮_生成代码");
-    }
-    if (window == QLatin1String("arrows")) {
-        choose(QStringLiteral("组合框1"), n - 2);
-        // Rows above N are filled too: the N-picture variant must not reach for them.
-        for (int row = 1; row <= 8; ++row)
-            setText(w, numbered(QStringLiteral("编辑框_图片地址%1"), row, 1), m_pictures.banners[row - 1]);
-        setText(w, QStringLiteral("编辑框箭头1"), m_pictures.arrowLeft);
-        setText(w, QStringLiteral("编辑框箭头2"), m_pictures.arrowRight);
-        return QStringLiteral("按钮_生成代码");
-    }
-    if (window == QLatin1String("hot8")) {
-        for (int row = 1; row <= 8; ++row)
-            setText(w, numbered(QStringLiteral("编辑框_图片A%1"), row, 1), m_pictures.banners[row - 1]);
-        return QStringLiteral("按钮_生成代码");
-    }
-    if (window.startsWith(QLatin1String("grid-"))) {
-        for (int group = 1; group <= 5; ++group)
-            for (int m = 1; m <= 8; ++m)
-                setText(w, QStringLiteral("编辑框_%1组%2图").arg(group).arg(m), m_pictures.banners[(group - 1) * 8 + m - 1]);
-        if (auto *fade = w->findChild<QCheckBox *>(QStringLiteral("选择框2")))
-            fade->setChecked(window == QLatin1String("grid-fade"));
-        else
-            m_missing << QStringLiteral("选择框2");
-        return QStringLiteral("按钮2");
-    }
-
-    // The full-screen carousels.
-    const bool poster = window == QLatin1String("poster");
-    choose(QStringLiteral("组合框1"), n - 2);
-    for (int row = 1; row <= n; ++row) {
-        if (poster) {
-            setText(w, numbered(QStringLiteral("编辑框_图片地址%1"), row, 1), m_pictures.banners[row - 1]);
-        } else {
-            setText(w, numbered(QStringLiteral("编辑框_大图地址%1"), row, 2), m_pictures.banners[row - 1]);
-            setText(w, numbered(QStringLiteral("编辑框_小图地址%1"), row, 2), m_pictures.thumbs[row - 1]);
-        }
-    }
-    setText(w, QStringLiteral("编辑框_箭头1"), m_pictures.arrowLeft);
-    setText(w, QStringLiteral("编辑框_箭头2"), m_pictures.arrowRight);
-    return poster ? QStringLiteral("按钮4") : QStringLiteral("按钮_生成代码");
-}
-
-void TestRuntime::templateCheck_data()
-{
-    QTest::addColumn<QString>("window");
-    QTest::addColumn<int>("n");
-    for (const char *window : {"flagship", "twin", "poster"})
-        for (int n = 2; n <= 6; ++n)
-            QTest::addRow("%s N=%d", window, n) << QString::fromLatin1(window) << n;
-    for (int n = 2; n <= 8; ++n)
-        QTest::addRow("arrows N=%d", n) << QStringLiteral("arrows") << n;
-    QTest::newRow("hot8 N=8") << QStringLiteral("hot8") << 8;
-    QTest::newRow("grid-slide N=5") << QStringLiteral("grid-slide") << 5;
-    QTest::newRow("grid-fade N=5") << QStringLiteral("grid-fade") << 5;
-}
-
-void TestRuntime::templateCheck()
-{
-    QFETCH(QString, window);
-    QFETCH(int, n);
-    m_missing.clear();
-    const QString code = generate(window, n);
-    QVERIFY2(m_missing.isEmpty(), qPrintable(QStringLiteral("missing: ") + m_missing.join(QStringLiteral(", "))));
-    const TemplateCase c = templateCase(window, n, m_pictures, code);
-    QVERIFY2(code.contains(c.lastPicture), "the generated code lacks the typed picture address");
-    const QString failure = checkTemplate(*m_runtime, c, code);
-    QVERIFY2(failure.isEmpty(), qPrintable(failure));
-    verifyGeometry(QString::fromUtf8(QTest::currentDataTag()), c, code, {});
-}
-
-void TestRuntime::windowRows_data()
-{
-    QTest::addColumn<int>("row");
-    for (int i = 0; i < checkRows().size(); ++i)
-        QTest::newRow(qPrintable(checkRows()[i].name)) << i;
-}
-
-void TestRuntime::windowRows()
+void TestRuntime::generate(const QString &name, Generated &out)
 {
     // Through the real window: open it from the catalogue, type the row's inputs, generate. The
-    // code holds every typed input and none of the template's words, and runs as declared.
-    QFETCH(int, row);
-    const CheckRow &r = checkRows()[row];
+    // code holds every typed input and none of the template's words.
+    const CheckRow *r = declaredRow(name);
+    QVERIFY2(r, qPrintable(QStringLiteral("no declared row ") + name));
     FakeServices services;
     MainWindow main(services, Branding::makers());
-    QWidget *w = main.openFromCatalogue(r.opener);
-    QVERIFY2(w, qPrintable(QStringLiteral("no window behind ") + r.opener));
+    QWidget *w = r->opener.isEmpty() ? &main : main.openFromCatalogue(r->opener);
+    QVERIFY2(w, qPrintable(QStringLiteral("no window behind ") + r->opener));
     RowFiller filler(w, m_pictures);
-    const TemplateCase c = r.fill(filler);
+    out.c = r->fill(filler);
     QVERIFY2(filler.missing().isEmpty(), qPrintable(QStringLiteral("missing: ") + filler.missing().join(QStringLiteral(", "))));
-    auto *button = w->findChild<QPushButton *>(r.generateButton);
-    QVERIFY2(button, qPrintable(r.generateButton));
+    auto *button = w->findChild<QPushButton *>(r->generateButton);
+    QVERIFY2(button, qPrintable(r->generateButton));
     services.clipboard.clear();
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(4, 4));
-    const QString code = services.clipboard;
-    QVERIFY2(!code.isEmpty(), "nothing was generated");
+    out.code = services.clipboard;
+    out.typed = filler.typed();
+    QVERIFY2(!out.code.isEmpty(), "nothing was generated");
     for (const QString &typed : filler.typed())
-        QVERIFY2(code.contains(typed), qPrintable(QStringLiteral("the code lacks the typed input \"%1\"").arg(typed.left(120))));
+        QVERIFY2(out.code.contains(typed), qPrintable(QStringLiteral("the code lacks the typed input \"%1\"").arg(typed.left(120))));
     if (auto *effect = qobject_cast<EffectWindow *>(w)) {
         const SubstitutionList steps = effect->substitutions();
         for (const SubstitutionStep &step : steps) {
             bool inValue = false;
             for (const SubstitutionStep &other : steps)
                 inValue = inValue || other.value().contains(step.word);
-            QVERIFY2(inValue || !code.contains(step.word), qPrintable(QStringLiteral("the word \"%1\" is left").arg(step.word)));
+            QVERIFY2(inValue || !out.code.contains(step.word), qPrintable(QStringLiteral("the word \"%1\" is left").arg(step.word)));
         }
     }
     main.registry().closeAll();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    const QString failure = checkTemplate(*m_runtime, c, code);
-    if (knownFault(r.name).checks.contains(u't')) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // before their host goes
+}
+
+void TestRuntime::windowRows_data()
+{
+    QTest::addColumn<QString>("row");
+    for (const CheckRow &row : checkRows())
+        QTest::newRow(qPrintable(row.name)) << row.name;
+}
+
+void TestRuntime::windowRows()
+{
+    // The row's code runs as declared, then stands the geometry pass.
+    QFETCH(QString, row);
+    Generated g;
+    generate(row, g);
+    if (QTest::currentTestFailed())
+        return;
+    const QString failure = checkTemplate(*m_runtime, g.c, g.code);
+    if (knownFault(row).checks.contains(u't')) {
         // The row's own declarations fail on the shop's overlay sheet; its template is being mended.
-        QEXPECT_FAIL("", qPrintable(QStringLiteral("known fault, template being mended: ") + knownFault(r.name).seen), Continue);
+        QEXPECT_FAIL("", qPrintable(QStringLiteral("known fault, template being mended: ") + knownFault(row).seen), Continue);
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
     } else {
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
-    verifyGeometry(r.name, c, code, filler.typed());
+    verifyGeometry(row, g.c, g.code, g.typed);
 }
 
 void TestRuntime::brokenConfigNamesWindowAndVariant()
 {
-    m_missing.clear();
-    QString code = generate(QStringLiteral("flagship"), 4);
-    QVERIFY(m_missing.isEmpty());
+    Generated g;
+    generate(QStringLiteral("flagship N=4"), g);
+    if (QTest::currentTestFailed())
+        return;
+    QString code = g.code;
     // The carousel's config loses the quote that closes its first key.
     const QString intact = QStringLiteral("{'contentCls':'fsc-panels'");
     QCOMPARE(code.count(intact), 1);
     code.replace(intact, QStringLiteral("{'contentCls:'fsc-panels'"));
 
-    const QString failure = checkTemplate(*m_runtime, templateCase(QStringLiteral("flagship"), 4, m_pictures), code);
+    const QString failure = checkTemplate(*m_runtime, g.c, code);
     qInfo().noquote() << "the check reports:" << failure;
     QVERIFY2(failure.startsWith(QStringLiteral("flagship page of the main window, variant N=4 "
                                                "(fullscreen-carousel/flagship/4-marker.html): the bootstrap recorded errors: ")),
@@ -470,11 +221,12 @@ void TestRuntime::scriptErrorFailsTheCheck()
 {
     // A script that throws while the page starts is caught from the console, even when every
     // widget comes up.
-    m_missing.clear();
-    const QString code = generate(QStringLiteral("poster"), 2) +
-                         QStringLiteral("<script>undefinedShopHelper();</script>");
-    QVERIFY(m_missing.isEmpty());
-    const QString failure = checkTemplate(*m_runtime, templateCase(QStringLiteral("poster"), 2, m_pictures), code);
+    Generated g;
+    generate(QStringLiteral("poster N=2"), g);
+    if (QTest::currentTestFailed())
+        return;
+    const QString code = g.code + QStringLiteral("<script>undefinedShopHelper();</script>");
+    const QString failure = checkTemplate(*m_runtime, g.c, code);
     QVERIFY2(failure.contains(QStringLiteral("variant N=2 (fullscreen-carousel/poster/2.html): script errors on the "
                                              "console: ")),
              qPrintable(failure));
@@ -511,9 +263,11 @@ void TestRuntime::libraryLoadsFromAWrittenCopy()
     QVERIFY(QFileInfo(damaged.fileName()).size() > 1000);
 
     // The page itself from the same folder, as a file.
-    m_missing.clear();
-    const QString code = generate(QStringLiteral("flagship"), 3);
-    QVERIFY(m_missing.isEmpty());
+    Generated g;
+    generate(QStringLiteral("flagship N=3"), g);
+    if (QTest::currentTestFailed())
+        return;
+    const QString &code = g.code;
     const RuntimeResult result =
         m_runtime->run(code, tags, QUrl::fromLocalFile(dir.filePath(QStringLiteral("preview.html"))));
     QVERIFY2(result.ok(), qPrintable(result.summary()));
@@ -535,21 +289,23 @@ void TestRuntime::libraryLoadsFromAWrittenCopy()
 
 void TestRuntime::lastPictureWaitsForItsPanel_data()
 {
-    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("row");
     QTest::addColumn<int>("carousel");
-    QTest::newRow("flagship") << QStringLiteral("flagship") << 1;
-    QTest::newRow("poster") << QStringLiteral("poster") << 0;
+    QTest::newRow("flagship") << QStringLiteral("flagship N=5") << 1;
+    QTest::newRow("poster") << QStringLiteral("poster N=5") << 0;
 }
 
 void TestRuntime::lastPictureWaitsForItsPanel()
 {
     // Lazy loading is real: the first banner loads at once, the last one keeps its address in
     // data-ks-lazyload and shows no picture until its panel is switched to.
-    QFETCH(QString, window);
+    QFETCH(QString, row);
     QFETCH(int, carousel);
-    m_missing.clear();
-    const QString code = generate(window, 5);
-    QVERIFY(m_missing.isEmpty());
+    Generated g;
+    generate(row, g);
+    if (QTest::currentTestFailed())
+        return;
+    const QString &code = g.code;
     const RuntimeResult result = m_runtime->run(code);
     QVERIFY2(result.ok(), qPrintable(result.summary()));
     QVERIFY(QTest::qWaitFor([&] { return m_runtime->panelPicture(carousel, 0).naturalWidth == kBannerWidth; }, 5000));
@@ -567,10 +323,10 @@ void TestRuntime::lastPictureWaitsForItsPanel()
 
 void TestRuntime::markedHeadDoesNotPickTheStartTab_data()
 {
-    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("row");
     QTest::addColumn<QString>("marked"); // tab covers that carry "hidden" in the template, from 0
-    QTest::newRow("grid-fade") << QStringLiteral("grid-fade") << QStringLiteral("0");
-    QTest::newRow("grid-slide") << QStringLiteral("grid-slide") << QStringLiteral("0");
+    QTest::newRow("grid-fade") << QStringLiteral("grid-fade N=5") << QStringLiteral("0");
+    QTest::newRow("grid-slide") << QStringLiteral("grid-slide N=5") << QStringLiteral("0");
 }
 
 void TestRuntime::markedHeadDoesNotPickTheStartTab()
@@ -580,11 +336,13 @@ void TestRuntime::markedHeadDoesNotPickTheStartTab()
     // first switch. So the markup marks the first tab's cover "hidden" (the stored fade code
     // marked its third head, which the tabs never start on); page 1 shows and loads, page 3
     // stays hidden and lazy.
-    QFETCH(QString, window);
+    QFETCH(QString, row);
     QFETCH(QString, marked);
-    m_missing.clear();
-    const QString code = generate(window, 5);
-    QVERIFY2(m_missing.isEmpty(), qPrintable(m_missing.join(QStringLiteral(", "))));
+    Generated g;
+    generate(row, g);
+    if (QTest::currentTestFailed())
+        return;
+    const QString &code = g.code;
     const RuntimeResult result = m_runtime->run(code);
     QVERIFY2(result.ok(), qPrintable(result.summary()));
     QCOMPARE(result.typeList(), QStringLiteral("Tabs"));

@@ -115,6 +115,15 @@ QList<NumberedRows> declaredRows()
     };
 }
 
+// A family whose template words and picture captions are not its number written out: words
+// that end in a Chinese numeral, captions with text after the number.
+QList<NumberedRows> namedPerRow()
+{
+    return {NumberedRows{{K::Edit, "编辑框_名次%1", 3, 1, {0, 0, 100, 20}, {0, 24}, [](int n) { return QStringLiteral("v%1").arg(n); }}}
+                .fills([](int n) -> QString { return QStringLiteral("绮名") + QStringLiteral("一二三").at(n - 1); })
+                .picture([](int n) { return QStringLiteral("当前图片：第%1名图").arg(n); })};
+}
+
 class RowsWindow : public EffectWindow
 {
 public:
@@ -241,13 +250,17 @@ void TestUi::declaredRowsDeriveTheirLists_data()
     // Family after family in the order declared, each word numbered like its row.
     QTest::newRow("steps") << "steps"
                            << QStringList{"图01=v1", "图02=v2", "图03=v3", "链1=v1", "链2=v2", "链3=v3", "题4=v4", "题5=v5"};
+    // Words and captions named row by row.
+    QTest::newRow("steps, a word per row") << "named steps" << QStringList{"绮名一=v1", "绮名二=v2", "绮名三=v3"};
+    QTest::newRow("pictures, a caption per row")
+        << "named pictures" << QStringList{"编辑框_名次1 当前图片：第1名图", "编辑框_名次2 当前图片：第2名图", "编辑框_名次3 当前图片：第3名图"};
 }
 
 void TestUi::declaredRowsDeriveTheirLists()
 {
     QFETCH(QString, derived);
     QFETCH(QStringList, expected);
-    const QList<NumberedRows> families = declaredRows();
+    const QList<NumberedRows> families = derived.startsWith("named") ? namedPerRow() : declaredRows();
     QStringList found;
     if (derived == "links") {
         found = rowRoles::linkFields(families);
@@ -259,10 +272,15 @@ void TestUi::declaredRowsDeriveTheirLists()
         for (const EffectKit::ImageField &field : rowRoles::imageFields(families))
             found << field.name + " " + field.hint;
         QCOMPARE(rowRoles::pictureNames(families), rowRoles::clearedBy(families, QStringLiteral("按钮_清除数据")));
+    } else if (derived == "named pictures") {
+        // The picture check's captions are the ones the image tracking shows.
+        for (const ImageCheckPanel::Field &field : rowRoles::checkFields(families))
+            found << field.name + " " + field.caption;
+        QCOMPARE(rowRoles::imageFields(families).last().hint, QStringLiteral("当前图片：第3名图"));
     } else if (derived == "counted") {
         for (const QStringList &row : rowRoles::countedRows(families))
             found << row.join(' ');
-    } else if (derived == "steps") {
+    } else if (derived == "steps" || derived == "named steps") {
         FakeServices services;
         QWidget form;
         ControlForm named(&form);

@@ -17,6 +17,7 @@ class Services;
 // the first capture, not before.
 class StatusCapture
 {
+    Q_DISABLE_COPY_MOVE(StatusCapture)
 public:
     // Status styles as the page numbers them: the bar chooses the second, the avatar bar keeps the
     // page's first.

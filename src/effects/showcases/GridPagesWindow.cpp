@@ -17,11 +17,13 @@ constexpr int kPictures = 8;
 const QString kClearAll = QStringLiteral("按钮_清除全部");
 // The pictures and the links of a group (编辑框_2组1图 …, 编辑框_2组链接1 …) and the tabs' titles,
 // all emptied by "清除全部分组内容". The cells of the group boxes place them (group(), controls()).
+// The picture check names each picture by its group and number ("当前图片：第2组3图").
 NumberedRows pictures(int group)
 {
     return NumberedRows{{K::Edit, QStringLiteral("编辑框_%1组").arg(group) + "%1图", kPictures, 1}}
         .fills(QStringLiteral("第%1组图").arg(group) + "%1")
-        .clearedBy(kClearAll);
+        .clearedBy(kClearAll)
+        .picture([group](int m) { return QStringLiteral("当前图片：第%1组%2图").arg(group).arg(m); });
 }
 NumberedRows links(int group)
 {
@@ -136,19 +138,16 @@ GridPagesWindow::GridPagesWindow(Services &services, const WindowHost *host)
 {
     form().get<PictureBox>(QStringLiteral("图片框1"))->setPixmap(drawings::gridPages(QSize(560, 250)));
     EffectKit &p = kit();
-    QList<ImageCheckPanel::Field> checked;
     for (int n = 1; n <= kGroups; ++n) {
         // The groups lie on top of each other: each must cover the ones behind it, caption included.
         form().widget(groupBox(n))->setStyleSheet(QStringLiteral("#%1 { background-color: palette(window); }").arg(groupBox(n)));
-        for (int m = 1; m <= kPictures; ++m)
-            checked.append({picture(n, m), QStringLiteral("当前图片：第%1组%2图").arg(n).arg(m)});
         connect(form().get<QRadioButton>(radio(n)), &QRadioButton::toggled, this, [this, n](bool selected) {
             if (selected)
                 bringToFront(n);
         });
     }
     bringToFront(currentGroup());
-    m_panel = new ImageCheckPanel(p, panelOptions(), checked);
+    m_panel = new ImageCheckPanel(p, panelOptions(), checkFields());
 
     p.pairColour("颜色选择器_边框色", "编辑框_边框色");
     p.pairColour("颜色选择器_背景颜色", "编辑框_背景色");

@@ -43,26 +43,47 @@ const Field kFields[] = {
     {QStringLiteral("价格"), QStringLiteral("价")},
 };
 
-QString field(const List &list, const QString &kind, int n)
-{
-    return QStringLiteral("编辑框_%1_%2%3").arg(list.name, kind).arg(n);
-}
-QString groupBox(const List &list, int n) { return QStringLiteral("分组框_%1%2").arg(list.name).arg(n); }
+QString fieldPattern(const List &list, const QString &kind) { return QStringLiteral("编辑框_%1_%2").arg(list.name, kind) + "%1"; }
+QString field(const List &list, const QString &kind, int n) { return numbered(fieldPattern(list, kind), n, 1); }
 
-// The template's words end in a Chinese numeral (一 … 十), so no word is the beginning of another
-// the way a word ending in 1 would begin the one ending in 10.
-QString word(const List &list, const Field &f, int n)
+// One field of every entry of a list (编辑框_销量_图片地址1 … 10), emptied by "清除所有数据"; the
+// links receive the shop address. The template's words end in a Chinese numeral (绮销图一 … 十),
+// so no word is the beginning of another the way a word ending in 1 would begin the one ending
+// in 10. The entries' group boxes place the fields (entry()).
+NumberedRows fieldRows(const List &list, const Field &f)
 {
-    static const QString numerals = QStringLiteral("一二三四五六七八九十");
-    return QStringLiteral("绮") + list.wordMark + f.wordMark + numerals.at(n - 1);
+    const NumberedRows rows =
+        NumberedRows{{K::Edit, fieldPattern(list, f.kind), kEntries, 1}}
+            .fills([mark = QString(QStringLiteral("绮") + list.wordMark + f.wordMark)](int n) -> QString {
+                return mark + QStringLiteral("一二三四五六七八九十").at(n - 1);
+            })
+            .clearedBy();
+    return f.kind == QStringLiteral("链接地址") ? rows.shopLink() : rows;
+}
+// The entries' group boxes, which "5个宝贝" hides beyond the fifth.
+NumberedRows groupBoxes(const List &list)
+{
+    return NumberedRows{{K::Group, QStringLiteral("分组框_%1").arg(list.name) + "%1", kEntries, 1}}.followsCount(0);
+}
+QString groupBox(const List &list, int n) { return groupBoxes(list).name(n); }
+
+// Each list's fields in the order of the template's words, then the group boxes of both lists.
+QList<NumberedRows> families()
+{
+    QList<NumberedRows> all;
+    for (const List &list : kLists)
+        for (const Field &f : kFields)
+            all.append(fieldRows(list, f));
+    for (const List &list : kLists)
+        all.append(groupBoxes(list));
+    return all;
 }
 
 QStringList listFields(const List &list)
 {
     QStringList names;
     for (const Field &f : kFields)
-        for (int n = 1; n <= kEntries; ++n)
-            names << field(list, f.kind, n);
+        names += fieldRows(list, f).names();
     return names;
 }
 
@@ -167,32 +188,25 @@ ControlTable controls()
     return table;
 }
 
-QStringList linkFields()
-{
-    QStringList names;
-    for (const List &list : kLists)
-        for (int n = 1; n <= kEntries; ++n)
-            names << field(list, "链接地址", n);
-    return names << QStringLiteral("编辑框_更多宝贝链接");
-}
-
 } // namespace
 
 RankingWindow::RankingWindow(Services &services, const WindowHost *host)
     : EffectWindow(services, host,
-                   {WindowId::Ranking, QStringLiteral("宝贝排行榜（可修改）"), Demonstration(311),
-                    QSize(1000, 668), controls(), linkFields(),
-                    {{QStringLiteral("清除数据：清除所有数据？"), {}, listFields(kLists[0]) + listFields(kLists[1])}}})
+                   {.id = WindowId::Ranking,
+                    .title = QStringLiteral("宝贝排行榜（可修改）"),
+                    .demonstration = Demonstration(311),
+                    .size = QSize(1000, 668),
+                    .controls = controls(),
+                    .linkFields = {QStringLiteral("编辑框_更多宝贝链接")},
+                    .clears = {{QStringLiteral("清除数据：清除所有数据？"), {}, {}}},
+                    .rows = families()})
 {
     EffectKit &p = kit();
     connect(form().get<TabControl>(kTabs), &TabControl::currentChanged, this, [&p](int page) {
         p.setText(kCurrentList, page == 1 ? QStringLiteral("当前编辑：收藏排行榜") : QStringLiteral("当前编辑：销量排行榜"));
     });
-    QList<QStringList> entries;
-    for (int n = 1; n <= kEntries; ++n)
-        entries.append({groupBox(kLists[0], n), groupBox(kLists[1], n)});
-    p.onClick(kFive, [&p, entries] { p.showRows(entries, 5); });
-    p.onClick(kTen, [&p, entries] { p.showRows(entries, 10); });
+    p.onClick(kFive, [this] { showCountedRows(5); });
+    p.onClick(kTen, [this] { showCountedRows(10); });
     for (const Colour &c : kColours)
         p.pairColour(colourPicker(c), colourField(c), colour::Hash::Without);
     p.onClick(QStringLiteral("按钮_当前数据"), [this] { clearCurrentList(); });
@@ -217,9 +231,5 @@ SubstitutionList RankingWindow::substitutions() const
         steps += p.fromControl(colourWord(c), colourField(c));
     steps += p.fromControl(QStringLiteral("绮更多宝贝链接"), QStringLiteral("编辑框_更多宝贝链接"));
     // Entries above the count have no words in the shorter template, so their steps change nothing.
-    for (const List &list : kLists)
-        for (const Field &f : kFields)
-            for (int n = 1; n <= kEntries; ++n)
-                steps += p.fromControl(word(list, f, n), field(list, f.kind, n));
-    return steps;
+    return steps + rowSteps();
 }

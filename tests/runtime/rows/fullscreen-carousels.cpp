@@ -1,8 +1,11 @@
-// What the flagship and its twin show on a shop page, for the template check's rows of the
-// full-screen carousels (tst_runtime.cpp): the carousel centred on the column across the window,
-// the arrows drawn over the pictures while the mouse is over them, and a frame around the
-// thumbnail of the picture shown, which follows the pictures.
+// Template-check rows of the full-screen carousels: the flagship (the main window's own page), its
+// twin window and the poster carousel, 2 … 6 pictures each. The flagship and the twin are also
+// checked as a shop page shows them: the carousel centred on the column across the window, the
+// arrows drawn over the pictures while the mouse is over them, and a frame around the thumbnail
+// of the picture shown, which follows the pictures.
 #include "../TemplateCheck.h"
+
+#include "ui/ControlRow.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -53,10 +56,8 @@ QString markerOn(WidgetRuntime &runtime, const QString &view, int index)
               : QStringLiteral("with picture %1 shown, its thumbnail is not the one framed: %2").arg(index + 1).arg(text(seen));
 }
 
-} // namespace
-
-// Used by the rows of the flagship and the twin: `code` with `n` pictures.
-QString fullscreenCarouselOnAShopPage(WidgetRuntime &runtime, int n, const QString &code)
+// The flagship or the twin (`code` with `n` pictures) on a shop page.
+QString onAShopPage(WidgetRuntime &runtime, int n, const QString &code)
 {
     if (const QString wrong = onPage::dress(runtime, code); !wrong.isEmpty())
         return wrong;
@@ -96,3 +97,63 @@ QString fullscreenCarouselOnAShopPage(WidgetRuntime &runtime, int n, const QStri
     onPage::mouse(runtime, view, QStringLiteral("mouseout"));
     return {};
 }
+
+// `window`: "flagship", "twin" or "poster". The count chosen, each shown row's picture typed (the
+// flagship and the twin also their thumbnails), and both arrows.
+TemplateCase fullscreen(RowFiller &f, const QString &window, int n)
+{
+    const bool poster = window == QLatin1String("poster");
+    f.choose(QStringLiteral("组合框1"), n - 2);
+    for (int row = 1; row <= n; ++row) {
+        if (poster) {
+            f.set(numbered(QStringLiteral("编辑框_图片地址%1"), row, 1), f.pictures().banners[row - 1]);
+        } else {
+            f.set(numbered(QStringLiteral("编辑框_大图地址%1"), row, 2), f.pictures().banners[row - 1]);
+            f.set(numbered(QStringLiteral("编辑框_小图地址%1"), row, 2), f.pictures().thumbs[row - 1]);
+        }
+    }
+    f.set(QStringLiteral("编辑框_箭头1"), f.pictures().arrowLeft);
+    f.set(QStringLiteral("编辑框_箭头2"), f.pictures().arrowRight);
+    TemplateCase c;
+    c.n = n;
+    c.templatePath = QStringLiteral("fullscreen-carousel/%1/%2.html").arg(window).arg(n);
+    c.lastPicture = f.pictures().banners.at(n - 1);
+    if (poster) {
+        c.window = QStringLiteral("poster window 全屏轮播（带缩略图/箭头） (全屏海报轮播（带箭头）)");
+        c.types = QStringList{QStringLiteral("Carousel")};
+        c.navigated = 0;
+        return c;
+    }
+    c.window = window == QLatin1String("flagship") ? QStringLiteral("flagship page of the main window")
+                                                   : QStringLiteral("twin window 全屏轮播（带缩略图/箭头）");
+    c.templatePath = QStringLiteral("fullscreen-carousel/%1/%2-marker.html").arg(window).arg(n);
+    c.types = QStringList{QStringLiteral("Tabs"), QStringLiteral("Carousel"), QStringLiteral("Popup"), QStringLiteral("Popup")};
+    c.thumbSize = QSize(186, 48); // the window's thumbnail size
+    c.navigated = 1;
+    c.alsoCheck = [n, code = f.generate()](WidgetRuntime &runtime, const RuntimeResult &) { return onAShopPage(runtime, n, code); };
+    return c;
+}
+
+QList<CheckRow> fullscreenRows()
+{
+    // The flagship is the main window's own page; the poster window generates with 按钮4.
+    const struct
+    {
+        const char *window;
+        QString opener;
+        QString generateButton;
+    } windows[] = {{"flagship", QString(), QStringLiteral("按钮_生成代码")},
+                   {"twin", QStringLiteral("超级按钮1"), QStringLiteral("按钮_生成代码")},
+                   {"poster", QStringLiteral("按钮2"), QStringLiteral("按钮4")}};
+    QList<CheckRow> rows;
+    for (const auto &w : windows)
+        for (int n = 2; n <= 6; ++n)
+            rows.append({QStringLiteral("%1 N=%2").arg(QLatin1String(w.window)).arg(n), w.opener,
+                         [window = QString::fromLatin1(w.window), n](RowFiller &f) { return fullscreen(f, window, n); },
+                         w.generateButton});
+    return rows;
+}
+
+const RegisterRows rows(fullscreenRows());
+
+} // namespace

@@ -1,10 +1,103 @@
-// Template-check rows of the showcase variants: the left-right windows (sliding up and down, and
-// fading), the five compared pairs, the nine-cell grid and the three-face columns.
+// Template-check rows of the showcase variants: the eight hot sellers, the grid pages (sliding and
+// fading), the left-right windows (sliding up and down, and fading), the five compared pairs, the
+// nine-cell grid and the three-face columns.
+#include "../Geometry.h"
 #include "../TemplateCheck.h"
 
 #include "ui/ControlRow.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
 namespace {
+
+// Eight products, each typed into its picture field.
+TemplateCase hot8(RowFiller &f)
+{
+    for (int row = 1; row <= 8; ++row)
+        f.set(numbered(QStringLiteral("编辑框_图片A%1"), row, 1), f.pictures().banners[row - 1]);
+    TemplateCase c;
+    c.n = 8;
+    c.lastPicture = f.pictures().banners.at(7);
+    c.window = QStringLiteral("window 商品展示轮播（8款热销）");
+    c.templatePath = QStringLiteral("showcase/hot8-shop.html");
+    c.types = QStringList{QStringLiteral("Carousel")};
+    c.navigated = 0;
+    // The thumbnails are the triggers, outside the panels: the eighth shows product 8 at once.
+    c.fixedPictures = {{QStringLiteral(".qihui_hot8_thumbs li:nth-child(8) img"), f.pictures().banners.at(7)}};
+    // The previous and next buttons can be seen (a sign that stands out from the bar) and
+    // pressing one moves the carousel on.
+    c.alsoCheck = [](WidgetRuntime &runtime, const RuntimeResult &) -> QString {
+        const QJsonArray buttons = runtime
+                                       .evaluate(QStringLiteral(
+                                           "Array.prototype.map.call(document.querySelectorAll('.prev, .next'), function (b) { "
+                                           "var r = b.getBoundingClientRect(), s = getComputedStyle(b); "
+                                           "return {text: b.textContent, width: r.width, height: r.height, colour: s.color, "
+                                           "background: s.backgroundColor}; })"))
+                                       .toArray();
+        if (buttons.size() != 2)
+            return QStringLiteral("%1 previous and next buttons, expected 2").arg(buttons.size());
+        for (const QJsonValue &v : buttons) {
+            const QJsonObject b = v.toObject();
+            const QString sign = b.value(QStringLiteral("text")).toString().trimmed();
+            if ((sign != QLatin1String("<") && sign != QLatin1String(">")) || b.value(QStringLiteral("width")).toDouble() != 26 ||
+                b.value(QStringLiteral("height")).toDouble() != 110 ||
+                geometry::contrast(b.value(QStringLiteral("colour")).toString(), b.value(QStringLiteral("background")).toString()) < 3 ||
+                b.value(QStringLiteral("background")).toString() == QLatin1String("rgba(0, 0, 0, 0)"))
+                return QStringLiteral("a previous or next button cannot be seen: %1")
+                    .arg(QString::fromUtf8(QJsonDocument(buttons).toJson(QJsonDocument::Compact)));
+        }
+        // From product 4 the next button shows product 5 and the previous one product 4 again.
+        if (!runtime.switchTo(0, 3) || !QTest::qWaitFor([&] { return runtime.activeIndex(0) == 3; }, 3000))
+            return QStringLiteral("the carousel does not show product 4");
+        for (const auto &[button, expected] : {std::pair{"next", 4}, std::pair{"prev", 3}}) {
+            // The library answers the button's mouse-down.
+            runtime.evaluate(QStringLiteral("(function () { var ev = document.createEvent('MouseEvents'); "
+                                            "ev.initMouseEvent('mousedown', true, true, window, 0, 0, 0, 0, 0, false, false, false, false, 0, null); "
+                                            "document.querySelector('.%1').dispatchEvent(ev); return 1; })()")
+                                 .arg(QLatin1String(button)));
+            if (!QTest::qWaitFor([&] { return runtime.activeIndex(0) == expected; }, 3000))
+                return QStringLiteral("pressing the %1 button does not show product %2").arg(QLatin1String(button)).arg(expected + 1);
+        }
+        return QString();
+    };
+    c.pictureSize = QSize(310, 310); // square product pictures
+    return c;
+}
+
+// Five pages of eight pictures, each group typed into its own fields; `fade` ticks 选择框2.
+TemplateCase gridPages(RowFiller &f, bool fade)
+{
+    const int n = 5;
+    for (int group = 1; group <= n; ++group)
+        for (int m = 1; m <= 8; ++m)
+            f.set(QStringLiteral("编辑框_%1组%2图").arg(group).arg(m), f.pictures().banners[(group - 1) * 8 + m - 1]);
+    f.tick(QStringLiteral("选择框2"), fade);
+    TemplateCase c;
+    c.n = n;
+    c.window = fade ? QStringLiteral("window 商品展示轮播（分页格子）, 选择框2 ticked")
+                    : QStringLiteral("window 商品展示轮播（分页格子）, 选择框2 not ticked");
+    c.templatePath = fade ? QStringLiteral("showcase/grid-pages-fade-mended.html") : QStringLiteral("showcase/grid-pages-slide.html");
+    c.types = QStringList{QStringLiteral("Tabs")};
+    c.navigated = 0;
+    // Page n shows pictures 1 … 8 of group n.
+    c.lastPanelPictures = f.pictures().banners.mid((n - 1) * 8, 8);
+    c.lastPicture = c.lastPanelPictures.first();
+    // The tab heads lie under covers; the cover of the tab on show is lifted.
+    c.onePanel = true;
+    c.pictureSize = QSize(220, 220); // square product pictures
+    return c;
+}
+
+const RegisterRows carousels{
+    {QStringLiteral("hot8 N=8"), QStringLiteral("按钮11"), hot8},
+    {QStringLiteral("grid-slide N=5"), QStringLiteral("按钮10"), [](RowFiller &f) { return gridPages(f, false); },
+     QStringLiteral("按钮2")},
+    {QStringLiteral("grid-fade N=5"), QStringLiteral("按钮10"), [](RowFiller &f) { return gridPages(f, true); },
+     QStringLiteral("按钮2")},
+};
 
 // Two carousels of four products; the right one is switched to its last product, product 8.
 TemplateCase leftRight(RowFiller &f, int mode)
