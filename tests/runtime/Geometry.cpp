@@ -332,6 +332,7 @@ GeometryRun GeometryPass::check(const QString &row, const TemplateCase &c, const
 
     const QString layoutText = json(layout);
     run.faults << strings(m_runtime.evaluate(QStringLiteral("__geometry.rest(%1)").arg(layoutText)));
+    run.faults << strings(m_runtime.evaluate(QStringLiteral("__geometry.illegible('at rest')")));
     QStringList stretched = strings(m_runtime.evaluate(QStringLiteral("__geometry.stretched(%1)").arg(layoutText)));
     const QString fileBase = QString(row).replace(
         QRegularExpression(QStringLiteral("[^\\w\\-]+"), QRegularExpression::UseUnicodePropertiesOption), QStringLiteral("-"));
@@ -412,7 +413,9 @@ GeometryRun GeometryPass::check(const QString &row, const TemplateCase &c, const
         }
         if (painted)
             run.faults << samePaint(index, to, state, name);
-        run.faults << strings(m_runtime.evaluate(QStringLiteral("__geometry.placed(%1, %2)").arg(layoutText, json(QJsonArray{state}).mid(1).chopped(1))));
+        const QString stateText = json(QJsonArray{state}).mid(1).chopped(1);
+        run.faults << strings(m_runtime.evaluate(QStringLiteral("__geometry.placed(%1, %2)").arg(layoutText, stateText)));
+        run.faults << strings(m_runtime.evaluate(QStringLiteral("__geometry.illegible(%1)").arg(stateText)));
         const QStringList looks = strings(m_runtime.evaluate(QStringLiteral("__geometry.triggerLooks(%1)").arg(index)));
         // Triggers that cannot be seen mark nothing; a switchable without them has no marker.
         const qsizetype shown = looks.size() - looks.count(QString());
