@@ -333,6 +333,7 @@ GeometryRun GeometryPass::check(const QString &row, const TemplateCase &c, const
     const QString layoutText = json(layout);
     run.faults << strings(m_runtime.evaluate(QStringLiteral("__geometry.rest(%1)").arg(layoutText)));
     run.faults << strings(m_runtime.evaluate(QStringLiteral("__geometry.illegible('at rest')")));
+    run.faults << strings(m_runtime.evaluate(QStringLiteral("__geometry.addressTexts('at rest')")));
     QStringList stretched = strings(m_runtime.evaluate(QStringLiteral("__geometry.stretched(%1)").arg(layoutText)));
     const QString fileBase = QString(row).replace(
         QRegularExpression(QStringLiteral("[^\\w\\-]+"), QRegularExpression::UseUnicodePropertiesOption), QStringLiteral("-"));

@@ -16,7 +16,8 @@
 //       switchable without triggers has a next button the mouse reaches, which switches it;
 //   (h) every text that shows, at rest, after a switch and in a hovered popup, can be read: a
 //       contrast of 3 or more against the flat colour painted behind it, or a halo round it that
-//       stands off both the text and that colour by as much (text over a picture is not measured).
+//       stands off both the text and that colour by as much (text over a picture is not measured);
+//   (i) no text that shows, and no field, holds an address written out.
 // Around a switch: where one panel shows at a time (the row declares it, or one shows at rest),
 // the current one alone shows; a trigger drawn by the page (no pictures) and marked on itself
 // paints unlike the others at its middle; and (a), (b) hold after the switch as at rest.

@@ -358,6 +358,26 @@
         return out.length ? ['(h) ' + (state || 'at rest') + ' ' + out.length + ' texts cannot be read: ' + out.slice(0, 4).join('; ')] : [];
     };
 
+    // (i): no text of the effect that shows, and no field, reads as an address: a customer sees
+    // the shop's words, not a link written out.
+    var ADDRESS = /(https?:\/\/|\bwww\.)[^\s]+/i;
+    G.addressTexts = function (state) {
+        var out = [];
+        var texts = shownTexts(effect());
+        for (var i = 0; i < texts.length; i++) {
+            if (ADDRESS.test(texts[i].text)) {
+                out.push('"' + texts[i].text.slice(0, 60) + '" (' + describe(texts[i].el) + ')');
+            }
+        }
+        var fields = effect().querySelectorAll('input, textarea');
+        for (var k = 0; k < fields.length; k++) {
+            if (G.visibleBox(fields[k]) && ADDRESS.test(fields[k].value)) {
+                out.push('field ' + describe(fields[k]) + ' "' + fields[k].value.slice(0, 60) + '"');
+            }
+        }
+        return out.length ? ['(i) ' + (state || 'at rest') + ' ' + out.length + ' texts show an address: ' + out.slice(0, 4).join('; ')] : [];
+    };
+
     function widgetsOfEffect() {
         var rt = win.__widgetRuntime, all = doc.querySelectorAll('.J_TWidget'), found = [];
         for (var i = 0; i < rt.widgets.length; i++) {

@@ -753,6 +753,8 @@ void TestRuntime::customerCannotReadIt_data()
                                           << QStringLiteral("(h) at rest 1 texts");
     QTest::newRow("white over a picture") << QStringLiteral("color: #FFFFFF")
                                           << QStringLiteral("background: url(%1) no-repeat").arg(QStringLiteral("PICTURE")) << QString();
+    QTest::newRow("an address written out") << QStringLiteral("color: #333333; ADDRESS") << QStringLiteral("background: #FFFFFF")
+                                            << QStringLiteral("(i) at rest 1 texts show an address");
 }
 
 void TestRuntime::customerCannotReadIt()
