@@ -1,5 +1,6 @@
 #include "Geometry.h"
 
+#include "platform/SamplePictures.h"
 #include "preview/ShopPreview.h"
 
 #include <QBuffer>
@@ -317,7 +318,10 @@ GeometryRun GeometryPass::check(const QString &row, const TemplateCase &c, const
         m_runtime.setLoopbackAllowed(false);
     });
 
-    const RuntimeResult result = m_runtime.runPage(page(c, withServedPictures(c, code, column, fullWidth), column));
+    // The code as the live preview shows it: the sample addresses a window starts with (and the
+    // marketplace's status icons) show the program's shipped pictures.
+    const QString shown = samplePictures::withServedPictures(withServedPictures(c, code, column, fullWidth));
+    const RuntimeResult result = m_runtime.runPage(page(c, shown, column));
     if (!result.ok()) {
         run.error = QStringLiteral("the shop-like page did not run: ") + result.summary();
         return run;

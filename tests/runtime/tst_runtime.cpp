@@ -6,6 +6,7 @@
 #include "app/MainWindow.h"
 #include "effects/EffectWindow.h"
 #include "platform/FakeServices.h"
+#include "platform/SamplePictures.h"
 #include "preview/WidgetRuntime.h"
 #include "Geometry.h"
 #include "TemplateCheck.h"
@@ -250,6 +251,8 @@ void TestRuntime::initTestCase()
     }
     QVERIFY(writePicture(dir, QStringLiteral("arrow-left.png"), png(8, 8, Qt::black), &m_pictures.arrowLeft));
     QVERIFY(writePicture(dir, QStringLiteral("arrow-right.png"), png(8, 8, Qt::white), &m_pictures.arrowRight));
+    // The previews show the shipped sample pictures for the sample addresses a window starts with.
+    samplePictures::setDirectory(QStringLiteral(QIHUI_SOURCE_DIR "/samples"));
     m_runtime = std::make_unique<WidgetRuntime>();
     m_geometry = std::make_unique<GeometryPass>(*m_runtime, m_pictures);
     QVERIFY2(m_geometry->ready(), "the geometry pass has no picture server or no measuring script");
