@@ -78,7 +78,10 @@ public:
 private:
     QString withServedPictures(const TemplateCase &c, const QString &code, int column, bool fullWidth) const;
     QString page(const TemplateCase &c, const QString &code, int column) const;
-    bool grab(const QString &file, const QJsonObject &layout);
+    // Takes the picture once the pictures in view have loaded and are drawn; empty when it was
+    // written, else why not.
+    QString grab(const QString &file, const QJsonObject &layout);
+    QString picturesInView();
     QStringList samePaint(int index, int current, const QString &state, const QString &name);
 
     WidgetRuntime &m_runtime;

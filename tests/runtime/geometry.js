@@ -673,21 +673,34 @@
             seen.left < 2 * win.innerWidth && seen.top < 2 * win.innerHeight;
     }
 
-    // Pictures of the effect that can be seen and are still loading: those being fetched and
-    // those the lazy loaders are yet to give an address.
-    G.loading = function () {
-        var imgs = effect().getElementsByTagName('img'), n = 0;
+    // The pictures of the effect that can be seen and have not loaded: those being fetched, those
+    // the lazy loaders are yet to give an address, and (with `failed`) those whose fetch failed.
+    // Per picture its element and address.
+    function notLoaded(failed) {
+        var imgs = effect().getElementsByTagName('img'), out = [];
         for (var i = 0; i < imgs.length; i++) {
             var img = imgs[i];
-            if (img.complete && !awaitsLazyAddress(img)) {
+            var broken = img.complete && img.naturalWidth === 0 && !!img.getAttribute('src');
+            if (img.complete && !awaitsLazyAddress(img) && !(failed && broken)) {
                 continue;
             }
             var seen = G.visibleBox(img);
             if (seen && (!img.complete || inFirstView(seen))) {
-                n++;
+                out.push(describe(img) + ' ' + (awaitsLazyAddress(img) ? 'waiting for ' + img.getAttribute('data-ks-lazyload')
+                    : (img.complete ? 'failed: ' : 'loading: ') + img.getAttribute('src')));
             }
         }
-        return n;
+        return out;
+    }
+
+    // How many pictures of the effect that can be seen are still loading.
+    G.loading = function () {
+        return notLoaded(false).length;
+    };
+
+    // The pictures of the effect that can be seen and did not load: still loading, or failed.
+    G.unloaded = function () {
+        return notLoaded(true);
     };
 
     function mouse(el, type) {
@@ -788,11 +801,22 @@
         return true;
     };
 
-    // Resolves once the page has drawn two more frames, so a grab shows the state just made.
+    // Resolves once the pictures that show are decoded (a picture that has arrived may still be
+    // drawn blank for a frame or two until it is) and the page has drawn two more frames, so a
+    // grab shows the state just made with its pictures.
     G.frames = function () {
         G.drawn = false;
-        requestAnimationFrame(function () {
-            requestAnimationFrame(function () { G.drawn = true; });
+        var imgs = effect().getElementsByTagName('img'), decoding = [];
+        for (var i = 0; i < imgs.length; i++) {
+            if (imgs[i].complete && imgs[i].naturalWidth > 0 && G.visibleBox(imgs[i]) && imgs[i].decode) {
+                // A picture that cannot be decoded is told by the wait for the pictures in view.
+                decoding.push(imgs[i].decode().catch(function () {}));
+            }
+        }
+        Promise.all(decoding).then(function () {
+            requestAnimationFrame(function () {
+                requestAnimationFrame(function () { G.drawn = true; });
+            });
         });
         return true;
     };
