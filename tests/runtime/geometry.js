@@ -792,6 +792,11 @@
                             (above ? Math.round(above.bottom) : '-') + ')');
                     }
                     state.faults = state.faults.concat(G.illegible('hovering ' + name, popup));
+                    var squeezed = G.stretched(layout, popup);
+                    if (squeezed.length) {
+                        state.faults.push('(f) hovering ' + name + ' shows ' + squeezed.length + ' pictures stretched: ' +
+                            squeezed.slice(0, 4).join('; '));
+                    }
                 }
                 mouse(trigger, 'mouseout');
                 poll(function () { return !popupShown(popup); }, function () { next(); }, 2000);
