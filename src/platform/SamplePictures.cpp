@@ -23,13 +23,18 @@ const QString kOwner = QStringLiteral("2850201314");
 const QString kStaticHost = QStringLiteral("a.tbcdn.cn");
 const QString kSpaceballPath = QStringLiteral("/kissy/1.0.0/build/imglazyload/spaceball.gif");
 const QString kSpaceballFile = QStringLiteral("spaceball.gif");
+// The marketplace's messenger status icons, which the customer-service bars' status code shows:
+// on a shop page they tell whether the contact is online. The previews show a shipped icon of
+// the same size for each style (offline nothing answers for the status).
+const QString kStatusHost = QStringLiteral("amos.alicdn.com");
 
 // Addresses as they appear in a page: with or without the scheme (a protocol-relative address).
 const QRegularExpression &addressPattern()
 {
     static const QRegularExpression pattern(
         QStringLiteral("(?:https?:)?//(?:img\\.alicdn\\.com/imgextra/i[0-9]/2850201314/[A-Za-z0-9._-]+"
-                       "|a\\.tbcdn\\.cn/kissy/1\\.0\\.0/build/imglazyload/spaceball\\.gif)"),
+                       "|a\\.tbcdn\\.cn/kissy/1\\.0\\.0/build/imglazyload/spaceball\\.gif"
+                       "|amos\\.alicdn\\.com/(?:real)?online\\.aw\\?[^\\s\"'<>()]*)"),
         QRegularExpression::CaseInsensitiveOption);
     return pattern;
 }
@@ -100,12 +105,36 @@ void samplePictures::setDirectory(const QString &dir)
     f.hasList = false;
 }
 
+namespace {
+
+// The shipped icon of a status icon's address ("…/online.aw?v=2&uid=…&s=2…"): the icon of its
+// style (s), "sample-status-<s>.gif"; empty for any other address. A page may write "&amp;" for "&".
+QString statusIconName(const QUrl &url)
+{
+    if (url.host().toLower() != kStatusHost || url.hasFragment())
+        return {};
+    const QString path = url.path(QUrl::FullyDecoded);
+    if (path != QLatin1String("/online.aw") && path != QLatin1String("/realonline.aw"))
+        return {};
+    static const QRegularExpression style(QStringLiteral("(?:^|[&;])s=([0-9]{1,2})(?:&|$)"));
+    const QRegularExpressionMatch m = style.match(url.query(QUrl::FullyEncoded));
+    return m.hasMatch() ? QStringLiteral("sample-status-%1.gif").arg(m.captured(1).toInt()) : QString();
+}
+
+} // namespace
+
 QString samplePictures::localFileFor(const QUrl &url)
 {
     const QString scheme = url.scheme().toLower();
-    if ((scheme != QLatin1String("http") && scheme != QLatin1String("https")) || url.hasQuery() || url.hasFragment()
-        || !url.userInfo().isEmpty() || url.port() != -1)
+    if ((scheme != QLatin1String("http") && scheme != QLatin1String("https")) || !url.userInfo().isEmpty() || url.port() != -1)
         return {};
+    if (url.hasQuery() || url.hasFragment()) {
+        const QString name = statusIconName(url);
+        const QString dir = directory();
+        if (name.isEmpty() || dir.isEmpty() || !shipped(dir, name))
+            return {};
+        return QDir(dir).filePath(name);
+    }
     const QString host = url.host().toLower();
     const QString path = url.path(QUrl::FullyDecoded);
     QString name;

@@ -25,8 +25,9 @@ QString directory();
 void setDirectory(const QString &folder);
 
 // The shipped file that stands for `url` in the previews, or empty: a sample address (any picture
-// of ours on the image host whose file is shipped) and the marketplace's transparent lazy-load
-// picture.
+// of ours on the image host whose file is shipped), the marketplace's transparent lazy-load
+// picture, and the marketplace's messenger status icon of a style we ship an icon for (a shop
+// page shows the contact's status there; a preview shows the icon as it looks online).
 QString localFileFor(const QUrl &url);
 // The shipped file named `name` ("sample-banner-01.jpg"), or empty when there is none.
 QString shippedFile(const QString &name);

@@ -1,5 +1,6 @@
 #include "Geometry.h"
 
+#include "platform/SamplePictures.h"
 #include "preview/ShopPreview.h"
 
 #include <QBuffer>
@@ -27,6 +28,8 @@ constexpr int kWindowWidth = 1280;
 constexpr int kFullWindowWidth = 1920;
 constexpr int kWindowHeight = 1200;
 constexpr int kMaxPictureHeight = 3000;
+// How long the pictures in view may take to arrive from the picture server on this machine.
+constexpr int kPictureWaitMs = 5000;
 
 QString readAll(const QString &path)
 {
@@ -218,7 +221,18 @@ QString GeometryPass::page(const TemplateCase &c, const QString &code, int colum
     return html;
 }
 
-bool GeometryPass::grab(const QString &file, const QJsonObject &layout)
+// Waits, for kPictureWaitMs at most, until no picture in view is still loading. Empty when none
+// is; else which ones still load.
+QString GeometryPass::picturesInView()
+{
+    if (m_runtime.waitFor(QStringLiteral("__geometry.loading() === 0"), kPictureWaitMs, 10))
+        return {};
+    return QStringLiteral("after %1 ms pictures in view have not loaded: %2")
+        .arg(kPictureWaitMs)
+        .arg(strings(m_runtime.evaluate(QStringLiteral("__geometry.unloaded()"))).join(QStringLiteral("; ")));
+}
+
+QString GeometryPass::grab(const QString &file, const QJsonObject &layout)
 {
     m_runtime.evaluate(QStringLiteral("window.scrollTo(0, 0)"));
     const QJsonObject area = m_runtime.evaluate(QStringLiteral("__geometry.pictureArea(%1)").arg(json(layout))).toObject();
@@ -234,7 +248,8 @@ bool GeometryPass::grab(const QString &file, const QJsonObject &layout)
     const QList<QPoint> below{{area.value(QStringLiteral("belowLeft")).toInt(), belowY}, {area.value(QStringLiteral("belowRight")).toInt(), belowY}};
     QImage image;
     // The pictures in view have arrived (a switch or a hover may have asked for more).
-    m_runtime.waitFor(QStringLiteral("__geometry.loading() === 0"), 5000, 10);
+    if (const QString late = picturesInView(); !late.isEmpty())
+        return late;
     const auto drawn = [&] {
         m_runtime.evaluate(QStringLiteral("__geometry.frames()"));
         m_runtime.waitFor(QStringLiteral("__geometry.drawn"), 2000, 10);
@@ -251,8 +266,10 @@ bool GeometryPass::grab(const QString &file, const QJsonObject &layout)
         return outside; // the module below lies outside the window: nothing to tell by
     };
     if (!QTest::qWaitFor(drawn, 3000))
-        return false;
-    return !image.isNull() && QDir().mkpath(pictureFolder()) && image.save(QDir(pictureFolder()).filePath(file));
+        return QStringLiteral("the window did not show the page within 3 s");
+    if (image.isNull() || !QDir().mkpath(pictureFolder()) || !image.save(QDir(pictureFolder()).filePath(file)))
+        return QStringLiteral("the picture could not be written");
+    return {};
 }
 
 // "(d) …" when what shows at the middle of trigger `current` of switchable `index` is what shows
@@ -317,7 +334,10 @@ GeometryRun GeometryPass::check(const QString &row, const TemplateCase &c, const
         m_runtime.setLoopbackAllowed(false);
     });
 
-    const RuntimeResult result = m_runtime.runPage(page(c, withServedPictures(c, code, column, fullWidth), column));
+    // The code as the live preview shows it: the sample addresses a window starts with (and the
+    // marketplace's status icons) show the program's shipped pictures.
+    const QString shown = samplePictures::withServedPictures(withServedPictures(c, code, column, fullWidth));
+    const RuntimeResult result = m_runtime.runPage(page(c, shown, column));
     if (!result.ok()) {
         run.error = QStringLiteral("the shop-like page did not run: ") + result.summary();
         return run;
@@ -327,16 +347,24 @@ GeometryRun GeometryPass::check(const QString &row, const TemplateCase &c, const
         run.error = QStringLiteral("the measuring script did not start");
         return run;
     }
-    // The pictures in view have arrived (from this machine: at once).
-    m_runtime.waitFor(QStringLiteral("__geometry.loading() === 0"), 5000, 10);
+    // The pictures in view have arrived (from this machine: at once), or the look at rest would
+    // judge, and picture, a module still being drawn.
+    if (const QString late = picturesInView(); !late.isEmpty()) {
+        run.error = QStringLiteral("at rest ") + late;
+        return run;
+    }
+    if (const QStringList failed = strings(m_runtime.evaluate(QStringLiteral("__geometry.unloaded()"))); !failed.isEmpty())
+        run.faults << QStringLiteral("(a) at rest pictures in view did not load: ") + failed.join(QStringLiteral("; "));
 
     const QString layoutText = json(layout);
     run.faults << strings(m_runtime.evaluate(QStringLiteral("__geometry.rest(%1)").arg(layoutText)));
+    run.faults << strings(m_runtime.evaluate(QStringLiteral("__geometry.illegible('at rest')")));
+    run.faults << strings(m_runtime.evaluate(QStringLiteral("__geometry.addressTexts('at rest')")));
     QStringList stretched = strings(m_runtime.evaluate(QStringLiteral("__geometry.stretched(%1)").arg(layoutText)));
     const QString fileBase = QString(row).replace(
         QRegularExpression(QStringLiteral("[^\\w\\-]+"), QRegularExpression::UseUnicodePropertiesOption), QStringLiteral("-"));
-    if (!grab(fileBase + QStringLiteral("-rest.png"), layout))
-        run.error = QStringLiteral("no picture of the module at rest in %1").arg(pictureFolder());
+    if (const QString why = grab(fileBase + QStringLiteral("-rest.png"), layout); !why.isEmpty())
+        run.error = QStringLiteral("no picture of the module at rest in %1: %2").arg(pictureFolder(), why);
 
     // (c), (d): every switchable of the effect.
     for (const QJsonValue &v : m_runtime.evaluate(QStringLiteral("__geometry.switchables()")).toArray()) {
@@ -412,7 +440,9 @@ GeometryRun GeometryPass::check(const QString &row, const TemplateCase &c, const
         }
         if (painted)
             run.faults << samePaint(index, to, state, name);
-        run.faults << strings(m_runtime.evaluate(QStringLiteral("__geometry.placed(%1, %2)").arg(layoutText, json(QJsonArray{state}).mid(1).chopped(1))));
+        const QString stateText = json(QJsonArray{state}).mid(1).chopped(1);
+        run.faults << strings(m_runtime.evaluate(QStringLiteral("__geometry.placed(%1, %2)").arg(layoutText, stateText)));
+        run.faults << strings(m_runtime.evaluate(QStringLiteral("__geometry.illegible(%1)").arg(stateText)));
         const QStringList looks = strings(m_runtime.evaluate(QStringLiteral("__geometry.triggerLooks(%1)").arg(index)));
         // Triggers that cannot be seen mark nothing; a switchable without them has no marker.
         const qsizetype shown = looks.size() - looks.count(QString());
@@ -454,8 +484,8 @@ GeometryRun GeometryPass::check(const QString &row, const TemplateCase &c, const
             run.faults << QStringLiteral("(e) hovering the %1 popups did not finish").arg(popups.size());
         run.faults << strings(m_runtime.evaluate(QStringLiteral("__geometry.hovering.faults")));
     }
-    if (!grab(fileBase + QStringLiteral("-switched.png"), layout) && run.error.isEmpty())
-        run.error = QStringLiteral("no picture of the module after the switch in %1").arg(pictureFolder());
+    if (const QString why = grab(fileBase + QStringLiteral("-switched.png"), layout); !why.isEmpty() && run.error.isEmpty())
+        run.error = QStringLiteral("no picture of the module after the switch in %1: %2").arg(pictureFolder(), why);
     if (!m_runtime.consoleErrors().isEmpty())
         run.faults << QStringLiteral("script errors on the console of the shop-like page: ") +
                           m_runtime.consoleErrors().join(QStringLiteral(" | "));

@@ -13,7 +13,11 @@
 //   (e) a hovered trigger's popup is the top element at its own centre;
 //   (f) pictures keep their natural aspect, unless the row typed both sizes of their box;
 //   (g) the mouse reaches every trigger that shows (nothing is painted over its middle), and a
-//       switchable without triggers has a next button the mouse reaches, which switches it.
+//       switchable without triggers has a next button the mouse reaches, which switches it;
+//   (h) every text that shows, at rest, after a switch and in a hovered popup, can be read: a
+//       contrast of 3 or more against the flat colour painted behind it, or a halo round it that
+//       stands off both the text and that colour by as much (text over a picture is not measured);
+//   (i) no text that shows, and no field, holds an address written out.
 // Around a switch: where one panel shows at a time (the row declares it, or one shows at rest),
 // the current one alone shows; a trigger drawn by the page (no pictures) and marked on itself
 // paints unlike the others at its middle; and (a), (b) hold after the switch as at rest.
@@ -74,7 +78,10 @@ public:
 private:
     QString withServedPictures(const TemplateCase &c, const QString &code, int column, bool fullWidth) const;
     QString page(const TemplateCase &c, const QString &code, int column) const;
-    bool grab(const QString &file, const QJsonObject &layout);
+    // Takes the picture once the pictures in view have loaded and are drawn; empty when it was
+    // written, else why not.
+    QString grab(const QString &file, const QJsonObject &layout);
+    QString picturesInView();
     QStringList samePaint(int index, int current, const QString &state, const QString &name);
 
     WidgetRuntime &m_runtime;

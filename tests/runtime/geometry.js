@@ -182,6 +182,202 @@
         return G.placed(layout, 'at rest');
     };
 
+    // A colour as the browser reports it ("rgb(r, g, b)", "rgba(r, g, b, a)"): [r, g, b, a], or
+    // null for anything else.
+    function rgba(css) {
+        var m = /^rgba?\(([\d.]+), ([\d.]+), ([\d.]+)(?:, ([\d.]+))?\)$/.exec(css || '');
+        return m ? [+m[1], +m[2], +m[3], m[4] === undefined ? 1 : +m[4]] : null;
+    }
+
+    // `top` painted over the opaque `under` at its alpha.
+    function over(top, under) {
+        var a = top[3];
+        return [top[0] * a + under[0] * (1 - a), top[1] * a + under[1] * (1 - a), top[2] * a + under[2] * (1 - a), 1];
+    }
+
+    function luminance(c) {
+        var w = [0.2126, 0.7152, 0.0722], l = 0;
+        for (var i = 0; i < 3; i++) {
+            var v = c[i] / 255;
+            l += w[i] * (v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4));
+        }
+        return l;
+    }
+
+    // The contrast ratio of two opaque colours: 1 for equal ones, 21 for black on white.
+    function contrast(a, b) {
+        var la = luminance(a), lb = luminance(b);
+        return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05);
+    }
+    G.contrast = function (a, b) {
+        return contrast(rgba(a), rgba(b));
+    };
+
+    function cssColour(c) {
+        return 'rgb(' + Math.round(c[0]) + ', ' + Math.round(c[1]) + ', ' + Math.round(c[2]) + ')';
+    }
+
+    // The opacity an element is painted with: its own and its ancestors'.
+    function opacityOf(el) {
+        var o = 1;
+        for (var p = el; p && p.nodeType === 1; p = p.parentElement) {
+            o *= parseFloat(getComputedStyle(p).opacity);
+        }
+        return o;
+    }
+
+    // The flat colour painted behind the point (x, y) of `el`'s text: the backgrounds of `el` and of
+    // what lies under it there, composed down to the first opaque one (the page's white under all);
+    // null when a picture lies behind the text before that (text over a picture is not measured).
+    function paintedBehind(el, x, y) {
+        var stack = doc.elementsFromPoint(x, y), layers = [], started = false;
+        for (var i = 0; i < stack.length; i++) {
+            var e = stack[i];
+            if (!started) {
+                // What lies above the text's own element (a cover, a frame) is not behind it.
+                if (e !== el && !e.contains(el)) {
+                    continue;
+                }
+                started = true;
+            }
+            if (e !== el && /^(IMG|VIDEO|CANVAS|IFRAME|OBJECT|EMBED|SVG)$/i.test(e.tagName)) {
+                return null;
+            }
+            var s = getComputedStyle(e);
+            if (s.backgroundImage !== 'none' && !/^(linear|radial)-gradient/.test(s.backgroundImage)) {
+                return null;
+            }
+            var c = rgba(s.backgroundColor);
+            if (c && c[3] > 0) {
+                c[3] *= opacityOf(e);
+                layers.push(c);
+                if (c[3] >= 0.999) {
+                    break;
+                }
+            }
+        }
+        var colour = [255, 255, 255, 1];
+        for (var k = layers.length - 1; k >= 0; k--) {
+            colour = over(layers[k], colour);
+        }
+        return colour;
+    }
+
+    // The halo round a text: the colour of a text shadow that sits right on the glyphs (no
+    // offset, a small blur), or null.
+    function halo(s) {
+        var shadow = s.textShadow;
+        if (!shadow || shadow === 'none') {
+            return null;
+        }
+        var m = /^(rgba?\([^)]*\)) (-?[\d.]+)px (-?[\d.]+)px ([\d.]+)px/.exec(shadow);
+        if (!m || Math.abs(parseFloat(m[2])) > 1 || Math.abs(parseFloat(m[3])) > 1 || parseFloat(m[4]) > 4) {
+            return null;
+        }
+        return rgba(m[1]);
+    }
+
+    var READABLE = 3; // the contrast at which text is read at a glance (WCAG's floor, for large text)
+
+    // The texts of the effect in `root` that show: per element with text of its own, that text's
+    // middle where it can be seen and the element.
+    function shownTexts(root) {
+        var all = [root].concat(Array.prototype.slice.call(root.getElementsByTagName('*'))), out = [];
+        for (var i = 0; i < all.length; i++) {
+            var el = all[i];
+            if (/^(SCRIPT|STYLE|TEMPLATE)$/i.test(el.tagName)) {
+                continue;
+            }
+            var seen = null;
+            for (var n = el.firstChild; n; n = n.nextSibling) {
+                if (n.nodeType !== 3 || !/\S/.test(n.nodeValue)) {
+                    continue;
+                }
+                seen = seen === null ? G.visibleBox(el) : seen;
+                if (!seen) {
+                    break;
+                }
+                var range = doc.createRange();
+                range.selectNodeContents(n);
+                var r = clip(box(range.getBoundingClientRect()), seen);
+                if (!isEmpty(r)) {
+                    out.push({ el: el, text: n.nodeValue.trim(), box: r });
+                    break;
+                }
+            }
+        }
+        return out;
+    }
+
+    // The middle of a shown text, brought into the window first (a hit test sees only what the
+    // window shows); null when it no longer shows there.
+    function textInView(t) {
+        var x = (t.box.left + t.box.right) / 2, y = (t.box.top + t.box.bottom) / 2;
+        if (x >= 0 && y >= 0 && x < doc.documentElement.clientWidth && y < win.innerHeight) {
+            return { x: x, y: y };
+        }
+        win.scrollBy(x < 0 || x >= doc.documentElement.clientWidth ? x - doc.documentElement.clientWidth / 2 : 0,
+            y < 0 || y >= win.innerHeight ? y - win.innerHeight / 2 : 0);
+        var again = shownTexts(t.el).filter(function (u) { return u.el === t.el; })[0];
+        return again ? { x: (again.box.left + again.box.right) / 2, y: (again.box.top + again.box.bottom) / 2 } : null;
+    }
+
+    // (h): every text of the effect that shows can be read: its colour stands off the flat colour
+    // painted behind it by a contrast of READABLE or more, or a halo round it stands off both the
+    // text and that colour by as much. Text over a picture is not measured.
+    G.illegible = function (state, root) {
+        var out = [];
+        var texts = shownTexts(root || effect());
+        for (var i = 0; i < texts.length; i++) {
+            var t = texts[i], s = getComputedStyle(t.el);
+            var colour = rgba(s.color);
+            if (!colour || colour[3] === 0) {
+                continue;
+            }
+            var at = textInView(t);
+            if (!at) {
+                continue;
+            }
+            var behind = paintedBehind(t.el, at.x, at.y);
+            win.scrollTo(0, 0);
+            if (!behind) {
+                continue;
+            }
+            colour = over([colour[0], colour[1], colour[2], colour[3] * opacityOf(t.el)], behind);
+            var ring = halo(s), plain = contrast(colour, behind);
+            if (plain >= READABLE) {
+                continue;
+            }
+            if (ring && contrast(ring, behind) >= READABLE && contrast(colour, ring) >= READABLE) {
+                continue;
+            }
+            out.push('"' + t.text.slice(0, 20) + '" (' + describe(t.el) + ') ' + cssColour(colour) + ' on ' + cssColour(behind) +
+                ', contrast ' + plain.toFixed(2) + (ring ? ' (halo ' + cssColour(ring) + ' does not set it off)' : ''));
+        }
+        win.scrollTo(0, 0);
+        return out.length ? ['(h) ' + (state || 'at rest') + ' ' + out.length + ' texts cannot be read: ' + out.slice(0, 4).join('; ')] : [];
+    };
+
+    // (i): no text of the effect that shows, and no field, reads as an address: a customer sees
+    // the shop's words, not a link written out.
+    var ADDRESS = /(https?:\/\/|\bwww\.)[^\s]+/i;
+    G.addressTexts = function (state) {
+        var out = [];
+        var texts = shownTexts(effect());
+        for (var i = 0; i < texts.length; i++) {
+            if (ADDRESS.test(texts[i].text)) {
+                out.push('"' + texts[i].text.slice(0, 60) + '" (' + describe(texts[i].el) + ')');
+            }
+        }
+        var fields = effect().querySelectorAll('input, textarea');
+        for (var k = 0; k < fields.length; k++) {
+            if (G.visibleBox(fields[k]) && ADDRESS.test(fields[k].value)) {
+                out.push('field ' + describe(fields[k]) + ' "' + fields[k].value.slice(0, 60) + '"');
+            }
+        }
+        return out.length ? ['(i) ' + (state || 'at rest') + ' ' + out.length + ' texts show an address: ' + out.slice(0, 4).join('; ')] : [];
+    };
+
     function widgetsOfEffect() {
         var rt = win.__widgetRuntime, all = doc.querySelectorAll('.J_TWidget'), found = [];
         for (var i = 0; i < rt.widgets.length; i++) {
@@ -477,21 +673,34 @@
             seen.left < 2 * win.innerWidth && seen.top < 2 * win.innerHeight;
     }
 
-    // Pictures of the effect that can be seen and are still loading: those being fetched and
-    // those the lazy loaders are yet to give an address.
-    G.loading = function () {
-        var imgs = effect().getElementsByTagName('img'), n = 0;
+    // The pictures of the effect that can be seen and have not loaded: those being fetched, those
+    // the lazy loaders are yet to give an address, and (with `failed`) those whose fetch failed.
+    // Per picture its element and address.
+    function notLoaded(failed) {
+        var imgs = effect().getElementsByTagName('img'), out = [];
         for (var i = 0; i < imgs.length; i++) {
             var img = imgs[i];
-            if (img.complete && !awaitsLazyAddress(img)) {
+            var broken = img.complete && img.naturalWidth === 0 && !!img.getAttribute('src');
+            if (img.complete && !awaitsLazyAddress(img) && !(failed && broken)) {
                 continue;
             }
             var seen = G.visibleBox(img);
             if (seen && (!img.complete || inFirstView(seen))) {
-                n++;
+                out.push(describe(img) + ' ' + (awaitsLazyAddress(img) ? 'waiting for ' + img.getAttribute('data-ks-lazyload')
+                    : (img.complete ? 'failed: ' : 'loading: ') + img.getAttribute('src')));
             }
         }
-        return n;
+        return out;
+    }
+
+    // How many pictures of the effect that can be seen are still loading.
+    G.loading = function () {
+        return notLoaded(false).length;
+    };
+
+    // The pictures of the effect that can be seen and did not load: still loading, or failed.
+    G.unloaded = function () {
+        return notLoaded(true);
     };
 
     function mouse(el, type) {
@@ -582,6 +791,12 @@
                             Math.round(col.left) + '…' + Math.round(col.right) + ' or over the module above (bottom ' +
                             (above ? Math.round(above.bottom) : '-') + ')');
                     }
+                    state.faults = state.faults.concat(G.illegible('hovering ' + name, popup));
+                    var squeezed = G.stretched(layout, popup);
+                    if (squeezed.length) {
+                        state.faults.push('(f) hovering ' + name + ' shows ' + squeezed.length + ' pictures stretched: ' +
+                            squeezed.slice(0, 4).join('; '));
+                    }
                 }
                 mouse(trigger, 'mouseout');
                 poll(function () { return !popupShown(popup); }, function () { next(); }, 2000);
@@ -591,11 +806,22 @@
         return true;
     };
 
-    // Resolves once the page has drawn two more frames, so a grab shows the state just made.
+    // Resolves once the pictures that show are decoded (a picture that has arrived may still be
+    // drawn blank for a frame or two until it is) and the page has drawn two more frames, so a
+    // grab shows the state just made with its pictures.
     G.frames = function () {
         G.drawn = false;
-        requestAnimationFrame(function () {
-            requestAnimationFrame(function () { G.drawn = true; });
+        var imgs = effect().getElementsByTagName('img'), decoding = [];
+        for (var i = 0; i < imgs.length; i++) {
+            if (imgs[i].complete && imgs[i].naturalWidth > 0 && G.visibleBox(imgs[i]) && imgs[i].decode) {
+                // A picture that cannot be decoded is told by the wait for the pictures in view.
+                decoding.push(imgs[i].decode().catch(function () {}));
+            }
+        }
+        Promise.all(decoding).then(function () {
+            requestAnimationFrame(function () {
+                requestAnimationFrame(function () { G.drawn = true; });
+            });
         });
         return true;
     };

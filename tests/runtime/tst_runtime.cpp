@@ -7,6 +7,7 @@
 #include "app/MainWindow.h"
 #include "effects/EffectWindow.h"
 #include "platform/FakeServices.h"
+#include "platform/SamplePictures.h"
 #include "preview/WidgetRuntime.h"
 #include "Geometry.h"
 #include "TemplateCheck.h"
@@ -67,6 +68,8 @@ private Q_SLOTS:
     void currentMarkerMustMove();
     void customerCannotUseIt_data();
     void customerCannotUseIt();
+    void customerCannotReadIt_data();
+    void customerCannotReadIt();
     void lazyPictureInViewIsStillLoading_data();
     void lazyPictureInViewIsStillLoading();
 
@@ -101,6 +104,8 @@ void TestRuntime::initTestCase()
     }
     QVERIFY(writePicture(dir, QStringLiteral("arrow-left.png"), png(8, 8, Qt::black), &m_pictures.arrowLeft));
     QVERIFY(writePicture(dir, QStringLiteral("arrow-right.png"), png(8, 8, Qt::white), &m_pictures.arrowRight));
+    // The previews show the shipped sample pictures for the sample addresses a window starts with.
+    samplePictures::setDirectory(QStringLiteral(QIHUI_SOURCE_DIR "/samples"));
     m_runtime = std::make_unique<WidgetRuntime>();
     m_geometry = std::make_unique<GeometryPass>(*m_runtime, m_pictures);
     QVERIFY2(m_geometry->ready(), "the geometry pass has no picture server or no measuring script");
@@ -464,8 +469,8 @@ void TestRuntime::customerCannotUseIt()
                               "<div style=\"width: 300px; height: 100px; overflow: hidden\"><div class=\"fixture_body\">%3</div></div></div>")
                    .arg(head, layer, panels);
     } else {
-        // The current tab is red whichever it is.
-        QString sheet = QStringLiteral(".fixture_nav .fixture_on { background: #C40000 !important; }");
+        // The current tab is red whichever it is, its number white.
+        QString sheet = QStringLiteral(".fixture_nav .fixture_on { background: #C40000 !important; color: #FFFFFF !important; }");
         if (spoil == QLatin1String("panels"))
             sheet += QStringLiteral(" .fixture_body > div { display: block !important; }");
         code = QStringLiteral("<style>%1</style><div class=\"J_TWidget\" data-widget-type=\"Tabs\" data-widget-config=\"{'navCls':'fixture_nav',"
@@ -487,6 +492,54 @@ void TestRuntime::customerCannotUseIt()
         QVERIFY2(run.faults.isEmpty(), qPrintable(all));
     else
         QVERIFY2(!run.faults.filter(fault).isEmpty(), qPrintable(all));
+}
+
+void TestRuntime::customerCannotReadIt_data()
+{
+    // A line of text in a box: `text` its style, `ground` the box's; `fault` the start of what the
+    // pass says (empty: nothing is wrong).
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("ground");
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("dark on white") << QStringLiteral("color: #333333") << QStringLiteral("background: #FFFFFF") << QString();
+    QTest::newRow("white on light pink") << QStringLiteral("color: #FFFFFF") << QStringLiteral("background: #FFA8FF")
+                                         << QStringLiteral("(h) at rest 1 texts cannot be read");
+    QTest::newRow("white on light pink, a dark halo")
+        << QStringLiteral("color: #FFFFFF; text-shadow: 0px 0px 2px #333333, 0px 0px 2px #333333") << QStringLiteral("background: #FFA8FF")
+        << QString();
+    QTest::newRow("ivory on white, a halo as pale") << QStringLiteral("color: #FFFFF0; text-shadow: 0px 0px 2px #EEEEEE")
+                                                   << QStringLiteral("background: #FFFFFF") << QStringLiteral("(h) at rest 1 texts");
+    // A thin dark veil over the white page still leaves white text unreadable.
+    QTest::newRow("white on a thin veil") << QStringLiteral("color: #FFFFFF") << QStringLiteral("background: rgba(0, 0, 0, 0.2)")
+                                          << QStringLiteral("(h) at rest 1 texts");
+    QTest::newRow("white over a picture") << QStringLiteral("color: #FFFFFF")
+                                          << QStringLiteral("background: url(%1) no-repeat").arg(QStringLiteral("PICTURE")) << QString();
+    QTest::newRow("an address written out") << QStringLiteral("color: #333333; ADDRESS") << QStringLiteral("background: #FFFFFF")
+                                            << QStringLiteral("(i) at rest 1 texts show an address");
+}
+
+void TestRuntime::customerCannotReadIt()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, ground);
+    QFETCH(QString, fault);
+    const bool address = text.endsWith(QLatin1String("ADDRESS"));
+    text.remove(QStringLiteral("; ADDRESS"));
+    ground.replace(QStringLiteral("PICTURE"), m_pictures.banners[0]);
+    const QString code = QStringLiteral("<div style=\"width: 300px; height: 40px; line-height: 40px; %1\"><span style=\"font-size: 14px; %2\">%3</span></div>")
+                             .arg(ground, text, address ? QStringLiteral("http://shop.example/item-1") : QStringLiteral("新品上市"));
+    TemplateCase c;
+    c.window = QStringLiteral("text fixture");
+    c.templatePath = QStringLiteral("fixture.html");
+    c.column = 950;
+    c.pictureSize = QSize(300, 40);
+    const GeometryRun run = m_geometry->check(QStringLiteral("text-fixture"), c, code, {});
+    QVERIFY2(run.error.isEmpty(), qPrintable(run.error));
+    const QString all = run.faults.join(QStringLiteral(" | "));
+    if (fault.isEmpty())
+        QVERIFY2(run.faults.isEmpty(), qPrintable(all));
+    else
+        QVERIFY2(run.faults.size() == 1 && run.faults.first().startsWith(fault), qPrintable(all));
 }
 
 void TestRuntime::lazyPictureInViewIsStillLoading_data()

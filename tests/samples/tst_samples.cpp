@@ -146,6 +146,13 @@ void TestSamples::addressesMapToShippedFiles_data()
     QTest::newRow("the marketplace's transparent picture") << constants::kSpaceball << "spaceball.gif";
     QTest::newRow("the square navigation sprite")
         << host + "i1/2850201314/nav-square-sprite.png" << "nav-square-sprite.png";
+    const QString status = QStringLiteral("http://amos.alicdn.com/online.aw?v=2&uid=%E5%AE%A2%E6%9C%8D&site=cntaobao&s=%1&charset=utf-8");
+    QTest::newRow("the messenger's status icon, style 2") << status.arg(2) << "sample-status-2.gif";
+    QTest::newRow("a status icon as a page writes it")
+        << "https://amos.alicdn.com/realonline.aw?v=2&amp;uid=abc&amp;s=2" << "sample-status-2.gif";
+    QTest::newRow("a status style we ship no icon for") << status.arg(1) << "";
+    QTest::newRow("another page of the status host") << "http://amos.alicdn.com/msg.aw?v=2&uid=abc&s=2" << "";
+    QTest::newRow("a status icon on another host") << "http://amos.example/online.aw?v=2&uid=abc&s=2" << "";
     QTest::newRow("a sample we do not ship") << host + "i1/2850201314/sample-banner-99.jpg" << "";
     QTest::newRow("another shop's picture") << host + "i1/1234567890/sample-banner-01.jpg" << "";
     QTest::newRow("another host") << "http://img.example/imgextra/i1/2850201314/sample-banner-01.jpg" << "";

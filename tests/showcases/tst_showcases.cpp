@@ -139,8 +139,10 @@ void TestShowcases::hotSellersGenerate()
     const QString code = f.services.clipboard;
     QCOMPARE(code.count(QStringLiteral("href=\"http://changed.taobao.com/\"")), 16);
     for (int n = 1; n <= 8; ++n) {
-        // Picture link, link box address and text, "宝贝详情" badge; a thumbnail's lazy and big picture.
-        QCOMPARE(code.count(QStringLiteral("http://item/%1<").arg(n)) + code.count(QStringLiteral("http://item/%1\"").arg(n)), 4);
+        // Picture link, link box, "宝贝详情" badge; a thumbnail's lazy and big picture. The link
+        // box says where it leads: the address is never written out as text on the showcase.
+        QCOMPARE(code.count(QStringLiteral("href=\"http://item/%1\"").arg(n)), 3);
+        QVERIFY(!code.contains(QStringLiteral(">http://item/%1<").arg(n)));
         QCOMPARE(code.count(QStringLiteral("data-ks-lazyload=\"http://img/p%1.jpg\"").arg(n)), 2);
         QVERIFY(code.contains(QStringLiteral("data-attr-replace=\"[%1代码制作旺旺：栎禾软件'}]\"").arg(n)));
     }

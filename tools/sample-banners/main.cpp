@@ -509,6 +509,33 @@ QImage onlineBadge()
     return image;
 }
 
+// The messenger's status icon of style 2 as it looks while the contact is online: a small button
+// with the messenger's head and "和我联系", 77 x 19. The previews show it for the status icons of
+// the customer-service bar, which only the marketplace can answer.
+QImage statusButton()
+{
+    QImage image(77, 19, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    // Flat colours: a GIF holds few.
+    p.setPen(QColor(0xe0, 0x9a, 0x30));
+    p.setBrush(QColor(0xff, 0xe4, 0xa8));
+    p.drawRect(QRect(0, 0, 76, 18));
+    // The head: a blue face with a green dot, the sign of being online.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x2a, 0x8c, 0xe8));
+    p.drawEllipse(QPointF(10, 9.5), 6, 6);
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(8, 8.5), 1.3, 1.3);
+    p.drawEllipse(QPointF(12, 8.5), 1.3, 1.3);
+    p.setBrush(QColor(0x3c, 0xc0, 0x3c));
+    p.drawEllipse(QPointF(15, 14), 2.5, 2.5);
+    p.setPen(QColor(0x80, 0x40, 0x00));
+    p.setFont(font(12, true));
+    p.drawText(QRect(19, 0, 57, 19), Qt::AlignCenter, QStringLiteral("和我联系"));
+    return image;
+}
+
 QImage avatarFrame()
 {
     QImage image(60, 60, QImage::Format_ARGB32);
@@ -741,6 +768,7 @@ bool drawAll(const QDir &folder, QString *error)
         {"sample-arrow-right.gif", {arrow({40, 70}, false, false)}, 0},
         {"sample-led-board.gif", {ledTile(0), ledTile(1)}, 50},
         {"sample-online-icon.gif", {onlineBadge()}, 0},
+        {"sample-status-2.gif", {statusButton()}, 0},
         {"qihui-nav-square-blue.gif", {solid({14, 14}, QColor(0x30, 0x70, 0xe0))}, 0},
         {"qihui-nav-square-green.gif", {solid({14, 14}, QColor(0x30, 0xb0, 0x50))}, 0},
         {"qihui-nav-square-black.gif", {solid({14, 14}, QColor(0x22, 0x22, 0x22))}, 0},

@@ -93,8 +93,10 @@ QString HotSellersWindow::templatePath() const
     // nothing to click; and the current thumbnail is marked only by a class no shop page styles,
     // so the eight thumbnails look alike whichever product shows. The copy draws the buttons as
     // grey bars with an arrow sign, and lays the thumbnails under covers, the triggers, whose
-    // current one is lifted by the marketplace's own "hidden" class; all else is the same, the
-    // product address shown as the link box's text included, as the stored template has it.
+    // current one is lifted by the marketplace's own "hidden" class. The stored link box writes
+    // the product address out as its text, which a customer reads as a raw address in a field on
+    // the showcase; the copy's box keeps the link and says where it leads instead. All else is the
+    // same.
     return QStringLiteral("showcase/hot8-shop.html");
 }
 

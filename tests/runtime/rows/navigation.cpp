@@ -87,9 +87,11 @@ TemplateCase signNavigation(RowFiller &f, const QList<int> &rows, int gap)
     QList<Label> labels;
     for (int n = 1; n <= 11; ++n) {
         const bool kept = rows.contains(n);
+        // A colour of its own for each label's text and background, light on dark as a shop
+        // owner picks them, so that the picture of the bar can be read.
         const Label l{n, kept ? QStringLiteral("栏目%1号").arg(n) : QString(), 60 + 2 * n,
-                      QStringLiteral("#%1%1%1%1%1%1").arg(QChar(u'0' + (n % 10))),
-                      QStringLiteral("#%1").arg(0x102030 + n * 0x0A0B0C, 6, 16, QLatin1Char('0')).toUpper()};
+                      QStringLiteral("#E%1E%1E%1").arg(n, 1, 16).toUpper(),
+                      QStringLiteral("#%1").arg(0x102030 + n * 0x050607, 6, 16, QLatin1Char('0')).toUpper()};
         f.set(numbered(QStringLiteral("编辑框_标签文字%1"), n, 1), l.text, kept);
         f.set(numbered(QStringLiteral("编辑框_导航地址%1"), n, 2), QStringLiteral("http://shop.example/nav-%1").arg(n), kept);
         f.set(numbered(QStringLiteral("编辑框_标签宽%1"), n, 1), QString::number(l.width), kept);

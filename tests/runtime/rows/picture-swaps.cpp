@@ -43,6 +43,10 @@ TemplateCase threeCell(RowFiller &f, int group)
     TemplateCase c;
     c.neighbour = f.generate();
     f.tick(numbered(QStringLiteral("单选框%1"), group, 2), true);
+    // The pictures at the sizes the window's captions ask for: 310 x 130 at rest, and on hover
+    // 310 wide and as high as the typed height.
+    for (int n = 0; n < 3; ++n)
+        c.pictureSizes += {{f.pictures().banners[n], QSize(310, 130)}, {f.pictures().banners[n + 3], QSize(310, 173)}};
     c.window = QStringLiteral("window 三格单排换图效果, 第%1组 beside 第%2组").arg(group).arg(other);
     c.templatePath = QStringLiteral("picture-swap/three-cell/group-%1.html").arg(group);
     c.n = 3;
@@ -91,6 +95,7 @@ TemplateCase pictureSwaps(RowFiller &f, bool oneRow, int group)
     c.templatePath = oneRow ? QStringLiteral("picture-swap/one-row.html")
                             : QStringLiteral("picture-swap/nine/group-%1.html").arg(group);
     c.n = cells;
+    c.pictureSize = QSize(310, 460); // "图片大小：310*460", both pictures of a cell
     for (int n = 0; n < 9 + cells; ++n)
         c.types << QStringLiteral("Popup");
     for (int n = 1; n <= cells; ++n) {

@@ -4,6 +4,7 @@
 #include "../TemplateCheck.h"
 
 #include "gen/StatusCode.h"
+#include "platform/SamplePictures.h"
 #include "ui/ControlRow.h"
 
 #include <QJsonArray>
@@ -74,6 +75,42 @@ QString checkContacts(WidgetRuntime &runtime, const QStringList &preSale, const 
     return {};
 }
 
+// The status icons of the bar as the previews show them: each one's address is the marketplace's
+// status icon, which only the marketplace answers, so the previews show the shipped icon of its
+// style in its place (the same mapping the live preview and the preview page use). Each must then
+// load and show at a size. Empty when they do.
+QString statusIconsShow(WidgetRuntime &runtime, int expected)
+{
+    const QString icons = QStringLiteral("document.querySelectorAll('.qihui_kf950 a[href*=\"webww/ww.php\"] img')");
+    const QJsonArray sources =
+        runtime.evaluate(QStringLiteral("Array.prototype.map.call(%1, function (i) { return i.getAttribute('src'); })").arg(icons)).toArray();
+    if (sources.size() != expected)
+        return QStringLiteral("the bar shows %1 status icons, expected %2").arg(sources.size()).arg(expected);
+    QJsonArray shown;
+    for (const QJsonValue &v : sources) {
+        const QString mapped = samplePictures::withServedPictures(v.toString());
+        if (mapped == v.toString())
+            return QStringLiteral("the previews have no picture for the status icon %1").arg(v.toString());
+        shown.append(mapped);
+    }
+    runtime.evaluate(QStringLiteral("(function (to) { var all = %1; for (var i = 0; i < all.length; i++) all[i].src = to[i]; return 1; })(%2)")
+                         .arg(icons, QString::fromUtf8(QJsonDocument(shown).toJson(QJsonDocument::Compact))));
+    const QString sizes = QStringLiteral(
+        "Array.prototype.map.call(%1, function (i) { var r = i.getBoundingClientRect(); "
+        "return i.complete && i.naturalWidth > 0 && r.width > 0 && r.height > 0 ? '' : i.getAttribute('src') + ' ' + i.naturalWidth + "
+        "'x' + i.naturalHeight + ' shown ' + r.width + 'x' + r.height; }).join(' ').trim()")
+                              .arg(icons);
+    QString unloaded;
+    if (!QTest::qWaitFor(
+            [&] {
+                unloaded = runtime.evaluate(sizes).toString();
+                return unloaded.isEmpty();
+            },
+            5000))
+        return QStringLiteral("status icons that did not load or show no size: ") + unloaded;
+    return {};
+}
+
 // The bar with the contacts of `preSale` and `afterSale` (rows 1 … 5) given an ID; the other rows
 // have a display name and no ID, and are left out.
 TemplateCase bar(RowFiller &f, const QList<int> &preSale, const QList<int> &afterSale)
@@ -117,6 +154,8 @@ TemplateCase bar(RowFiller &f, const QList<int> &preSale, const QList<int> &afte
         if (!QTest::qWaitFor([&] { return runtime.activeIndex(0) > 0; }, 6000))
             return QStringLiteral("the notice line does not scroll");
         if (const QString wrong = checkContacts(runtime, shown[0], shown[1]); !wrong.isEmpty())
+            return wrong;
+        if (const QString wrong = statusIconsShow(runtime, int(ids.size())); !wrong.isEmpty())
             return wrong;
         return missingIds(runtime, ids);
     };
