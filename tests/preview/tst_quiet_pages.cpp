@@ -176,7 +176,9 @@ void TestQuietPages::livePreviewRefusesWhatItDoesNotNeed()
     preview.show();
     auto *page = static_cast<QuietPage *>(preview.view()->page());
     QSignalSpy refused(page, &QuietPage::refusedSomething);
-    QTRY_VERIFY_WITH_TIMEOUT(preview.status().ready, 20000);
+    // A page whose load the refused navigation stopped is described once the widget library gives
+    // up waiting for its modules (10 s), which a slow build under load can double.
+    QTRY_VERIFY_WITH_TIMEOUT(preview.status().ready, stopsThePage ? 45000 : 20000);
     // The page is the program's own, not a file.
     QCOMPARE(preview.view()->url().scheme(), QStringLiteral("qihui"));
     const QString status = child(&preview, LivePreviewWindow::kStatusLabel)->property("text").toString();
