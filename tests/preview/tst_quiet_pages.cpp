@@ -176,8 +176,9 @@ void TestQuietPages::livePreviewRefusesWhatItDoesNotNeed()
     preview.show();
     auto *page = static_cast<QuietPage *>(preview.view()->page());
     QSignalSpy refused(page, &QuietPage::refusedSomething);
-    // A page whose load the refused navigation stopped is described once the widget library gives
-    // up waiting for its modules (10 s), which a slow build under load can double.
+    // A page whose load the refused navigation stopped answers no script any more, so it is
+    // described when the preview's wait for its widgets runs out (12 s), which a slow build under
+    // load can double.
     QTRY_VERIFY_WITH_TIMEOUT(preview.status().ready, stopsThePage ? 45000 : 20000);
     // The page is the program's own, not a file.
     QCOMPARE(preview.view()->url().scheme(), QStringLiteral("qihui"));
