@@ -1,5 +1,7 @@
 #include "NumberedRows.h"
 
+#include "RowUse.h"
+
 NumberedRows NumberedRows::fills(const QString &templateWord, int digits) const
 {
     NumberedRows rows = *this;
@@ -150,6 +152,12 @@ QList<QStringList> rowsFollowingTheCount(const QList<NumberedRows> &families, bo
 QList<QStringList> countedRows(const QList<NumberedRows> &families) { return rowsFollowingTheCount(families, false); }
 
 QList<QStringList> greyedRows(const QList<NumberedRows> &families) { return rowsFollowingTheCount(families, true); }
+
+void showCounted(EffectKit &inputs, const QList<NumberedRows> &families, int count)
+{
+    inputs.showRows(countedRows(families), count);
+    rowUse::greyRowsBeyond(inputs.form(), greyedRows(families), count);
+}
 
 SubstitutionList steps(const EffectKit &inputs, const NumberedRows &family)
 {

@@ -73,6 +73,9 @@ QList<ImageCheckPanel::Field> checkFields(const QList<NumberedRows> &families);
 QList<QStringList> countedRows(const QList<NumberedRows> &families);
 // The same for the families greyed beyond the count. For rowUse::greyRowsBeyond.
 QList<QStringList> greyedRows(const QList<NumberedRows> &families);
+// Shows the rows up to `count` and hides the counted ones beyond it; greys those of the families
+// greyed beyond the count.
+void showCounted(EffectKit &inputs, const QList<NumberedRows> &families, int count);
 // One step per row of every family that fills a word.
 SubstitutionList steps(const EffectKit &inputs, const QList<NumberedRows> &families);
 SubstitutionList steps(const EffectKit &inputs, const NumberedRows &family);

@@ -6,7 +6,6 @@
 #include "platform/Services.h"
 #include "preview/ImageViewer.h"
 #include "preview/ShopPreview.h"
-#include "ui/RowUse.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -200,7 +199,7 @@ ControlTable Editor::twinControls()
 }
 
 Editor::FullscreenCarouselEditor(EffectKit &page, Variant variant, const MaterialLink &arrows)
-    : QObject(&page), m_kit(page), m_variant(variant), m_arrows(arrows), m_rows(rows(variant))
+    : QObject(&page), m_kit(page), m_variant(variant), m_arrows(arrows), m_rows(rows(variant) << rowNumbers(variant))
 {
     wire();
 }
@@ -286,15 +285,9 @@ void Editor::wire()
     EffectKit &p = m_kit;
     ControlForm &form = p.form();
 
-    const QList<QStringList> rows = rowRoles::countedRows(m_rows),
-                             numbers = rowRoles::greyedRows({rowNumbers(m_variant)});
-    const auto showCount = [&p, rows, numbers](int count) {
-        p.showRows(rows, count);
-        rowUse::greyRowsBeyond(p.form(), numbers, count);
-    };
     connect(form.get<QComboBox>(kCount), &QComboBox::currentIndexChanged, this,
-            [showCount](int index) { showCount(index + 2); });
-    showCount(imageCount());
+            [&p, rows = m_rows](int index) { rowRoles::showCounted(p, rows, index + 2); });
+    rowRoles::showCounted(p, m_rows, imageCount());
 
     if (m_variant == Variant::Flagship) {
         connect(form.get<QComboBox>(kCentringPreset), &QComboBox::currentIndexChanged, this,

@@ -60,5 +60,5 @@ private:
     EffectKit &m_kit;
     Variant m_variant;
     MaterialLink m_arrows;
-    QList<NumberedRows> m_rows;
+    QList<NumberedRows> m_rows; // the image rows' families, then the row numbers
 };
