@@ -209,15 +209,21 @@ LivePreviewWindow::LivePreviewWindow(QWidget *parent) : QWidget(parent, Qt::Wind
             showStatus(); // an error while the owner tries the effect out
     };
     // Only the load of the page handed over counts: a navigation the page tried and was refused
-    // (counted among its errors) ends as a stopped load of another address.
+    // (counted among its errors) ends as a stopped load of another address. When the page tries it
+    // while it is still loading, that stop is the only end its own load reports: the page stays, and
+    // is described as it is (its widgets either report in or the wait for them runs out).
     // A load asked for while another is under way can be dropped by the engine (the page then never
     // reports it), so a newer page waits until the page in hand has finished loading.
     connect(m_page, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo &info) {
         if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus) {
             m_loading = true;
+            if (info.url() == m_shownUrl)
+                m_shownLoading = true;
             return;
         }
         m_loading = false;
+        const bool shownLoadEnded = m_shownLoading;
+        m_shownLoading = false;
         if (m_loadWaiting) {
             m_loadWaiting = false;
             m_page->load(m_shownUrl);
@@ -225,6 +231,8 @@ LivePreviewWindow::LivePreviewWindow(QWidget *parent) : QWidget(parent, Qt::Wind
         }
         if (info.url() == m_shownUrl)
             onLoadFinished(info.status() == QWebEngineLoadingInfo::LoadSucceededStatus);
+        else if (shownLoadEnded)
+            describe(m_load);
     });
 
     m_statusLine = new QLabel(this);

@@ -137,6 +137,7 @@ private:
     QUrl m_shownUrl; // the address of the page handed to the view last
     bool m_loading = false; // the view is loading a page
     bool m_loadWaiting = false; // m_shownUrl waits for that load to end
+    bool m_shownLoading = false; // the load under way is that of m_shownUrl
     double m_scrollX = 0;
     double m_scrollY = 0;
     int m_generation = 0; // numbers the codes the page was given, whole or in place

@@ -178,8 +178,9 @@ void TestQuietPages::livePreviewRefusesWhatItDoesNotNeed()
     QSignalSpy refused(page, &QuietPage::refusedSomething);
     // A page whose load the refused navigation stopped answers no script any more, so it is
     // described when the preview's wait for its widgets runs out (12 s), which a slow build under
-    // load can double.
-    QTRY_VERIFY_WITH_TIMEOUT(preview.status().ready, stopsThePage ? 45000 : 20000);
+    // load can double. (The wait is named first: the macro takes its time unbracketed.)
+    const int readyWithin = stopsThePage ? 45000 : 20000;
+    QTRY_VERIFY_WITH_TIMEOUT(preview.status().ready, readyWithin);
     // The page is the program's own, not a file.
     QCOMPARE(preview.view()->url().scheme(), QStringLiteral("qihui"));
     const QString status = child(&preview, LivePreviewWindow::kStatusLabel)->property("text").toString();
